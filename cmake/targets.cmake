@@ -1,0 +1,48 @@
+# The two kinds of target: a folder's library with its tests, and a program.
+
+find_package(PkgConfig REQUIRED)
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# Builds every source file below this folder into the library NAME, and every one below the same folder of tests/ into
+# NAME_tests. The tests link the whole library and only what it USES, so a call against the layers does not link.
+#   USES       libraries of ours
+#   WRAPS      pkg-config modules, whose headers stay private to this folder
+#   TEST_USES  what only the tests need
+function(quvaro_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;WRAPS;TEST_USES")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
+    target_link_libraries(${name} PUBLIC ${arg_USES})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+    if(arg_WRAPS)
+        pkg_check_modules(${name}_wrapped REQUIRED QUIET IMPORTED_TARGET GLOBAL ${arg_WRAPS})
+        target_link_libraries(${name} PRIVATE PkgConfig::${name}_wrapped)
+    endif()
+
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REGEX REPLACE "^src/" "" folder ${folder})
+    file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+    if(tests)
+        add_executable(${name}_tests ${tests})
+        target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+        target_link_libraries(${name}_tests PRIVATE ${name} ${arg_TEST_USES} GTest::gmock GTest::gtest_main)
+        target_link_options(${name}_tests PRIVATE LINKER:--whole-archive,$<TARGET_FILE:${name}>,--no-whole-archive)
+        target_precompile_headers(${name}_tests REUSE_FROM precompiled)
+        set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/test-bin)
+        gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    endif()
+endfunction()
+
+add_custom_target(programs)
+
+# Builds this folder's main.cpp into bin/NAME, linked with the libraries that follow.
+function(quvaro_program name)
+    add_executable(${name} main.cpp)
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+    add_dependencies(programs ${name})
+endfunction()
