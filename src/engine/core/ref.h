@@ -41,7 +41,8 @@ public:
     Ref(T& target) : Ref(&target) {}
     Ref(T* target) : target_(target) {
         if (!target) return;
-        slot_ = static_cast<const Tracked*>(target)->slot_;
+        // A dynamic cast, so that T may also be an interface that a component implements.
+        slot_ = dynamic_cast<const Tracked&>(*target).slot_;
         generation_ = Tracked::generations_[slot_];
     }
     template <class U>
