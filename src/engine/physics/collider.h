@@ -1,12 +1,14 @@
 // What fixed scenery and moving bodies have in common: they take up room while their node is live.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/component.h"
 
 namespace qv {
 
 /// A set of the layers below. Rays choose by it what they can hit.
-using Layers = int;
+using Layers = std::uint32_t;
 
 namespace layer {
 constexpr Layers ground = 1;    ///< Roads and terrain.
