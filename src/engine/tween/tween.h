@@ -130,6 +130,10 @@ public:
     Tween move(decltype(std::declval<U>().position()) to, Seconds duration) const {
         return change(&T::position, &T::setPosition, to, duration);
     }
+    /// The local position of a rectangle of the interface.
+    Tween moveLocal(Vec2 to, Seconds duration) const {
+        return change(&T::localPosition, &T::setLocalPosition, to, duration);
+    }
     Tween moveX(float x, Seconds duration) const { return moveAlong(0, x, duration); }
     Tween moveY(float y, Seconds duration) const { return moveAlong(1, y, duration); }
 

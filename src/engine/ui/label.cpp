@@ -1,0 +1,46 @@
+#include "engine/ui/label.h"
+
+#include "engine/ui/painter.h"
+
+namespace qv {
+
+void Label::setText(Text text) {
+    restyle(text_, std::move(text));
+}
+
+void Label::setIcon(Icon icon) {
+    restyle(style_.font, Font::Icons);
+    setText(Shaped(icon ? encodeUtf8({&icon.code, 1}) : ""));
+}
+
+const TextBlock& Label::setIn(Setting& setting, Vec2 room) const {
+    if (setting.room != room) setting = {room, typeset(text_, style_.font, style_.size, room, style_.alignment)};
+    return setting.block;
+}
+
+const TextBlock& Label::block(Vec2 extent) const {
+    return setIn(drawn_, extent);
+}
+
+void Label::arrange() {
+    if (hug_ == Hug::Nothing) return;
+    constexpr float endless = 1e5f;
+    const int axis = hug_ == Hug::Height;
+    const Vec2 room(hug_ == Hug::Width ? endless : rect().extent().x, endless);
+    // Letters reach a little above and below their lines.
+    const Vec2 needed = setIn(measured_, room).extent + Vec2(0, style_.size / 2);
+    rect().setExtent(axis, needed[axis]);
+}
+
+void Label::draw(Painter& painter) {
+    const TextBlock& text = block(painter.extent());
+    const auto drawLines = [&](Vec2 offset, Color color) {
+        if (color.a <= 0) return;
+        for (const TextLine& line : text.lines)
+            painter.text(line.visual, style_.font, text.size, line.box.at(anchor::left) + offset, color);
+    };
+    drawLines({0, -std::max(1.f, text.size / 16)}, withAlpha(style_.shadow, style_.shadow.a * alpha()));
+    drawLines(Vec2(0), style_.color);
+}
+
+}  // namespace qv
