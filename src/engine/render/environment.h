@@ -22,6 +22,8 @@ struct Atmosphere {
     float hazeStart = 40;  ///< Metres.
     float hazeEnd = 700;   ///< Metres. Comes in to the camera's far limit, so that nothing is seen to appear there.
 
+    float shadowReach = 60;  ///< Metres ahead of the camera. The shorter, the finer the shadows.
+
     bool indoors = false;  ///< No sky or haze; paint mirrors a studio's lamps, and the sun is its key light.
 
     static Atmosphere studio() {
@@ -31,6 +33,7 @@ struct Atmosphere {
                 .skyLight = rgb(0xa8acb6),
                 .groundLight = rgb(0x77726e),
                 .horizon = rgb(0x14171d),
+                .shadowReach = 18,
                 .indoors = true};
     }
 

@@ -7,8 +7,7 @@ namespace qv {
 
 struct GpuCopy {
     virtual ~GpuCopy() = default;
-    int context = 0;   ///< Which graphics context it was made in.
-    int version = -1;  ///< Of the owner, when it was last sent.
+    int context = 0;  ///< Which graphics context it was made in.
 };
 
 using GpuSlot = std::unique_ptr<GpuCopy>;

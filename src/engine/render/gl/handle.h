@@ -4,6 +4,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/gpu_slot.h"
+
 namespace qv::gl {
 
 /// Exists for as long as a context does, and gives each its own number.
@@ -49,5 +51,19 @@ using TextureName = Handle<glGenTextures, glDeleteTextures>;
 using Framebuffer = Handle<glGenFramebuffers, glDeleteFramebuffers>;
 using Renderbuffer = Handle<glGenRenderbuffers, glDeleteRenderbuffers>;
 using ProgramName = Handle<generateProgram, releaseProgram>;
+
+/// The copy that a slot holds for the present context: a new one, if it held none or that of an earlier context.
+template <class Copy>
+Copy& copyIn(GpuSlot& slot) {
+    if (!slot || slot->context != ContextLife::current()) {
+        slot = std::make_unique<Copy>();
+        slot->context = ContextLife::current();
+    }
+    return static_cast<Copy&>(*slot);
+}
+
+inline void setEnabled(GLenum capability, bool enabled) {
+    enabled ? glEnable(capability) : glDisable(capability);
+}
 
 }  // namespace qv::gl
