@@ -17,8 +17,8 @@ void addBed(Stereo& scene, double rumble, double hiss) {
         Wave bed = noise(loopLength + 2, seed).lowPass(rumble).highPass(45).gain(wander(0.4, 0.25, seed));
         return bed.add(noise(loopLength + 2, seed + 10).bandPass(1100, 0.5), hiss).blendIntoLoop(loopLength);
     };
-    scene.left.add(side(1));
-    scene.right.add(side(2));
+    scene.left.add(side(1), 0.55);
+    scene.right.add(side(2), 0.55);
 }
 
 /// Drives by from one side to the other, and drops in pitch as it passes. `from` is -1 for the left, 1 for the right.
@@ -66,7 +66,7 @@ Stereo garage() {
     addBed(scene, 240, 0.02);
     Wave lampsAndFan = pulse(loopLength + 1, 100, 0.3).lowPass(350).gain(0.25);
     lampsAndFan.add(noise(loopLength + 1, 4).bandPass(520, 2).gain(wobble(7, 0.35)));
-    scene.add(lampsAndFan.blendIntoLoop(loopLength), 0.3, 0.1);
+    scene.add(lampsAndFan.blendIntoLoop(loopLength), 0.3, 0.06);
     addPassingCar(scene, EngineKind::GruffFour, 1, 0.08, 11);
 
     const Wave hammer = clang(540, 0.07, 5), spanner = clang(1250, 0.09, 6).add(clang(1250, 0.06, 7), 0.5, 0.14);

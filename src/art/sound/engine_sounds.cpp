@@ -1,6 +1,6 @@
 #include "art/sound/engine_sounds.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "art/sound/recipe.h"
 #include "art/sound/sources.h"
@@ -22,31 +22,33 @@ struct Engine {
 
 const Engine& engineOf(EngineKind kind) {
     static const Engine engines[engineSoundCount] = {
-        {{1, 0.85, 0.95, 0.8}, 0.0023, 210, 820, 1900, 0.35, 1.6},
-        {{1, 0.55, 0.9, 0.7}, 0.0047, 115, 480, 1500, 0.55, 2.4},
-        {{1, 0.8, 0.95, 0.75, 0.9, 0.85}, 0.0034, 160, 640, 2300, 0.3, 2.2},
-        {{1, 0.4, 0.95, 1, 0.35, 0.9, 0.45, 0.35}, 0.0061, 95, 390, 1900, 0.4, 3},
-        {{1, 0.65, 0.95, 0.7, 1, 0.6, 0.9, 0.7, 1, 0.6, 0.85, 0.7}, 0.0017, 310, 1150, 3400, 0.25, 2.8},
+        {{1, 0.75, 0.92, 0.65}, 0.0019, 240, 820, 2100, 0.3, 1.8},
+        {{1, 0.45, 0.85, 0.6}, 0.0031, 130, 480, 1600, 0.45, 2.6},
+        {{1, 0.65, 0.9, 0.5, 0.8, 0.7}, 0.0026, 200, 640, 2400, 0.25, 2.4},
+        {{1, 0.4, 0.95, 1, 0.35, 0.9, 0.45, 0.35}, 0.0052, 105, 340, 1900, 0.3, 3},
+        {{1, 0.5, 0.8, 0.65, 1, 0.4, 0.9, 0.55, 0.75, 0.45, 0.95, 0.6}, 0.0012, 190, 1000, 3200, 0.2, 2.8},
     };
     return engines[static_cast<int>(kind)];
 }
 
-/// The pressure in the exhaust: a sharp rise and a slower fall at each firing, none quite like the last.
+/// The pressure in the exhaust: a sharp puff at each firing, none quite like the last.
 Wave firings(const Engine& engine, double length, const Curve& rpm, double unevenness) {
-    Wave wave(length);
+    Wave wave;
     Random random(1);
     const std::size_t count = engine.cylinders.size();
     std::size_t fired = 0;
-    double phase = 0, force = engine.cylinders[0];
-    for (std::size_t i = 0; i < wave.samples.size(); ++i) {
+    for (double time = 0; time < length; ++fired) {
         // Every cylinder fires once in two turns of the crankshaft.
-        phase += rpm(static_cast<double>(i) / sampleRate) / 120 * count / sampleRate;
-        if (phase >= 1) {
-            phase -= 1;
-            force = engine.cylinders[++fired % count] * (1 + unevenness * random.between(-1, 1));
-        }
-        wave.samples[i] = force * (1 - std::exp(-40 * phase)) * std::exp(-4 * phase) * (1 - phase);
+        const double turn = 60 / rpm(time), gap = 2 * turn / count;
+        const double strength = engine.cylinders[fired % count], width = turn / 22;
+        Wave puff(6 * width);
+        std::ranges::fill(puff.samples, 1);
+        // A cylinder is faint because its pipe is long, which also makes it late.
+        wave.add(puff.decay(width), strength * (1 + unevenness * random.between(-1, 1)),
+                 time + 0.4 * gap * (1 - strength));
+        time += gap;
     }
+    wave.samples.resize(samplesIn(length));
     return wave;
 }
 

@@ -22,7 +22,7 @@ using Recipes = std::vector<Recipe>;
 
 const Recipes& allRecipes();
 
-// Each comes from the file of its name.
+// The tables, each in the file of its name.
 Recipes ambiences();
 Recipes interfaceSounds();
 Recipes workshopSounds();

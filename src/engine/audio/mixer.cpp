@@ -14,12 +14,11 @@ namespace {
 
 constexpr std::size_t mostHeard = 48;
 constexpr std::size_t voiceCount = mostHeard + 16;  ///< The spare ones carry sounds that are being let go.
-constexpr float faintestGain = 0.001f;
 /// The device runs a little behind the game. A voice is kept this long, so that it can fade or finish without a click.
 constexpr Seconds releaseTime = 0.1s;
 
+/// While there is room, even a sound at no volume has a voice, so that loops which are blended stay in step.
 void keepLoudest(std::vector<Cue>& cues) {
-    std::erase_if(cues, [](const Cue& cue) { return !(cue.gain >= faintestGain); });
     if (cues.size() <= mostHeard) return;
     // Flat sounds are the music and the interface, which a crowd of cars must never push out.
     std::ranges::stable_sort(cues, std::greater(), [](const Cue& cue) { return std::pair(!cue.direction, cue.gain); });
@@ -80,6 +79,7 @@ Mixer::~Mixer() {
 
 void Mixer::follow(std::vector<Cue>& cues, Seconds frame) {
     keepLoudest(cues);
+    alDeferUpdatesSOFT();
     for (Voice& voice : voices_) {
         if (!voice.clip) continue;
         const auto cue = std::ranges::find(cues, voice.cue, &Cue::id);
@@ -87,6 +87,7 @@ void Mixer::follow(std::vector<Cue>& cues, Seconds frame) {
     }
     for (const Cue& cue : cues)
         if (std::ranges::find(voices_, cue.id, &Voice::cue) == voices_.end()) start(cue);
+    alProcessUpdatesSOFT();
     dropUnusedBuffers();
 }
 

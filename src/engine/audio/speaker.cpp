@@ -67,7 +67,7 @@ float Speaker::speed() const {
 void Speaker::addCues(std::vector<Cue>& cues, const Node* ears, Seconds frame) {
     if (muted_ || (state_ != State::Playing && overlapping_.empty())) return lastDistance_.reset();
     Cue heard{.gain = clamp01(volume), .pitch = speed()};
-    if (range && ears) locate(heard, *ears);
+    if (range && ears && !locate(heard, *ears)) return;
 
     const auto add = [&](const Playback& playback, bool loops) {
         Cue& cue = cues.emplace_back(heard);
@@ -82,13 +82,14 @@ void Speaker::addCues(std::vector<Cue>& cues, const Node* ears, Seconds frame) {
     for (const Playback& playback : overlapping_) add(playback, false);
 }
 
-void Speaker::locate(Cue& cue, const Node& ears) {
+bool Speaker::locate(Cue& cue, const Node& ears) {
     const Vec3 offset = glm::inverse(ears.worldRotation()) * (node().worldPosition() - ears.worldPosition());
     const float distance = glm::length(offset);
     cue.gain *= range->gainAt(distance);
     cue.pitch *= dopplerShift(distance);
     cue.spread = range->spread;
     if (distance > 0.01f) cue.direction = offset / distance;
+    return distance < range->maxDistance;
 }
 
 float Speaker::dopplerShift(float distance) {

@@ -41,7 +41,7 @@ public:
     void setClip(AudioClipPtr clip);
     const AudioClipPtr& clip() const { return main_.clip; }
 
-    /// Goes on after a pause; otherwise starts from the beginning.
+    /// Goes on after a pause; otherwise starts from the beginning. Only a loop can be started while not live.
     void play();
     void pause();
     /// Rewinds, and also ends what playOnce started.
@@ -53,6 +53,7 @@ public:
 
     /// The place in the clip. It rests at the clip's length once that has played to its end.
     Seconds time() const { return main_.time; }
+    /// On a stopped speaker, the next `play` starts from there.
     void setTime(Seconds time);
 
     /// A muted speaker plays on unheard.
@@ -75,7 +76,8 @@ private:
     };
 
     void addCues(std::vector<Cue>& cues, const Node* ears, Seconds frame);
-    void locate(Cue& cue, const Node& ears);
+    /// Whether the speaker is within earshot.
+    bool locate(Cue& cue, const Node& ears);
     float dopplerShift(float distance);
     void advance(Seconds frame);
     float speed() const;
