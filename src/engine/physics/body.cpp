@@ -15,6 +15,7 @@ Body::Body(const Shape& shape, const BodySetup& setup)
     : Collider(layer::body, {}), shape_(shape), setup_(setup), native_(std::make_unique<Native>()) {
     btRigidBody& rigid = native_->rigid;
     rigid.setUserPointer(static_cast<Collider*>(this));
+    rigid.setCollisionFlags(setup.steady ? btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK : 0);
     rigid.setFriction(setup.friction);
     rigid.setRestitution(setup.bounce);
     rigid.setFlags(0);  // No gyroscopic forces: they cost time and add nothing that can be felt.
@@ -105,12 +106,14 @@ void Body::stop() {
 }
 
 void Body::addForce(Vec3 newtons) {
-    addForceAt(newtons, centreOfMass());
+    native_->rigid.applyCentralForce(toNative(newtons));
+    native_->rigid.activate();
 }
 
 void Body::addForceAt(Vec3 newtons, Vec3 point) {
-    native_->rigid.applyForce(toNative(newtons), toNative(point - centreOfMass()));
-    native_->rigid.activate();
+    // In two parts, because Bullet would drop the turning effect of a force along a frozen axis.
+    addForce(newtons);
+    addTorque(glm::cross(point - centreOfMass(), newtons));
 }
 
 void Body::addTorque(Vec3 newtonMetres) {

@@ -16,6 +16,7 @@ struct BodySetup {
     float friction = 0.5f;    ///< When it slides on scenery.
     float bounce = 0;         ///< Share of its speed that it keeps in a head-on hit, 0..1.
     bool continuous = false;  ///< Never passes through scenery, however fast; costs two rays a step at speed.
+    bool steady = false;      ///< Knocks from the side act level with its centre of mass, and so never tip it over.
 };
 
 /// The world axes along which a body cannot move. It can still turn.

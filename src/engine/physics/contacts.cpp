@@ -12,16 +12,17 @@ constexpr float touchingGap = 0.01f;  ///< Metres.
 /// Metres. A body that reaches further through a triangle's plane has met a real edge, such as the top of a wall.
 constexpr float deepestSlide = 0.3f;
 
-}  // namespace
+constexpr float steepestSideKnock = 0.6f;  ///< Sine of the normal's slope.
 
-bool smoothOverSeams(btManifoldPoint& point, const btCollisionObjectWrapper* one, int, int,
-                     const btCollisionObjectWrapper* other, int, int) {
+/// Keeps a body that slides along a wall or a floor from catching on the edges between its triangles.
+void smoothOverSeams(btManifoldPoint& point, const btCollisionObjectWrapper* one,
+                     const btCollisionObjectWrapper* other) {
     // Bullet always lists the body first and the triangle second.
     if (other->getCollisionShape()->getShapeType() != TRIANGLE_SHAPE_PROXYTYPE || !one->getCollisionShape()->isConvex())
-        return false;
+        return;
     const btVector3* corners = static_cast<const btTriangleShape*>(other->getCollisionShape())->m_vertices1;
     const btVector3 across = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
-    if (across.fuzzyZero()) return false;
+    if (across.fuzzyZero()) return;
 
     const btTransform& place = one->getWorldTransform();
     const btVector3 onPlane = other->getWorldTransform() * corners[0];
@@ -30,6 +31,26 @@ bool smoothOverSeams(btManifoldPoint& point, const btCollisionObjectWrapper* one
     const auto& body = *static_cast<const btConvexShape*>(one->getCollisionShape());
     const btVector3 deepest = place * body.localGetSupportingVertex(-normal * place.getBasis());
     if (normal.dot(onPlane - deepest) < deepestSlide) point.m_normalWorldOnB = normal;
+}
+
+void levelSideKnock(btManifoldPoint& point, const btCollisionObject& one, const btCollisionObject& other) {
+    const bool steady =
+        !one.isStaticObject() && one.getCollisionFlags() & btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    btVector3& normal = point.m_normalWorldOnB;
+    if (!steady || std::abs(normal.y()) > steepestSideKnock) return;
+    normal = btVector3(normal.x(), 0, normal.z()).normalized();
+    point.m_positionWorldOnA.setY(one.getWorldTransform().getOrigin().y());
+    point.m_positionWorldOnB = point.m_positionWorldOnA - normal * point.getDistance();
+    point.m_localPointA = one.getWorldTransform().invXform(point.m_positionWorldOnA);
+    point.m_localPointB = other.getWorldTransform().invXform(point.m_positionWorldOnB);
+}
+
+}  // namespace
+
+bool adjustContact(btManifoldPoint& point, const btCollisionObjectWrapper* one, int, int,
+                   const btCollisionObjectWrapper* other, int, int) {
+    smoothOverSeams(point, one, other);
+    levelSideKnock(point, *one->getCollisionObject(), *other->getCollisionObject());
     return true;
 }
 

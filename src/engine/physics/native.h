@@ -73,9 +73,9 @@ private:
     std::vector<Touch> touches_;
 };
 
-/// Keeps a body that slides along a wall or a floor from catching on the edges between its triangles.
-bool smoothOverSeams(btManifoldPoint& point, const btCollisionObjectWrapper* one, int, int,
-                     const btCollisionObjectWrapper* other, int, int);
+/// Bullet calls it for each new contact point, before the solver sees it.
+bool adjustContact(btManifoldPoint& point, const btCollisionObjectWrapper* one, int, int,
+                   const btCollisionObjectWrapper* other, int, int);
 
 struct Physics::Native {
     btDefaultCollisionConfiguration configuration;

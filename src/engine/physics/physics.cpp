@@ -34,7 +34,7 @@ struct Filtered : Search {
 Physics::Physics() : native_(std::make_unique<Native>()) {
     native_->world.setGravity({0, -gravity, 0});
     native_->world.setForceUpdateAllAabbs(false);
-    gContactAddedCallback = smoothOverSeams;
+    gContactAddedCallback = adjustContact;
     world().on(Phase::Physics).connect(*this, [this] { step(); });
     world().on(Phase::AfterPhysics).connect(*this, [this] { placeNodes(); });
 }
