@@ -1,0 +1,22 @@
+#include "vehicle/wheel.h"
+
+#include <algorithm>
+
+namespace qv {
+namespace {
+
+constexpr float highestInArch = 0.12f;  ///< Metres. Any higher and the wheel would show through the wing.
+
+}  // namespace
+
+Pose Wheel::hubPose() const {
+    return {hub + axis::up * std::min(compression - lift, highestInArch),
+            fromEuler({0, steerAngle, hub.x > 0 ? -camber : camber})};
+}
+
+Pose Wheel::localPose() const {
+    const Pose still = hubPose();
+    return {still.position, still.rotation * glm::angleAxis(glm::radians(spinAngle), axis::right)};
+}
+
+}  // namespace qv
