@@ -15,8 +15,8 @@ struct Atmosphere {
 
     Color zenith = rgb(0x3f7fd0);
     Color horizon = rgb(0xf0dcc0);  ///< Also the haze, and indoors the background.
-    Color mountainColor = rgb(0x8f8296);
-    float mountainHeight = 7;  ///< Degrees above the horizon; 0 for none.
+    Color mountainColor = rgb(0x7d7391);
+    float mountainHeight = 8;  ///< Degrees above the horizon; 0 for none.
     int skylineSeed = 1;
 
     float hazeStart = 40;  ///< Metres.

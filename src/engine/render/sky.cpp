@@ -123,7 +123,7 @@ Vec3 studioLight(Vec3 toward) {
     const float screens = glm::smoothstep(0.f, 0.03f, toward.y) * (1 - glm::smoothstep(0.03f, 0.42f, toward.y)) *
                           glm::smoothstep(-0.9f, -0.5f, std::cos(4 * bearing));
     const float room = glm::mix(0.05f, 0.22f, glm::smoothstep(-0.1f, 0.6f, toward.y));
-    return Vec3(room) + Vec3(1, 0.97f, 0.92f) * (5 * lamps) + Vec3(0.9f, 0.95f, 1) * (1.9f * screens);
+    return Vec3(room) + Vec3(1, 0.97f, 0.92f) * (4 * lamps) + Vec3(0.9f, 0.95f, 1) * (1.9f * screens);
 }
 
 }  // namespace
@@ -135,21 +135,23 @@ Geometry skyGeometry(const Atmosphere& atmosphere) {
     addSun(sky, atmosphere);
     addClouds(sky, atmosphere, random);
     if (atmosphere.mountainHeight > 0) {
-        addRange(sky, atmosphere, random, atmosphere.mountainHeight * 1.25f, 0.62f);
-        addRange(sky, atmosphere, random, atmosphere.mountainHeight * 0.7f, 0.9f);
+        addRange(sky, atmosphere, random, atmosphere.mountainHeight * 1.3f, 0.7f);
+        addRange(sky, atmosphere, random, atmosphere.mountainHeight * 0.75f, 0.95f);
     }
     return sky;
 }
 
 Pixmap reflectionMap(const Atmosphere& atmosphere) {
     constexpr int side = 256;
+    // A camera looks down on upright doors, which would mirror only the ground; the horizon is lowered onto them.
+    constexpr float horizonDip = 0.14f;
     Pixmap map({side, side});
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
             const Vec2 offset = (Vec2(x, y) + 0.5f) / float(side) - 0.5f;
             const float height = std::max(1 - 8 * glm::dot(offset, offset), -1.f);
             const Vec2 level = offset * std::sqrt(8 + 8 * height);
-            const Vec3 toward(level.x, height, level.y);
+            const Vec3 toward = glm::normalize(Vec3(level.x, height + horizonDip, level.y));
             const Vec3 light = atmosphere.indoors ? studioLight(toward) : outdoorLight(atmosphere, toward);
             map.at(x, y) = toPixel(Color(glm::sqrt(light / reflectionRange), 1));
         }

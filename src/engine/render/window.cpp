@@ -6,29 +6,36 @@
 #include "engine/core/world.h"
 #include "engine/render/gl/handle.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps a few tables in its globals, which look like leaks once it has been unloaded. Keeping it
+// loaded hides no real leak, as a suppression would.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace qv {
 namespace {
 
 constexpr IVec2 smallestWindow{480, 270};
 
+/// Left to choose, SDL would fall back without a word on a driver that shows nothing.
+const char* videoDrivers(bool offscreen) {
+    if (offscreen) return "offscreen";
+    if (const char* asked = SDL_getenv("SDL_VIDEODRIVER"); asked && *asked) return asked;
+    return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+}
+
 class Video {
 public:
     explicit Video(bool offscreen) {
-        if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-        if (!started) throw FatalError("No display can be opened: {}", SDL_GetError());
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, videoDrivers(offscreen), SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            throw FatalError("No display was found to open the game's window on ({}).", SDL_GetError());
     }
     Video(const Video&) = delete;
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
-
-/// Without a display SDL falls back, unasked, on a driver that shows nothing.
-bool fellBackOnNoDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && *asked);
-}
 
 Uint32 flagsFor(const WindowOptions& options) {
     if (options.offscreen) return SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
@@ -48,9 +55,6 @@ struct Window::Native {
 };
 
 Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(options.offscreen)) {
-    if (!options.offscreen && fellBackOnNoDisplay())
-        throw FatalError("No display was found: the game needs a desktop (X11 or Wayland) to open its window on.");
-
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

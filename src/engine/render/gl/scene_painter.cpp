@@ -15,7 +15,7 @@ struct ShadowQuality {
 };
 
 ShadowQuality shadowQuality() {
-    constexpr ShadowQuality byQuality[] = {{0, 0, 0}, {1024, 1, 1}, {2048, 4, 1.3f}};
+    constexpr ShadowQuality byQuality[] = {{0, 0, 0}, {1536, 1, 1}, {3072, 4, 1.4f}};
     return byQuality[std::clamp(static_cast<int>(graphics().quality), 0, 2)];
 }
 

@@ -83,7 +83,7 @@ float sunShare() {
 #endif
 }
 
-// A coloured base under a clear coat. Squares and roots stand in for the gamma curve.
+// A coloured base under a clear coat. A square root stands in for the gamma curve.
 vec4 paint(vec4 tint) {
     vec3 n = normalize(gl_FrontFacing ? normal : -normal), ray = normalize(fromEye);
     float facing = clamp(-dot(n, ray), 0.0, 1.0), grazing = (1.0 - facing) * (1.0 - facing);
@@ -96,16 +96,19 @@ vec4 paint(vec4 tint) {
     vec3 glint = sun * min(sunward * 6.0, 1.0);
     float sheen = 1.0 / (1.0 + offSun * 9.0), spark = 1.0 / (1.0 + offSun * mix(40.0, 420.0, gloss));
 
-    float metal = smoothstep(0.35, 1.0, gloss) * 0.8;
+    float metal = gloss * (0.5 + 0.35 * gloss);
     vec3 light = (ambient(n) + sun * sunward) * mix(1.0, 0.55 + 0.5 * facing, min(gloss * 2.0, 1.0));
-    light = mix(light, mirrored * 0.75 + ambient(n) * 0.45, metal) + glint * (sheen * sheen * (0.25 + gloss));
+    light = mix(light, mirrored * 0.7 + ambient(n) * 0.4 + sun * (sunward * 0.25), metal) + glint * (sheen * sheen * (0.25 + gloss));
 
-    float coat = mix(0.008, 0.075, gloss) + grazing * grazing * mix(0.08, 0.7, gloss);
-    vec3 shine = mirrored * coat + glint * (spark * spark * (0.1 + 4.0 * gloss));
+    float coat = mix(0.008, 0.1, gloss) + grazing * grazing * mix(0.08, 0.6, gloss);
+    // The shine is added after the gamma curve, where its faint parts do not turn a deep colour milky.
+    vec3 shine = mirrored * coat * 2.0 + glint * (spark * spark * (0.15 + 8.0 * gloss));
+    shine *= inversesqrt(1.0 + shine * shine);
+    vec3 base = tint.rgb * sqrt(light * (1.0 - coat));
 #if ALPHA
-    return vec4(sqrt(tint.rgb * tint.rgb * light * (tint.a * tint.a) + shine), mix(tint.a, 1.0, coat));
+    return vec4(mix(base * tint.a, vec3(1), shine), mix(tint.a, 1.0, shine.g));
 #else
-    return vec4(sqrt(tint.rgb * tint.rgb * light * (1.0 - coat) + shine), tint.a);
+    return vec4(mix(base, vec3(1), shine), tint.a);
 #endif
 }
 
