@@ -23,13 +23,9 @@ const TextBlock& Label::block(Vec2 extent) const {
 }
 
 void Label::arrange() {
-    if (hug_ == Hug::Nothing) return;
-    constexpr float endless = 1e5f;
-    const int axis = hug_ == Hug::Height;
-    const Vec2 room(hug_ == Hug::Width ? endless : rect().extent().x, endless);
+    if (hug_ == Hug::Width) rect().setExtent(0, measure().x);
     // Letters reach a little above and below their lines.
-    const Vec2 needed = setIn(measured_, room).extent + Vec2(0, style_.size / 2);
-    rect().setExtent(axis, needed[axis]);
+    if (hug_ == Hug::Height) rect().setExtent(1, measure(rect().extent().x).y + style_.size / 2);
 }
 
 void Label::draw(Painter& painter) {

@@ -44,11 +44,15 @@ public:
 
     /// The lines as they are drawn in a rectangle of that extent.
     const TextBlock& block(Vec2 extent) const;
+    /// The room that the text needs at its full size, wrapped at that width.
+    Vec2 measure(float width = endless) const { return setIn(measured_, {width, endless}).extent; }
 
     void arrange() override;
     void draw(Painter& painter) override;
 
 private:
+    static constexpr float endless = 1e5f;
+
     /// Text is set anew only when it or its room changes.
     struct Setting {
         std::optional<Vec2> room;
