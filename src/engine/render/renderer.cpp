@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "engine/render/gl/gpu_texture.h"
@@ -8,6 +10,15 @@
 
 namespace qv {
 namespace {
+
+/// A software driver takes and frees megabytes in every frame. If the C library hands them back to the system each
+/// time, faulting them in again takes longer than the drawing.
+void keepFreedMemoryAtHand() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 48 << 20);
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+#endif
+}
 
 gl::Canvas& canvasOf(const RenderTarget& target, bool smooth = false) {
     GpuTexture& copy = GpuTexture::bind(target);
@@ -122,6 +133,7 @@ private:
 
 Renderer::Renderer() {
     if (!gl::ContextLife::current()) throw std::logic_error("The renderer needs a window.");
+    keepFreedMemoryAtHand();
     frame_ = std::make_unique<Frame>();
     world().sceneLoaded.connect(*this, [this](const std::string&) { frame_->warmFor.reset(); });
 }
