@@ -21,6 +21,12 @@ std::string Input::pastedText() const {
     return devices_ ? devices_->clipboardText() : "";
 }
 
+void Input::setTypist(Tracked* field) {
+    typist_ = field;
+    // The key that ended the typing was meant for the field.
+    pressed_.reset();
+}
+
 void Input::block(Tracked& owner) {
     std::erase(blockers_, nullptr);
     blockers_.emplace_back(owner);

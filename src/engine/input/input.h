@@ -59,7 +59,7 @@ public:
     bool isBlocked() const;
 
     /// While a text field has the keyboard, the game sees no key as down. Null gives it back.
-    void setTypist(Tracked* field) { typist_ = field; }
+    void setTypist(Tracked* field);
     bool isTyping() const { return static_cast<bool>(typist_); }
     /// The system's clipboard; empty without a window.
     std::string pastedText() const;

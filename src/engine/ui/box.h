@@ -36,9 +36,10 @@ struct Box {
 
 /// Distances inward from the four edges.
 struct Insets {
-    Insets(float all = 0) : Insets(all, all) {}
-    Insets(float sides, float ends) : Insets(sides, ends, sides, ends) {}
-    Insets(float left, float top, float right, float bottom) : left(left), top(top), right(right), bottom(bottom) {}
+    constexpr Insets(float all = 0) : Insets(all, all) {}
+    constexpr Insets(float sides, float ends) : Insets(sides, ends, sides, ends) {}
+    constexpr Insets(float left, float top, float right, float bottom)
+        : left(left), top(top), right(right), bottom(bottom) {}
 
     Vec2 bottomLeft() const { return {left, bottom}; }
     Vec2 topRight() const { return {right, top}; }

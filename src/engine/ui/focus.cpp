@@ -12,11 +12,17 @@ struct Stop {
     Box box;
 };
 
+bool isStop(const Control& control) {
+    // A view with nothing in it to step through can only be scrolled by having the focus itself.
+    const auto* view = dynamic_cast<const ScrollView*>(&control);
+    return control.takesFocus || (view && view->range() > 0 && !view->content().findBelow<Control>());
+}
+
 std::vector<Stop> stopsOn(const Screen& screen) {
     std::vector<Stop> stops;
     for (const Placed& placed : screen.elements()) {
         Control* control = placed.node().get<Control>();
-        if (control && control->takesFocus && isReachable(screen, *control)) stops.push_back({control, placed.box()});
+        if (control && isStop(*control) && isReachable(screen, *control)) stops.push_back({control, placed.box()});
     }
     return stops;
 }

@@ -56,7 +56,7 @@ void paint(Button& button, Color background, Color content) {
 
 Node& selectionFrame(Element parent) {
     const Color color = paletteOf(parent.node).selection;
-    Node& frame = image(parent, "selected", Sprite::rounded(controlRadius), withAlpha(color, 0.12f)).node();
+    Node& frame = image(parent, "selected", Sprite::rounded(controlRadius), withAlpha(color, 0.08f)).node();
     frame.add<Image>(Sprite::outline(controlRadius, 2), color);
     rectOf(frame).ignoresLayout = true;
     frame.hide();

@@ -158,7 +158,7 @@ ScrollView& scrollGrid(Element parent, std::string name, Vec2 cell, float spacin
 
 PageSlider& pageSlider(Element parent, std::string name, bool withDots) {
     PageSlider& slider = area(parent, std::move(name)).add<PageSlider>();
-    // Without tabs, the arrow keys are the only way to turn its pages from the keyboard.
+    // Without tabs, only the arrow keys can turn its pages from the keyboard.
     slider.takesFocus = withDots;
     if (withDots) dock(area(slider, "dots"), Side::Bottom, 6, 7).add<PageDots>(slider);
     return slider;

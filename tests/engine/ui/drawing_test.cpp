@@ -1,0 +1,102 @@
+#include "engine/core/error.h"
+#include "engine/ui/group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "stage.h"
+
+namespace qv::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Drawing : Stage {
+    static Sprite square() {
+        return Sprite::fromSvg(R"(<svg viewBox="0 0 10 10"><rect width="10" height="10" fill="#fff"/></svg>)");
+    }
+    static float areaDrawn() {
+        const Overlay& overlay = ui().buildOverlay();
+        const auto corner = [&](std::size_t i) { return Vec3(overlay.vertices[overlay.indices[i]].position, 0); };
+        float area = 0;
+        for (std::size_t i = 0; i < overlay.indices.size(); i += 3)
+            area += glm::length(glm::cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i))) / 2;
+        return area;
+    }
+};
+
+TEST_F(Drawing, AFillCoversItsShare) {
+    Image& image = put<Image>(canvas, "image", {{0, 0}, {100, 100}}, square());
+    for (const Fill style : {Fill::FromLeft, Fill::FromTop, Fill::Radial}) {
+        for (const float share : {0.f, 0.125f, 0.5f, 0.875f}) {
+            image.fillStyle = style;
+            image.setFill(share);
+            EXPECT_NEAR(areaDrawn(), share * 10000, 1) << static_cast<int>(style) << " " << share;
+        }
+    }
+}
+
+TEST_F(Drawing, OnlyAnOpaqueImageOverTheWholeScreenHidesTheScene) {
+    Image& image = put<Image>(canvas, "image", wholeScreen);
+    Group& group = image.node().add<Group>();
+    EXPECT_TRUE(ui().buildOverlay().hidesScene);
+    group.setAlpha(0.99f);
+    EXPECT_FALSE(ui().buildOverlay().hidesScene);
+    group.setAlpha(1);
+    world.screenSize = {1000, 450};
+    EXPECT_FALSE(ui().buildOverlay().hidesScene);
+}
+
+TEST_F(Drawing, AScaleTweenReusesItsPixelsAndAFullAtlasRecovers) {
+    Image& image = put<Image>(canvas, "image", {{0, 0}, {300, 300}}, square());
+    put<Label>(canvas, "label", wholeScreen, "سلام 42");
+    const Vec2 uv = ui().buildOverlay().vertices[0].uv;
+    for (const float scale : {0.1f, 0.73f, 1.1f}) {
+        image.rect().setScale(scale);
+        EXPECT_EQ(ui().buildOverlay().vertices[0].uv, uv);
+    }
+
+    for (int side = 380; side < 480; ++side) {
+        image.rect().setSize(Vec2(side));
+        const Overlay& overlay = ui().buildOverlay();
+        const Pixmap& page = overlay.batches[0].texture->pixels();
+        const IVec2 middle = (overlay.vertices[0].uv + overlay.vertices[2].uv) / 2.f * Vec2(page.size());
+        ASSERT_EQ(page.at(middle.x, middle.y), Pixel(255));
+        ASSERT_LE(overlay.batches.size(), 2u);
+    }
+}
+
+TEST_F(Drawing, ABadPictureIsRefusedWhenLoaded) {
+    EXPECT_THROW(Sprite::svg("pictures/none.svg"), FatalError);
+    EXPECT_THROW(Sprite::fromSvg("not a picture"), FatalError);
+    EXPECT_THROW(Sprite::fromSvg("<svg></svg>"), FatalError);
+}
+
+using Tidiness = Stage;
+
+TEST_F(Tidiness, FindsEachKindOfFault) {
+    put<Label>(canvas, "long", {{0, 0}, {30, 20}}, Shaped("much too long for this"));
+    put<Label>(canvas, "foreign", {{0, 50}, {100, 80}}, "\u4e16");
+    put<Label>(canvas, "under", {{0, 100}, {100, 130}}, "first");
+    put<Label>(canvas, "over", {{10, 105}, {110, 135}}, "second");
+    button(canvas, "cut", {{750, 0}, {850, 40}});
+    EXPECT_THAT(untidy(), ElementsAre("canvas/long: the text overflows its box", "canvas/foreign: no font has U+4E16",
+                                      "canvas/over: the text overlaps canvas/under",
+                                      "canvas/cut: the screen's edge cuts the button"));
+}
+
+TEST_F(Tidiness, AllowsWhatAPlayerWouldNotMind) {
+    put<Label>(canvas, "left", {{0, 0}, {300, 30}}, "boxes overlap").setAlignment(anchor::left);
+    put<Label>(canvas, "right", {{0, 0}, {300, 30}}, "words do not").setAlignment(anchor::right);
+    put<Label>(canvas, "behind", {{0, 100}, {100, 130}}, "first");
+    Image& shade = put<Image>(canvas, "shade", {{0, 90}, {200, 140}}, Sprite(), Color(0, 0, 0, 0.6f));
+    put<Label>(canvas, "before", {{0, 100}, {100, 130}}, "second");
+    button(canvas, "away", {{800, 0}, {900, 40}});
+    button(put<ScrollView>(canvas, "list", {{700, 0}, {800, 100}}).content(), "item", {{50, -50}, {150, 0}});
+    EXPECT_THAT(untidy(), IsEmpty());
+    shade.setAlpha(0.1f);
+    EXPECT_EQ(untidy().size(), 1u);
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,70 @@
+#include "engine/ui/layout.h"
+
+#include "engine/render/camera.h"
+#include "engine/ui/follower.h"
+#include "engine/ui/label.h"
+#include "stage.h"
+
+namespace qv::test {
+namespace {
+
+struct Layouts : Stage {
+    static Rect& item(Widget& layout, Vec2 size) {
+        return rectOf(layout.node().addChild("item")).place(anchor::center, Vec2(0), size);
+    }
+    /// Left, bottom, right and top.
+    Vec4 edges(const Rect& rect) {
+        layOut(canvas);
+        return glm::round(Vec4(rect.screenBox().min, rect.screenBox().max));
+    }
+};
+
+TEST_F(Layouts, TheReferenceSizeFitsAnyWindow) {
+    Rect& bar = rectOf(canvas.addChild("bar")).dock(Side::Top, 50, 10);
+    world.screenSize = {2400, 900};
+    EXPECT_EQ(edges(bar), Vec4(20, 780, 2380, 880));
+    world.screenSize = {400, 1000};
+    EXPECT_EQ(edges(bar), Vec4(5, 970, 395, 995));
+    bar.setLocalPosition({0, 25});
+    EXPECT_EQ(edges(bar), Vec4(5, 488, 395, 513));
+}
+
+TEST_F(Layouts, ARowStartsAtTheRightAndSharesWhatIsLeft) {
+    Stack& row = put<Stack>(canvas, "row", {{0, 0}, {300, 60}}, Side::Right, LayoutStyle{.spacing = 10, .padding = 5});
+    Rect& first = item(row, {50, 20});
+    item(row, {70, 20}).node().hide();
+    Rect& filler = item(row, Vec2(0));
+    filler.grow = 1;
+    EXPECT_EQ(edges(first), Vec4(245, 20, 295, 40));
+    EXPECT_EQ(edges(filler), Vec4(5, 5, 235, 55));
+}
+
+TEST_F(Layouts, AColumnHugsWrappedTextInOnePass) {
+    Stack& column =
+        put<Stack>(canvas, "column", {{0, 0}, {80, 10}}, Side::Top, LayoutStyle{.spacing = 10, .hugs = true});
+    column.node().addChild("text").add<Label>("second second second", TextStyle{20}).hug(Label::Hug::Height);
+    item(column, {0, 30});
+    layOut(canvas);
+    EXPECT_FLOAT_EQ(column.rect().extent().y, 3 * 30 + 10 + 30);
+}
+
+TEST_F(Layouts, AGridFillsRowsFromTheRight) {
+    Grid& grid = put<Grid>(canvas, "grid", {{0, 0}, {110, 200}}, Vec2(50, 40), LayoutStyle{.spacing = 10});
+    Rect* cells[] = {&item(grid, Vec2(0)), &item(grid, Vec2(0)), &item(grid, Vec2(0))};
+    EXPECT_EQ(edges(*cells[1]), Vec4(0, 160, 50, 200));
+    EXPECT_EQ(edges(*cells[2]), Vec4(60, 110, 110, 150));
+}
+
+TEST_F(Layouts, AFollowerShowsOnlyInFrontOfTheCamera) {
+    world.screenSize = {1600, 900};
+    world.scene().addChild("camera").add<Camera>();
+    Node& car = world.scene().addChild("car");
+    Follower& tag = put<Follower>(canvas, "tag", {{0, 0}, {20, 10}}, car, Vec3(0, 2, 0));
+    car.setPosition({0, -2, 10});
+    EXPECT_EQ(edges(tag.rect()), Vec4(780, 440, 820, 460));
+    car.setPosition({0, -2, -10});
+    EXPECT_EQ(Screen().find(tag.node()), nullptr);
+}
+
+}  // namespace
+}  // namespace qv::test
