@@ -33,4 +33,17 @@ void bothSides(MeshBuilder& mesh, Vec3 a, Vec3 b, Vec3 c) {
     mesh.triangle(a, b, c).triangle(a, c, b);
 }
 
+void signFace(MeshBuilder& mesh, Vec3 foot, Vec2 size) {
+    const Vec3 half = axis::right * (size.x / 2), top = foot + axis::up * size.y;
+    mesh.quad(foot + half, top + half, top - half, foot - half);
+}
+
+void pillar(MeshBuilder& mesh, Vec3 foot, Vec3 size) {
+    for (int side = 0; side < 4; ++side) {
+        const auto turned = mesh.at(foot, {0, 90.f * side, 0});
+        signFace(mesh, {0, 0, (side % 2 ? size.x : size.z) / 2}, {side % 2 ? size.z : size.x, size.y});
+    }
+    mesh.floor(foot + axis::up * size.y, {size.x, size.z});
+}
+
 }  // namespace qv

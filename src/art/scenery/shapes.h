@@ -18,5 +18,9 @@ void roughLathe(MeshBuilder& mesh, Random& random, const std::vector<Vec2>& prof
 void lump(MeshBuilder& mesh, Random& random, Vec3 centre, Vec3 radii, int sides, Color low, Color high);
 /// A triangle that is seen from either side.
 void bothSides(MeshBuilder& mesh, Vec3 a, Vec3 b, Vec3 c);
+/// An upright rectangle that faces +Z. `foot` is the middle of its lower edge.
+void signFace(MeshBuilder& mesh, Vec3 foot, Vec2 size);
+/// A box that stands on `foot`, without an underside.
+void pillar(MeshBuilder& mesh, Vec3 foot, Vec3 size);
 
 }  // namespace qv
