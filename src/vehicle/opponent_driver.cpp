@@ -18,7 +18,8 @@ constexpr float jumpDistance = 20;    ///< Metres in one step: the car has been 
 
 // Seconds.
 constexpr float steeringLead = 0.16f, pedalLead = 0.1f;
-constexpr float aimTime = 0.6f;  ///< To get back to its line.
+constexpr float aimTime = 0.6f;             ///< To get back to its line.
+constexpr float patience = 1, grudge = 10;  ///< For its impatience to grow, and to fade.
 constexpr float stuckTime = 1.2f, backingTime = 1.6f, rescueTime = 12;
 
 constexpr float milestoneGap = 8;  ///< Metres.
@@ -68,8 +69,8 @@ void OpponentDriver::onPhysicsStep() {
 
 void OpponentDriver::planSpeeds() {
     plannedBraking_ = car_.brakingPower();
-    const RacingLine::Effort effort{.cornering = glm::mix(0.55f, 0.92f, skill_),
-                                    .braking = glm::mix(0.55f, 0.95f, skill_)};
+    const RacingLine::Effort effort{.cornering = glm::mix(0.42f, 0.97f, skill_),
+                                    .braking = glm::mix(0.42f, 0.97f, skill_)};
     line_.planSpeeds(car_, effort);
     lane_.planSpeeds(car_, effort);
 }
@@ -87,7 +88,9 @@ void OpponentDriver::chooseLane() {
     const float speed = std::max(car_.forwardSpeed(), 0.f);
     const float ideal = line_.at(place_.distance).offset;
     const float soon = line_.at(place_.distance + 0.6f * speed).offset;
-    if (steps_++ % stepsBetweenLooks == 0) road_ = lookAhead(car_, *route_, place_, soon);
+    if (steps_++ % stepsBetweenLooks == 0) road_ = lookAhead(car_, *route_, place_, soon, impatience_ > 0.3f);
+    const bool heldUp = road_.speed < std::min(speed + 1, wayAhead(0).speed);
+    impatience_ = clamp01(impatience_ + dt / (heldUp ? patience : -grudge));
 
     const auto allowed = [&](float offset) { return std::clamp(offset, road_.left, road_.right); };
     const bool barred = road_.crowded && (allowed(ideal) != ideal || allowed(soon) != soon);
@@ -110,7 +113,7 @@ RacingLine::Point OpponentDriver::wayAhead(float seconds) const {
 float OpponentDriver::headingError(Vec3 direction) const {
     const Route::Point road = route_->at(place_.distance);
     const float heading = std::atan2(glm::dot(direction, road.right), glm::dot(direction, road.direction));
-    const float closing = std::atan((offset_ - place_.offset) / std::max(4.f, aimTime * car_.forwardSpeed()));
+    const float closing = std::atan((offset_ - place_.offset) / std::max(2.5f, aimTime * car_.forwardSpeed()));
     return std::remainder(wayAhead(0).heading + closing - heading, 2 * pi);
 }
 
@@ -136,7 +139,8 @@ void OpponentDriver::workPedals(float wantedSpeed) {
     const float speed = car_.forwardSpeed(), shortfall = wantedSpeed - speed;
     // At a standstill the brake would select reverse.
     const bool stopping = wantedSpeed < 1 && std::abs(speed) < 1.5f;
-    input.throttle = stopping ? 0 : clamp01(0.3f + 0.7f * shortfall) * glm::mix(0.8f, 1.f, skill_);
+    input.throttle =
+        stopping ? 0 : clamp01(0.3f + 0.7f * shortfall) * glm::mix(road_.passed ? 0.1f : 0.75f, 1.f, skill_);
     input.brake = stopping ? 0 : clamp01(-0.8f * shortfall - 0.2f);
     input.handbrake = stopping;
     input.boost = shortfall > 12 && std::abs(input.steer) < 0.4f;

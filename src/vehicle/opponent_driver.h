@@ -13,7 +13,7 @@ namespace qv {
 
 class OpponentDriver : public Component {
 public:
-    static constexpr float usualSkill = 0.6f;
+    static constexpr float usualSkill = 0.5f;
 
     /// `skill` is 0..1. Below 1, each driver's pace varies a little, by a draw from `rng()`.
     explicit OpponentDriver(std::shared_ptr<const Route> route, float skill = usualSkill);
@@ -53,8 +53,9 @@ private:
     int steps_ = 0;
 
     RoadAhead road_;
-    float offset_ = 0;   ///< Where across the road it aims now.
-    float offLine_ = 0;  ///< 0 on the racing line, to 1 when it holds a lane beside another car.
+    float impatience_ = 0;  ///< 0..1; it grows while another car holds this one up.
+    float offset_ = 0;      ///< Where across the road it aims now.
+    float offLine_ = 0;     ///< 0 on the racing line, to 1 when it holds a lane beside another car.
 
     float milestone_ = 0;  ///< The furthest progress that has been noticed.
     // Seconds.

@@ -48,7 +48,7 @@ RacingLine RacingLine::parallel(const Route& route) {
     RacingLine line(route);
     line.measure();
     for (Sample& sample : line.samples_)
-        sample.tightness /= std::max(1 - 0.6f * sample.road.halfWidth * sample.tightness, 0.5f);
+        sample.tightness /= std::max(1 - 0.3f * sample.road.halfWidth * sample.tightness, 0.5f);
     return line;
 }
 

@@ -11,6 +11,8 @@ namespace {
 constexpr float edgeRoom = 0.35f;     ///< Between the car's side and the edge of the road.
 constexpr float sideRoom = 0.7f;      ///< Between two cars side by side.
 constexpr float followingGap = 1.5f;  ///< From bumper to bumper.
+constexpr float attackGap = 6;        ///< From which a driver that is held up tries to pass.
+constexpr float courtesyGap = 9;      ///< From which a car that has pulled out to pass is left room.
 constexpr float tuckInGap = 1;        ///< A car that is less far behind still counts as alongside.
 
 constexpr float pullOutTime = 2;    ///< Seconds before reaching a slower car.
@@ -47,6 +49,19 @@ std::optional<Neighbour> sight(const Vehicle& car, const Vehicle& other, const R
                      .speed = glm::dot(other.body().velocity(), road.direction)};
 }
 
+/// The cars that matter to this one, nearest first.
+std::vector<Neighbour> neighbours(const Vehicle& car, const Route& route, Route::Place place) {
+    std::vector<Neighbour> near;
+    for (const Vehicle* other : Vehicle::allLive()) {
+        if (other == &car) continue;
+        const float closing = glm::distance(car.body().velocity(), other->body().velocity());
+        const float range = 16 + closing * (pullOutTime + closing / std::max(2 * car.brakingPower(), 1.f));
+        if (const auto seen = sight(car, *other, route, place, range)) near.push_back(*seen);
+    }
+    std::ranges::stable_sort(near, {}, &Neighbour::gap);
+    return near;
+}
+
 void keepBeside(RoadAhead& road, const Neighbour& other, bool onItsRight) {
     if (onItsRight)
         road.left = std::max(road.left, other.offset + other.reach + sideRoom);
@@ -70,28 +85,27 @@ float safeSpeedBehind(const Neighbour& other, float braking, float ownSpeed) {
 
 }  // namespace
 
-RoadAhead lookAhead(const Vehicle& car, const Route& route, Route::Place place, float wantedOffset) {
+RoadAhead lookAhead(const Vehicle& car, const Route& route, Route::Place place, float wantedOffset, bool eager) {
     const float speed = std::max(car.forwardSpeed(), 0.f), braking = car.brakingPower();
-    std::vector<Neighbour> near;
-    for (const Vehicle* other : Vehicle::allLive()) {
-        if (other == &car) continue;
-        const float closing = glm::distance(car.body().velocity(), other->body().velocity());
-        const float range = 16 + closing * (pullOutTime + closing / braking / 2);
-        if (const auto seen = sight(car, *other, route, place, range)) near.push_back(*seen);
-    }
-    std::ranges::stable_sort(near, {}, &Neighbour::gap);
-
     const float halfWidth = std::min(route.at(place.distance).halfWidth, route.at(place.distance + speed).halfWidth);
     const float room = std::max(halfWidth - car.tuning().size.width / 2 - edgeRoom, 0.f);
+    const float sideways = glm::dot(car.body().pose().rotation * axis::forward, route.at(place.distance).right);
     RoadAhead road{.left = -room, .right = room, .speed = std::numeric_limits<float>::max()};
-    for (const Neighbour& other : near) {
+    for (const Neighbour& other : neighbours(car, route, place)) {
         const float apart = std::abs(other.offset - place.offset);
         const bool inLine = apart < other.reach + 0.15f;
-        if (other.gap < tuckInGap && apart > other.reach / 2)
+        const float closing = speed - other.speed;
+        const bool attacking = other.ahead < 0 && !inLine && other.gap < courtesyGap && closing < 1;
+        road.passed |= attacking && closing < 0.3f;
+        if (attacking || (other.gap < tuckInGap && apart > other.reach / 2))
             keepBeside(road, other, place.offset > other.offset);
-        else if (other.ahead > 0 && other.gap < (speed - other.speed) * pullOutTime + 5 + 0.08f * speed)
+        else if (other.ahead > 0 && other.gap < closing * pullOutTime + (eager ? attackGap : 0) &&
+                 (eager || closing > 4 || other.speed < creepSpeed))
             passIfThereIsRoom(road, other, glm::mix(place.offset, wantedOffset, inLine ? 0.2f : 0));
-        if (other.ahead > 0 && inLine && other.gap > -1)
+        // At a creep the car turns sharply, and what counts is where its nose will be.
+        const float noseOffset = place.offset + sideways * (other.gap + car.tuning().size.length / 2);
+        const bool clears = speed < 2 * creepSpeed && std::abs(other.offset - noseOffset) > other.reach + 0.15f;
+        if (other.ahead > 0 && inLine && !clears && other.gap > -1)
             road.speed = std::min(road.speed, safeSpeedBehind(other, braking, speed));
     }
     // Squeezed from both sides, it takes the middle of what is left.

@@ -12,10 +12,12 @@ struct RoadAhead {
     float left = 0, right = 0;
     float speed = 0;       ///< Metres a second at which it runs into nobody.
     bool crowded = false;  ///< Another car has narrowed the way.
+    bool passed = false;   ///< A car that is no slower is coming by.
 };
 
-/// `wantedOffset` is where the car would drive on an empty road.
-RoadAhead lookAhead(const Vehicle& car, const Route& route, Route::Place place, float wantedOffset);
+/// `wantedOffset` is where the car would drive on an empty road. It pulls out round a car that it is catching fast, and
+/// when `eager` round any that is close ahead.
+RoadAhead lookAhead(const Vehicle& car, const Route& route, Route::Place place, float wantedOffset, bool eager);
 
 /// The first spot on the route, from that distance back, where a car can be put down clear of all others.
 Pose freeSpot(const Vehicle& car, const Route& route, float distance);

@@ -18,9 +18,10 @@ constexpr float slowestSlide = 4, fullSlideSpeed = 9;  ///< Metres a second.
 constexpr float yawHold = 14;
 constexpr float travelHold = 1.5f;
 constexpr float slideHold = 4;
+constexpr float slideSpeedHold = 0.4f;
 
-constexpr float strongestYawHelp = 7;     ///< Radians a second squared: a hard knock still spins the car.
-constexpr float strongestTravelHelp = 2;  ///< Metres a second squared.
+constexpr float strongestYawHelp = 7;  ///< Radians a second squared: a hard knock still spins the car.
+constexpr float strongestTravelHelp = 2, strongestSlidePush = 2;  ///< Metres a second squared.
 
 float planSpeed(const Steering::Motion& motion) {
     return std::hypot(motion.velocity.x, motion.velocity.z);
@@ -61,7 +62,7 @@ void Steering::step(const VehicleInput& input, const Motion& motion, const Handl
 
     const float rolling = std::atan(wheelbase_ * tightestTurn(speed, motion.grip));
     const float reach = motion.crabbing ? std::min(lock_, 4 * rolling) : rolling + 0.3f * peakSlip_ * active;
-    const float counterSteer = -beyond(slide_, 0.6f * peakSlip_) * active;
+    const float counterSteer = -beyond(slide_, 0.8f * peakSlip_) * active;
     angle_ = std::clamp(position_ * reach + counterSteer, -lock_, lock_);
 }
 
@@ -73,6 +74,14 @@ float Steering::wantedYawRate(const Motion& motion, Vec3 pull) const {
     return glm::mix(gripping, pathRate + slideHold * (wantedSlide_ - slide_), sliding_);
 }
 
+/// Left to its tyres, a weak car would stall in a slide and a strong one would run away in ever wider circles.
+float Steering::slidePush(const Motion& motion, const Handling& handling, float tyrePush) const {
+    if (handling.slideAngle <= 0) return 0;
+    const float shortfall = handling.slideSpeed / kmhPerMetreASecond - planSpeed(motion);
+    const float wanted = std::clamp(shortfall * slideSpeedHold, -strongestSlidePush, strongestSlidePush);
+    return (wanted - tyrePush) * sliding_ * clamp01(std::abs(slideAngle()) / handling.slideAngle);
+}
+
 Steering::Help Steering::help(const VehicleInput& input, const Motion& motion, const Handling& handling,
                               Vec3 tyrePull) const {
     const float active = underWay(motion);
@@ -80,9 +89,8 @@ Steering::Help Steering::help(const VehicleInput& input, const Motion& motion, c
     const Vec3 along = Vec3(motion.velocity.x, 0, motion.velocity.z) / planSpeed(motion);
     const float bend =
         std::clamp(-motion.velocity.x * travelHold * linearSteerHelp, -strongestTravelHelp, strongestTravelHelp);
-    const float scrub = std::max(-tyrePull.x * along.x, 0.f);
-    const Vec3 linear =
-        glm::cross(axis::up, along) * bend * (1 - sliding_) + along * scrub * handling.slidePush * input.throttle;
+    const float push = slidePush(motion, handling, glm::dot(tyrePull, along)) * input.throttle;
+    const Vec3 linear = glm::cross(axis::up, along) * bend + along * push;
     const float yaw = (wantedYawRate(motion, tyrePull + linear) - motion.yawRate) * yawHold * angularSteerHelp;
     return {linear * active, std::clamp(yaw, -strongestYawHelp, strongestYawHelp) * active};
 }

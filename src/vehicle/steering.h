@@ -11,7 +11,7 @@ class Steering {
 public:
     /// How the car moves at the start of a step.
     struct Motion {
-        Vec3 velocity{0};   ///< In the car's space.
+        Vec3 velocity{0};   ///< Of the middle of the rear axle, in the car's space.
         float yawRate = 0;  ///< Radians a second, positive to the right.
         float grip = 0;     ///< Metres a second squared that the tyres can hold sideways.
         bool crabbing = false;
@@ -42,6 +42,7 @@ public:
 
 private:
     float wantedYawRate(const Motion& motion, Vec3 pull) const;
+    float slidePush(const Motion& motion, const Handling& handling, float tyrePush) const;
 
     float wheelbase_, lock_, peakSlip_;
     float position_ = 0, angle_ = 0, slide_ = 0;

@@ -24,6 +24,7 @@ constexpr float steepestGround = 0.5f;  ///< Cosine. Anything steeper is a wall.
 float wantedLift(const Wheel& wheel, const VehicleDimensions& size) {
     const float lift = liftPerTarget * (clamp01(wheel.targetPosition) - Wheel::normalTarget) +
                        liftPerDistance * (std::clamp(wheel.suspensionDistance, 0.f, 0.8f) - Wheel::normalDistance);
+    if (std::isnan(lift)) return 0;  // The distance may come from another machine.
     return std::max({lift, lowestLift, lowestClearance - size.clearance});
 }
 

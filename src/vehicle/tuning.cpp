@@ -79,7 +79,7 @@ Handling Handling::read(const Data& preset) {
                             .slidingGrip = preset["slidingGrip"].number(0.3f, 1),
                             .gripSharing = preset["gripSharing"].number(0, 1),
                             .slideAngle = preset["slideAngle"].number(0, 50),
-                            .slidePush = preset["slidePush"].number(0, 1)};
+                            .slideSpeed = preset["slideSpeed"].number(0, 200)};
     preset.refuseUnread();
     return handling;
 }

@@ -76,7 +76,7 @@ struct Handling {
     float slidingGrip = 1;  ///< Share of peak grip left in a full slide.
     float gripSharing = 0;  ///< How much of a tyre's sideways grip driving and braking can take, 0..1.
     float slideAngle = 0;   ///< Degrees of slide that full steering and throttle hold; 0 for none.
-    float slidePush = 0;    ///< Share of the speed scrubbed off in a slide that the throttle gives back.
+    float slideSpeed = 0;   ///< Kilometres an hour toward which a held slide settles.
 };
 
 /// The ids of all cars, in the order of data/cars/list.toml.

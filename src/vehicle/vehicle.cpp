@@ -108,9 +108,10 @@ void Vehicle::onPhysicsStep() {
     stepSuspension(wheels, body_, tuning_);
 
     const Quat toWorld = body_.pose().rotation, toCar = glm::conjugate(toWorld);
+    const Vec3 rearAxle = body_.centreOfMass() - toWorld * axis::forward * tuning_.size.wheelbase * tuning_.frontWeight;
     float surfaceGrip = 0;
     for (const Wheel& wheel : wheels) surfaceGrip += gripOn(wheel.surface) / 4;
-    const Steering::Motion motion{.velocity = toCar * body_.velocity(),
+    const Steering::Motion motion{.velocity = toCar * body_.velocityAt(rearAxle),
                                   .yawRate = (toCar * body_.angularVelocity()).y,
                                   .grip = corneringGrip(forwardSpeed()) * surfaceGrip,
                                   .crabbing = wheels[RearLeft].canSteer || wheels[RearRight].canSteer};

@@ -21,6 +21,8 @@
 
 namespace qv {
 
+struct TyreDemand;
+
 class Vehicle : public Listed<Vehicle> {
 public:
     explicit Vehicle(const VehicleTuning& tuning);
@@ -93,7 +95,8 @@ private:
     VehicleInput workControls();
     float driveForce(const VehicleInput& pedals);
     float driveShare(const Wheel& wheel) const;
-    Vec3 rollWheels(const VehicleInput& pedals, float drive);
+    Vec3 rollWheels(VehicleInput pedals, float drive);
+    TyreDemand demandOn(const Wheel& wheel, const VehicleInput& pedals, float drive) const;
     void meetAir();
     void stayUpright();
     void takeKnock(const Contact& contact);

@@ -18,12 +18,30 @@ constexpr float mostDownforce = 0.5f;                     ///< Share of the weig
 constexpr float rollingDrag = 0.015f, looseDrag = 0.08f;  ///< Shares of the load.
 constexpr float holdingSpeed = 0.7f;  ///< Metres a second, below which a car left alone holds itself still.
 constexpr float holdingBrake = 0.6f;
+constexpr float spinningTread = 10;  ///< Metres a second by which a spinning tyre outruns the road.
 /// How much of the weight that shifts on to or off a tyre changes its grip, 0..1.
 constexpr float loadFeel = 0.6f;
 
 /// Newtons at the road for each newton-metre of the engine, in a gear that reaches that many kilometres an hour.
 float leverage(const VehicleTuning& tuning, float gearSpeed) {
     return drivelineEfficiency * (tuning.maxRpm * 2 * pi / 60) / (gearSpeed / kmhPerMetreASecond);
+}
+
+/// Where a tyre pushes on the body, and its own directions along the road.
+struct Footprint {
+    Vec3 point, right, ahead;
+
+    Vec2 flatten(Vec3 vector) const { return {glm::dot(vector, right), glm::dot(vector, ahead)}; }
+};
+
+// The push is a fixed way below the centre of mass, not at the road, so that a raised car tips no sooner than a low
+// one.
+Footprint footprintOf(const Wheel& wheel, const Pose& car, Vec3 centreOfMass, float transferHeight) {
+    const float steer = glm::radians(wheel.steerAngle);
+    const Vec3 up = car.rotation * axis::up, normal = wheel.grounded ? wheel.contactNormal : up;
+    const Vec3 right = glm::normalize(glm::cross(normal, car.rotation * Vec3(std::sin(steer), 0, std::cos(steer))));
+    const float height = glm::dot(centreOfMass - car.position, up) - transferHeight;
+    return {car.position + car.rotation * Vec3(wheel.hub.x, height, wheel.hub.z), right, glm::cross(right, normal)};
 }
 
 }  // namespace
@@ -70,53 +88,45 @@ float Vehicle::driveShare(const Wheel& wheel) const {
 }
 
 /// Gives the sum of the tyres' forces.
-Vec3 Vehicle::rollWheels(const VehicleInput& pedals, float drive) {
-    const Pose car = body_.pose();
-    const float pushHeight =
-        glm::dot(body_.centreOfMass() - car.position, car.rotation * axis::up) - tuning_.transferHeight;
+Vec3 Vehicle::rollWheels(VehicleInput pedals, float drive) {
     const bool driven = engine.load() > 0.02f && !gearbox.NGear;
-    const bool holding = !driven && std::abs(forwardSpeed()) < holdingSpeed;
-    const float brake = std::max(pedals.brake, holding ? holdingBrake : 0) * brakeForce();
-    const Handling& preset = handling();
+    if (!driven && std::abs(forwardSpeed()) < holdingSpeed) pedals.brake = std::max(pedals.brake, holdingBrake);
 
+    const Pose car = body_.pose();
     Vec3 total{0};
     wheelspin_ = 0;
     for (Wheel& wheel : wheels) {
         wheel.steerAngle = wheel.canSteer ? steering.angle() : 0;
-        const float steer = glm::radians(wheel.steerAngle);
-        const Vec3 normal = wheel.grounded ? wheel.contactNormal : car.rotation * axis::up;
-        const Vec3 right = glm::normalize(glm::cross(normal, car.rotation * Vec3(std::sin(steer), 0, std::cos(steer))));
-        const Vec3 ahead = glm::cross(right, normal);
-        const Vec3 point = car.position + car.rotation * Vec3(wheel.hub.x, pushHeight, wheel.hub.z);
-        const Vec3 velocity = body_.velocityAt(point);
+        const Footprint foot = footprintOf(wheel, car, body_.centreOfMass(), tuning_.transferHeight);
+        TyreDemand demand = demandOn(wheel, pedals, drive);
+        demand.velocity = foot.flatten(body_.velocityAt(foot.point));
+        demand.slopePull = foot.flatten(-axis::up) * wheel.load / std::max(wheel.contactNormal.y, 0.5f);
 
-        const float mass = massOn(wheel, tuning_, body_.mass());
-        const float load = std::min(glm::mix(mass * gravity, wheel.load, loadFeel), 3 * wheel.load);
-        const float drag = wheel.surface.kind == Surface::Kind::Paved ? 0 : looseDrag * (1 - tuning_.looseGrip);
-        const TyreForce tyre =
-            tyreForce({.velocity = {glm::dot(velocity, right), glm::dot(velocity, ahead)},
-                       .slopePull = Vec2(right.y, ahead.y) * -wheel.load / std::max(normal.y, 0.5f),
-                       .mass = mass,
-                       .grip = load * tuning_.grip * gripOn(wheel.surface) * (wheel.isFront() ? 1 : preset.rearGrip),
-                       .peakSlipAngle = tuning_.peakSlipAngle,
-                       .drive = drive * driveShare(wheel),
-                       .brake = brake * load / (body_.mass() * gravity) + (rollingDrag + drag) * load,
-                       // The rear brakes are balanced never to lock, which would spin the car.
-                       .antiLock = features.ABS || !wheel.isFront(),
-                       .handbrake = !wheel.isFront() && pedals.handbrake > 0.5f},
-                      preset);
-
-        const Vec3 force = right * tyre.force.x + ahead * tyre.force.y;
-        body_.addForceAt(force, point);
+        const TyreForce tyre = tyreForce(demand, handling());
+        const Vec3 force = foot.right * tyre.force.x + foot.ahead * tyre.force.y;
+        body_.addForceAt(force, foot.point);
         total += force;
-        wheel.slip = tyre.slip;
         wheelspin_ += tyre.wheelspin * driveShare(wheel);
-        const float treadSpeed =
-            tyre.locked ? 0 : glm::dot(velocity, ahead) + std::copysign(10 * tyre.wheelspin, drive);
-        wheel.spinAngle =
-            std::fmod(wheel.spinAngle + glm::degrees(treadSpeed / wheel.hub.y) * World::physicsStep, 360.f);
+        wheel.slip = tyre.slip;
+        if (!tyre.locked)
+            wheel.roll((demand.velocity.y + std::copysign(spinningTread * tyre.wheelspin, drive)) * World::physicsStep);
     }
     return total;
+}
+
+TyreDemand Vehicle::demandOn(const Wheel& wheel, const VehicleInput& pedals, float drive) const {
+    const float mass = massOn(wheel, tuning_, body_.mass());
+    const float load = std::min(glm::mix(mass * gravity, wheel.load, loadFeel), 3 * wheel.load);
+    const float drag =
+        rollingDrag + (wheel.surface.kind == Surface::Kind::Paved ? 0 : looseDrag * (1 - tuning_.looseGrip));
+    return {.mass = mass,
+            .grip = load * tuning_.grip * gripOn(wheel.surface) * (wheel.isFront() ? 1 : handling().rearGrip),
+            .peakSlipAngle = tuning_.peakSlipAngle,
+            .drive = drive * driveShare(wheel),
+            .brake = load * (pedals.brake * brakeForce() / (body_.mass() * gravity) + drag),
+            // The rear brakes are balanced never to lock, which would spin the car.
+            .antiLock = features.ABS || !wheel.isFront(),
+            .handbrake = !wheel.isFront() && pedals.handbrake > 0.5f};
 }
 
 void Vehicle::meetAir() {

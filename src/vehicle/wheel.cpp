@@ -14,6 +14,10 @@ Pose Wheel::hubPose() const {
             fromEuler({0, steerAngle, hub.x > 0 ? -camber : camber})};
 }
 
+void Wheel::roll(float metres) {
+    spinAngle = std::fmod(spinAngle + glm::degrees(metres / hub.y), 360.f);
+}
+
 Pose Wheel::localPose() const {
     const Pose still = hubPose();
     return {still.position, still.rotation * glm::angleAxis(glm::radians(spinAngle), axis::right)};

@@ -38,6 +38,7 @@ struct Wheel {
     /// caliper.
     Pose hubPose() const;
     Pose localPose() const;
+    void roll(float metres);
 };
 
 }  // namespace qv
