@@ -7,14 +7,14 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 file(CREATE_LINK build/compile_commands.json ${PROJECT_SOURCE_DIR}/compile_commands.json SYMBOLIC)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -pthread -g1 -fno-math-errno)
-# GCC 12 reports overlaps and overruns that cannot happen inside std::string and std::vector.
-add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds)
+# GCC 12 reports overlaps, overruns and unset values that cannot happen inside the standard containers.
+add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds -Wno-maybe-uninitialized)
 add_compile_definitions(FMT_SHARED GLM_FORCE_LEFT_HANDED GLM_ENABLE_EXPERIMENTAL)
 add_link_options(-pthread -fuse-ld=mold)
 
 if(QUVARO_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
-    add_compile_options(-O1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized ${sanitizers})
+    add_compile_options(-O1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS ${sanitizers})
     add_link_options(${sanitizers})
 else()
     add_compile_options(-O2)

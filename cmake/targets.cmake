@@ -4,6 +4,22 @@ find_package(PkgConfig REQUIRED)
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# The source files below `root`, but for those in subfolders that are libraries of their own.
+function(quvaro_sources result root)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${root}/*.cpp)
+    file(GLOB nested RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} */CMakeLists.txt)
+    list(TRANSFORM nested REPLACE "CMakeLists.txt$" "")
+    set(own)
+    foreach(file IN LISTS files)
+        file(RELATIVE_PATH below ${root} ${file})
+        string(REGEX REPLACE "/.*" "/" below ${below})
+        if(NOT below IN_LIST nested AND NOT below STREQUAL "main.cpp")
+            list(APPEND own ${file})
+        endif()
+    endforeach()
+    set(${result} ${own} PARENT_SCOPE)
+endfunction()
+
 # Builds every source file below this folder into the library NAME, and every one below the same folder of tests/ into
 # NAME_tests. The tests link the whole library and only what it USES, so a call against the layers does not link.
 #   USES       libraries of ours
@@ -11,8 +27,7 @@ include(GoogleTest)
 #   TEST_USES  what only the tests need
 function(quvaro_library name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;WRAPS;TEST_USES")
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    quvaro_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
     target_link_libraries(${name} PUBLIC ${arg_USES})
@@ -24,7 +39,7 @@ function(quvaro_library name)
 
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     string(REGEX REPLACE "^src/" "" folder ${folder})
-    file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+    quvaro_sources(tests ${PROJECT_SOURCE_DIR}/tests/${folder})
     if(tests)
         add_executable(${name}_tests ${tests})
         target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)

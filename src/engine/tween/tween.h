@@ -139,7 +139,8 @@ public:
 
     template <class U = T>
     Tween scale(decltype(std::declval<U>().scale()) to, Seconds duration) const {
-        return change(&T::scale, &T::setScale, to, duration);
+        return change(
+            &T::scale, [](T& target, auto scale) { target.setScale(scale); }, to, duration);
     }
     Tween scale(float to, Seconds duration) const { return scale(decltype(target_.scale())(to), duration); }
     Tween shakeScale(Shake shake, Seconds duration) const {

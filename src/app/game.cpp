@@ -1,0 +1,23 @@
+#include "app/game.h"
+
+#include "engine/core/error.h"
+#include "engine/core/world.h"
+#include "foundation/boot/first_scene_loading.h"
+#include "foundation/boot/scene_loading.h"
+#include "scenes/boot/boot_scene.h"
+#include "scenes/garage/garage_scene.h"
+
+namespace qv {
+
+void bootGame(const GameOptions& options) {
+    if (options.legacy) throw FatalError("This version has no legacy garage.");
+    world().defineScene(sceneNames::boot, buildBootScene);
+    world().defineScene(sceneNames::garage, buildGarageScene);
+    world().loadNow(sceneNames::boot);
+}
+
+bool isBetweenScenes() {
+    return (Scene_Loading::instance && Scene_Loading::instance->isLoading()) || world().find<FirstScene_Loading>();
+}
+
+}  // namespace qv

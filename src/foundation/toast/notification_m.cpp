@@ -1,0 +1,22 @@
+#include "foundation/toast/notification_m.h"
+
+namespace qv {
+
+void Notification_Input::onStart() {
+    Rect& toast = rectOf(node());
+    toast.setScale(0);
+    NSequence = sequence(*this)
+                    .then(tween(toast).scale(1, 0.35s).ease(Ease::OutBack))
+                    .with(tween(toast).move({0, 50}, 0.5s).ease(Ease::InOutBack).delay(2s))
+                    .pause(2s)
+                    .then(tween(toast).scale(0, 0.35s).ease(Ease::InBack))
+                    .onDone([this] { node().destroy(); });
+}
+
+void Notification_M::Set_Notification(const Text& title) {
+    if (Current_Notification) Current_Notification->destroy();
+    Current_Notification = AllNotification_Parrent->spawn(Notification_Prefab);
+    Current_Notification->get<Notification_Input>()->Title_Txt->setText(title);
+}
+
+}  // namespace qv

@@ -1,0 +1,30 @@
+// The toast: one short message at a time, which pops up and leaves by itself.
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "engine/ui/label.h"
+
+namespace qv {
+
+/// On the toast's template.
+class Notification_Input : public Component {
+public:
+    Ref<Label> Title_Txt;
+
+private:
+    void onStart() override;
+
+    Tween NSequence;
+};
+
+class Notification_M : public Component {
+public:
+    Template Notification_Prefab;
+    Ref<Node> AllNotification_Parrent;
+    Ref<Node> Current_Notification;
+
+    /// Replaces the toast on the screen. The caller plays the sound.
+    void Set_Notification(const Text& title);
+};
+
+}  // namespace qv

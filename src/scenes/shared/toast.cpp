@@ -1,0 +1,30 @@
+#include "scenes/shared/toast.h"
+
+#include "scenes/kit/kit.h"
+#include "scenes/shared/canvas_order.h"
+
+namespace qv {
+namespace {
+
+void buildToast(Node& toast) {
+    const kit::Palette& palette = kit::paletteOf(toast);
+    kit::place(toast, anchor::top, {0, -74}, {0, 42});
+    toast.add<Image>(Sprite::shadow(21, 10), Color(0, 0, 0, 0.45f));
+    toast.add<Image>(Sprite::circle(), withAlpha(palette.panel, 1));
+    toast.add<Image>(Sprite::ring(1.5f), palette.accent);
+    toast.add<Stack>(Side::Right, LayoutStyle{.spacing = 10, .padding = {22, 0, 12, 0}, .hugs = true});
+    kit::icon(toast, "icon", icons::info).setColor(palette.accent);
+    toast.add<Notification_Input>().Title_Txt = kit::label(toast, "title").setBold();
+}
+
+}  // namespace
+
+Notification_M& buildToasts(Node& scene) {
+    Node& canvas = kit::canvas(scene, "toasts", canvasOrder::toast);
+    auto& toasts = canvas.add<Notification_M>();
+    toasts.Notification_Prefab = {"toast", buildToast};
+    toasts.AllNotification_Parrent = canvas;
+    return toasts;
+}
+
+}  // namespace qv

@@ -1,0 +1,11 @@
+// The look of the toast.
+#pragma once
+
+#include "foundation/toast/notification_m.h"
+
+namespace qv {
+
+/// Gives a scene its toasts, on a canvas of their own.
+Notification_M& buildToasts(Node& scene);
+
+}  // namespace qv

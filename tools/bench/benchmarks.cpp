@@ -1,0 +1,44 @@
+#include "bench/benchmarks.h"
+
+#include "bench/stopwatch.h"
+#include "foundation/keys.h"
+#include "foundation/wallet/enc_val.h"
+
+namespace qv::bench {
+namespace {
+
+/// From nothing to the garage on the screen, without the waits of the bar and the fades.
+double loadBoot(const play::PlayOptions& options) {
+    return secondsFor([&] {
+        play::Playtest game(options);
+        game.start();
+        game.settle();
+    });
+}
+
+double saveCommit(const play::PlayOptions& options) {
+    play::Playtest game(options);
+    game.start();
+    game.settle();
+    std::vector<double> samples;
+    for (int purchase = 0; purchase < 200; ++purchase) {
+        EncVal::RdVal(10);
+        prefs().set(keys::joined<Flag>("Goods", purchase), Flag::Yes);
+        samples.push_back(secondsFor([] {
+            if (!prefs().commit()) throw FatalError("The save cannot be written.");
+        }));
+    }
+    return median(samples) * 1000;
+}
+
+}  // namespace
+
+const std::vector<Benchmark>& benchmarks() {
+    static const std::vector<Benchmark> all{
+        {"load.boot", "s", loadBoot},
+        {"save.commit", "ms", saveCommit},
+    };
+    return all;
+}
+
+}  // namespace qv::bench
