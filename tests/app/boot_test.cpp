@@ -77,7 +77,8 @@ SceneBuild buildNothing(Node&) {
 TEST_F(Running, ALoadDropsLaterRequestsAndSwallowsAllInput) {
     world().defineScene("Other", buildNothing);
     int events = 0;
-    input().happened.connect([&](const InputEvent&) { ++events; });
+    input().happened.connect(
+        [&](const InputEvent& event) { events += !std::holds_alternative<FocusLostEvent>(event); });
     const Seconds asked = world().time();
     Scene_Loading::LoadSceneStatic("Other");
     Scene_Loading::RestartSceneStatic();

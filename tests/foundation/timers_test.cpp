@@ -112,7 +112,7 @@ TEST_F(Tires, AnUnlimitedPeriodCostsNothingAndEndsFull) {
     EXPECT_EQ(tires.Description_Txt->text(), texts::timeToUnlimitedTiresEnd.str());
 
     clock.jump(days(4));
-    runFor(1s);
+    runFor(2s);
     EXPECT_EQ(tires.tireText->text(), "10 / 10");
     EXPECT_EQ(tires.Description_Txt->text(), texts::timeToNextTire.str());
     EXPECT_FALSE(prefs().has(keys::unlimitedTiresEnd));

@@ -20,7 +20,8 @@ Node& buildDialog(Node& canvas) {
     Node& root = kit::partsOfDialog(panel).root;
     const auto close = [&root] { root.hide(); };
     kit::label(panel, "question",
-               "این خودرو با موتور V6 و ۲۴۰ اسب بخار به گاراژ شما اضافه می‌شود. آن را "
+               "این خودرو با موتور V6 و ۲۴۰ اسب بخار به گاراژ شما اضافه می‌شود. آن "
+               "را "
                "می‌خرید؟");
     kit::priceTag(panel, "price", "12,500");
     Node& buttons = kit::buttonRow(panel, {
@@ -44,9 +45,10 @@ void buildHeader(Node& canvas) {
 }
 
 void buildButtons(Node& panel, const Ref<Node>& dialog) {
-    kit::label(panel, "wrapped",
-               "متن بلند فارسی از راست می‌شکند و با عدد 250 و واژه Turbo کنار هم "
-               "می‌نشیند.")
+    kit::label(
+        panel, "wrapped",
+        "متن بلند فارسی از راست می‌شکند و با عدد 250 و واژه Turbo کنار هم "
+        "می‌نشیند.")
         .setAlignment(anchor::right);
     kit::note(panel, "shaped",
               (Shaped("{0} / {1} :") + shape("جایگاه")).with(4, 10) + Shaped("   ←   3D:05:07   100%"));
