@@ -16,7 +16,7 @@ bool hasRightToLeftLetter(std::u32string_view text) {
 bool isInvisible(char32_t character) {
     const auto within = [character](char32_t first, char32_t last) { return character >= first && character <= last; };
     return character < U' ' || within(0x7f, 0x9f) || within(0x200b, 0x200f) || within(0x2028, 0x202e) ||
-           within(0x2060, 0x2069) || character == 0xfeff;
+           within(0x2060, 0x2069) || within(0xfe00, 0xfe0f) || character == 0xfeff;
 }
 
 ShapedLine shapeLine(std::u32string_view logical, bool rightToLeft) {

@@ -18,7 +18,7 @@ struct ShapedLine {
 };
 
 bool hasRightToLeftLetter(std::u32string_view text);
-/// Joiners, direction marks and control characters.
+/// Joiners, direction marks, variation selectors and control characters.
 bool isInvisible(char32_t character);
 ShapedLine shapeLine(std::u32string_view logical, bool rightToLeft);
 /// An empty text has one empty part.
