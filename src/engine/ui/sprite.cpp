@@ -24,7 +24,10 @@ Sprite Sprite::fromSvg(std::string svg) {
     // Drawing the opening tag alone gives the size at next to no cost.
     const std::size_t tagEnd = svg.find('>', svg.find("<svg"));
     if (tagEnd == svg.npos || svg.find("</svg>") == svg.npos) throw FatalError("The picture is not an SVG document.");
-    const Vec2 size = Pixmap::fromSvg(svg.substr(0, tagEnd + 1) + "</svg>", {0, 0}).size();
+    const std::string head = svg.substr(0, tagEnd + 1);
+    if (head.find("viewBox") == head.npos && head.find("width") == head.npos)
+        throw FatalError("The picture has no size.");
+    const Vec2 size = Pixmap::fromSvg(head + "</svg>", {0, 0}).size();
     Sprite sprite;
     sprite.source_ = std::make_shared<const Drawing>(Drawing{std::move(svg), size});
     return sprite;
