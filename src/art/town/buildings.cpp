@@ -27,6 +27,12 @@ void upperWall(MeshBuilder& mesh, float width, const BuildingPlan& plan, Color t
     }
 }
 
+void partyWall(MeshBuilder& mesh, float width, const BuildingPlan& plan, Color tint) {
+    Area tile = tiles::facade(plan.facade);
+    tile.height = tile.height / facadeCells.y * std::min(plan.storeys + 1, facadeCells.y);
+    panel(tiled(mesh, tile, tint), Vec3(0), {width, groundHeight + plan.storeys * storeyHeight});
+}
+
 void awning(MeshBuilder& mesh, float x, float width, Color color) {
     const Vec3 left{width / 2, 0, 0}, root{x, 2.75f, 0}, edge{x, 2.4f, 1.3f};
     plain(mesh, color).quad(edge + left, root + left, root - left, edge - left);
@@ -41,6 +47,7 @@ bool hasShops(GroundFloor floor, int side) {
 void addGroundFloor(Draft& draft, const BuildingPlan& plan, Random& random) {
     int shop = random.below(shopCount);
     eachWall(draft.body, Vec3(0), plan.size, [&](int side, float width) {
+        if (plan.terraced && side != 0) return;
         if (!hasShops(plan.groundFloor, side)) {
             tiled(draft.body, plan.groundFloor == GroundFloor::Lobby ? tiles::lobby : tiles::doorway);
             return panels(draft.body, Vec3(0), {width, groundHeight}, side == 0 ? shopWidth : 1.6f * shopWidth);
@@ -86,7 +93,9 @@ Prop building(const BuildingPlan& plan) {
     Random random(plan.seed);
     Draft draft;
     const Color tint{random.between(0.95f, 1), random.between(0.92f, 0.97f), random.between(0.88f, 0.97f), 1};
-    eachWall(draft.body, Vec3(0), plan.size, [&](int, float width) { upperWall(draft.body, width, plan, tint); });
+    eachWall(draft.body, Vec3(0), plan.size, [&](int side, float width) {
+        (plan.terraced && side != 0 ? partyWall : upperWall)(draft.body, width, plan, tint);
+    });
     addGroundFloor(draft, plan, random);
     addRoof(draft, plan, random);
     const bool hasBalconies = plan.facade == Facade::Balconies || plan.facade == Facade::WhiteStone;

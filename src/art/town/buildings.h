@@ -13,7 +13,8 @@ struct BuildingPlan {
     int storeys = 3;    ///< Above the ground floor.
     Facade facade = Facade::YellowBrick;
     GroundFloor groundFloor = GroundFloor::Shops;
-    int seed = 1;  ///< Picks the shops, awnings and what stands on the roof.
+    int seed = 1;           ///< Picks the shops, awnings and what stands on the roof.
+    bool terraced = false;  ///< Stands between others, so all but its front can be simpler.
 };
 
 /// About 30 triangles from afar and 80 from nearby.
