@@ -1,0 +1,13 @@
+// The openings for a car's wheels, with their lips and dark wells, and the floor between them.
+#pragma once
+
+#include "art/cars/panels.h"
+
+namespace qv {
+
+/// Seen from the side, round the axle at `axleZ`.
+Outline archOutline(const CarShape& shape, float axleZ, Fineness fineness);
+
+void cutArches(const CarShape& shape, Skin& body, Panels& panels);
+
+}  // namespace qv
