@@ -36,7 +36,7 @@ Bar buildBar(Node& screen) {
     const Color dark = kit::paletteOf(screen).backdrop;
     kit::dock(kit::image(screen, "shadow"), Side::Bottom, 130).gradient = {withAlpha(dark, 0), withAlpha(dark, 0.9f)};
 
-    Node& box = kit::pin(kit::area(screen, "progress"), anchor::bottom, {0, 26}, {520, 42});
+    Node& box = kit::pin(kit::area(screen, "progress"), anchor::bottom, {0, 26}, {660, 42});
     kit::pin(kit::label(box, "caption", "در حال بارگذاری…"), anchor::topRight, {-4, 0}, {240, 24})
         .setAlignment(anchor::right);
     Label& percent = kit::pin(kit::label(box, "percent"), anchor::topLeft, {4, 0}, {80, 24});
@@ -53,8 +53,8 @@ void buildBootScreen(Node& scene) {
     auto& boot = canvas.add<FirstScene_Loading>();
     boot.canvasGroup = kit::group(canvas, "screen");
     Node& screen = boot.canvasGroup->node();
-    buildPicture(screen, scenery("city")).setColor(rgb(0x585470));
-    kit::place(kit::image(screen, "logo", logo()), anchor::center, {0, 72}, {480, 195});
+    buildPicture(screen, scenery("city")).setColor(rgb(0x8580a0));
+    kit::place(kit::image(screen, "logo", logo()), anchor::center, {0, 104}, {440, 179});
     const Bar bar = buildBar(screen);
     kit::pin(kit::note(screen, "version", "v" + applicationVersion()), anchor::bottomRight, {-10, 6}, {70, 20});
 
