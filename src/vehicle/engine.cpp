@@ -31,7 +31,7 @@ float torqueCurve(float revs) {
 
 }  // namespace
 
-Engine::Engine(const VehicleTuning& tuning)
+CarEngine::CarEngine(const VehicleTuning& tuning)
     : engineTorque(tuning.torque),
       fuelTankCapacity(tuning.fuelTankCapacity),
       fuelTank(tuning.fuelTankCapacity),
@@ -39,17 +39,17 @@ Engine::Engine(const VehicleTuning& tuning)
       maxRpm_(tuning.maxRpm),
       fuelUse_(tuning.fuelUse) {}
 
-bool Engine::hasFuel() const {
+bool CarEngine::hasFuel() const {
     return fuelTank > 0 || !useFuel || fleet().isFuelFree();
 }
 
-void Engine::start() {
+void CarEngine::start() {
     if (engineRunning || !hasFuel()) return;
     engineRunning = true;
     started();
 }
 
-float Engine::step(const Demand& demand, const VehicleFeatures& features) {
+float CarEngine::step(const Demand& demand, const VehicleFeatures& features) {
     burnFuel();
     feedNitro(features.useNOS && engineRunning && demand.boost && demand.throttle > 0.1f);
     turn(demand);
@@ -68,14 +68,14 @@ float Engine::step(const Demand& demand, const VehicleFeatures& features) {
     return engineTorque * demand.coupling * (load_ * torqueCurve(revs_) * gain - drag);
 }
 
-void Engine::burnFuel() {
+void CarEngine::burnFuel() {
     if (!engineRunning) return;
     if (useFuel && !fleet().isFuelFree())
         fuelTank = std::clamp(fuelTank - fuelUse_ * revs_ * dt, 0.f, fuelTankCapacity);
     if (!hasFuel()) stop();
 }
 
-void Engine::turn(const Demand& demand) {
+void CarEngine::turn(const Demand& demand) {
     const float free = glm::mix(idleRevs_, 0.97f, demand.throttle);
     const float driven =
         std::max(demand.wheelRevs + 0.3f * demand.wheelspin, glm::mix(idleRevs_, launchRevs, demand.throttle));
@@ -85,7 +85,7 @@ void Engine::turn(const Demand& demand) {
     if (!engineRunning && revs_ < 1e-3f) revs_ = 0;
 }
 
-void Engine::feedNitro(bool wanted) {
+void CarEngine::feedNitro(bool wanted) {
     boosting_ = wanted && nitro_ > (boosting_ ? 0 : leastNitro);
     nitro_ = clamp01(nitro_ + dt / (boosting_ ? -nitroBurnTime : nitroRefillTime));
 }

@@ -7,7 +7,7 @@
 
 namespace qv {
 
-class Engine {
+class CarEngine {
 public:
     /// What the rest of the car asks of it in one step.
     struct Demand {
@@ -19,7 +19,7 @@ public:
         float wheelspin = 0;  ///< 0..1.
     };
 
-    explicit Engine(const VehicleTuning& tuning);
+    explicit CarEngine(const VehicleTuning& tuning);
 
     float engineTorque;  ///< Newton-metres at the peak of the curve.
     bool engineRunning = false;

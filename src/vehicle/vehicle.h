@@ -46,7 +46,7 @@ public:
     // Its parts
 
     VehicleFeatures features;
-    Engine engine;
+    CarEngine engine;
     Gearbox gearbox;
     Steering steering;
     Lights lights;

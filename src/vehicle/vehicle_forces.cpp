@@ -70,12 +70,12 @@ float Vehicle::driveForce(const VehicleInput& pedals) {
     // A car that is held on the grid revs freely.
     const bool held = body_.frozen().x && body_.frozen().z;
     const float direction = gearbox.direction < 0 ? -1 : 1;
-    const Engine::Demand demand{.throttle = pedals.throttle,
-                                .boost = pedals.boost > 0.5f && direction > 0,
-                                .coupling = gearbox.isEngaged() && !held ? 1 - pedals.clutch : 0,
-                                .shifting = gearbox.changingGear,
-                                .wheelRevs = direction * forwardSpeed() * kmhPerMetreASecond / gearbox.maxSpeed(),
-                                .wheelspin = wheelspin_};
+    const CarEngine::Demand demand{.throttle = pedals.throttle,
+                                   .boost = pedals.boost > 0.5f && direction > 0,
+                                   .coupling = gearbox.isEngaged() && !held ? 1 - pedals.clutch : 0,
+                                   .shifting = gearbox.changingGear,
+                                   .wheelRevs = direction * forwardSpeed() * kmhPerMetreASecond / gearbox.maxSpeed(),
+                                   .wheelspin = wheelspin_};
     const float torque = engine.step(demand, features) * damage.power();
     // Reverse is short, but pulls more gently than first gear, for parking.
     const float gearSpeed = direction < 0 ? 1.5f * gearbox.gears.front().maxSpeed : gearbox.maxSpeed();

@@ -44,16 +44,18 @@ void buildSaveNotices(Node& scene) {
     Node& canvas = kit::canvas(scene, "saveNotices", canvasOrder::notice);
     Node& list = kit::dock(kit::column(canvas, "list"), Side::Top, 150, {0, 56, 0, 0});
     auto& watcher = canvas.add<SaveWatcher>();
-    watcher.damagedNotice = buildNotice(list, "damaged",
-                                        "فایل ذخیره خوانده نشد و دست‌نخورده کنار گذاشته شد. بازی از "
-                                        "نو "
-                                        "شروع "
-                                        "می‌شود.");
-    watcher.failingNotice = buildNotice(list, "failing",
-                                        "پیشرفت شما ذخیره نشد: حافظه پر یا فقط‌خواندنی است. بازی "
-                                        "دوباره "
-                                        "تلاش "
-                                        "می‌کند.");
+    watcher.damagedNotice = buildNotice(
+        list, "damaged",
+        "فایل ذخیره خوانده نشد و دست‌نخورده کنار گذاشته شد. بازی از "
+        "نو "
+        "شروع "
+        "می‌شود.");
+    watcher.failingNotice = buildNotice(
+        list, "failing",
+        "پیشرفت شما ذخیره نشد: حافظه پر یا فقط‌خواندنی است. بازی "
+        "دوباره "
+        "تلاش "
+        "می‌کند.");
 }
 
 }  // namespace
