@@ -21,6 +21,11 @@ inline const PrefKey<float> coins{"envalR"};
 /// The legacy controllers' balance, overwritten from `coins` at every boot.
 inline const PrefKey<int> legacyCoins{"QvCoin"};
 
+// The player's profile
+inline const PrefKey<std::string> playerName{"PlayerName"};
+/// An index into the list of avatars.
+inline const PrefKey<int> avatar{"CurrentProfile_Id"};
+
 // Tyres
 
 inline const PrefKey<int> tireCount{"TireCount"};
