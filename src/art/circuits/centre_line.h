@@ -29,6 +29,8 @@ struct Station {
 
     /// A side is -1 for the left and 1 for the right; `beyond` is in metres from that edge of the asphalt.
     Vec3 beside(float side, float beyond) const { return position + right * (side * (halfWidth + beyond)); }
+    /// Metres that a line at that place runs for each metre of the road's middle: more on the outside of a bend.
+    float stretch(float side, float beyond) const { return 1 - curvature * side * (halfWidth + beyond); }
     Pose pose() const { return {position, facing(forward)}; }
     /// Degrees to the right of +Z.
     float heading() const { return glm::degrees(std::atan2(forward.x, forward.z)); }

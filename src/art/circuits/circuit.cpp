@@ -68,7 +68,8 @@ std::vector<Pose> gridOf(const CentreLine& line) {
     std::vector<Pose> grid;
     for (int place = 0; place < Circuit::gridSize; ++place) {
         const Station station = line.at(-gridFront - place * gridStagger);
-        grid.push_back({station.beside(place % 2 ? 1 : -1, -station.halfWidth * 0.58f), station.pose().rotation});
+        const float aside = std::max(station.halfWidth / 4, 2.2f);
+        grid.push_back({station.position + station.right * (place % 2 ? aside : -aside), station.pose().rotation});
     }
     return grid;
 }

@@ -45,14 +45,15 @@ void checkLine(const CentreLine& line, const Data& data, const RoadPlan& road) {
     for (int i = 0; i < line.count(); ++i) {
         const Station& here = line[i];
         const auto fail = [&](std::string_view problem) {
-            data.fail(fmt::format("{} near [{:.0f}, {:.0f}]", problem, here.position.x, here.position.z));
+            data.fail(
+                fmt::format("makes a road that {} near [{:.0f}, {:.0f}]", problem, here.position.x, here.position.z));
         };
-        if (std::abs(here.forward.y) > steepestSlope) fail("the road is too steep");
+        if (std::abs(here.forward.y) > steepestSlope) fail("is too steep");
         const float room = 2 * (here.halfWidth + road.margin()) + leastLandBetween;
         const int neighbours = static_cast<int>(room * pi / 2 / line.step()) + 1;
         for (int other = i + neighbours; other < std::min(line.count(), i + line.count() - neighbours); ++other)
             if (glm::distance(onMap(here.position), onMap(line.stations()[other].position)) < room)
-                fail("the road crosses or touches itself");
+                fail("crosses or touches itself");
     }
 }
 
@@ -89,7 +90,7 @@ LandPlan readLand(const Data& data) {
 
 PropChoice readProp(const Data& data) {
     PropChoice prop{.kind = data["prop"].text(), .size = data["size"].number(0.2f, 8, 1)};
-    if (!findPropKind(prop.kind)) data["prop"].fail(fmt::format("there is no prop called \"{}\"", prop.kind));
+    if (!findPropKind(prop.kind)) data["prop"].fail("names no known prop");
     if (data["color"].exists()) prop.color = data["color"].color();
     return prop;
 }

@@ -4,7 +4,7 @@
 namespace qv::sights {
 namespace {
 
-constexpr Color white = rgb(0xf2efe8), red = rgb(0xcc3a2c), black = rgb(0x38322e), steel = rgb(0x70767e);
+constexpr Color white = rgb(0xf2efe8), red = rgb(0xcc3a2c), black = rgb(0x4c423c), steel = rgb(0x70767e);
 constexpr Color timber = rgb(0x7a4c2c), concrete = rgb(0xc4c0b6), glass = rgb(0x35607c), gold = rgb(0xe9b63c);
 
 void legs(MeshBuilder& mesh, Vec2 stance, float height, float radius) {
@@ -31,22 +31,28 @@ Prop camel() {
 }
 
 Prop rockArch(float span, Color color) {
-    constexpr int sections = 12, sides = 6;
+    // Slabs of rock, each reaching farther over the road than the one below, until the two sides meet.
+    struct Layer {
+        float height, opening, width;  ///< Metres; the opening is a share of the span.
+    };
+    constexpr Layer layers[] = {{-6, 1.05f, 26}, {3, 1.12f, 19},  {8, 1.1f, 15},   {9, 1.2f, 13}, {13, 0.9f, 16},
+                                {16, 0.3f, 22},  {17, -0.2f, 25}, {22, -0.3f, 25}, {23, 0, 17}};
+    constexpr Vec2 section[] = {{0, -0.55f}, {0.45f, -1}, {0.9f, -0.7f}, {1, 0.4f}, {0.5f, 1}, {0, 0.6f}};
     Random random(3);
-    MeshBuilder::Rows rows(sections + 1);
-    for (int i = 0; i <= sections; ++i) {
-        const float angle = pi * i / sections, thickness = 7.5f - 4.6f * std::sqrt(std::abs(std::sin(angle)));
-        const Vec3 outward{std::cos(angle), std::sin(angle), 0};
-        const Vec3 middle = outward * Vec3(span / 2 + 9.5f, 23, 0) - Vec3(0, 4, 0);
-        for (int side = 0; side < sides; ++side) {
-            const float round = 2 * pi * side / sides, reach = thickness * random.between(0.8f, 1.2f);
-            rows[i].push_back(middle + (outward * std::cos(round) + axis::forward * (1.3f * std::sin(round))) * reach);
-        }
-    }
     MeshBuilder mesh;
-    mesh.loft(rows, {.crease = crease::flat, .closed = true, .cellColor = [&](int row, int) {
-                         return shade(color, row % 2 ? 0.92f : 1.06f);
-                     }});
+    for (float side : {-1.f, 1.f}) {
+        MeshBuilder::Rows rows;
+        for (const auto [height, opening, width] : layers) {
+            std::vector<Vec3>& row = rows.emplace_back();
+            for (Vec2 point : section)
+                row.push_back({opening * span / 2 + point.x * width + random.between(0, 1.6f),
+                               height + random.between(-0.4f, 0.4f),
+                               point.y * (11 - height * 0.25f) + random.between(-1, 1)});
+        }
+        const auto strata = [&](int row, int) { return shade(color, row % 2 ? 0.9f : 1.06f); };
+        const auto mirrored = mesh.at(Vec3(0), Vec3(0), {side, side > 0 ? 1 : 1.12f, 1});
+        mesh.color(color).loft(rows, {.crease = crease::flat, .closed = true, .capped = true, .cellColor = strata});
+    }
     return plainProp(mesh, mesh);
 }
 
@@ -61,12 +67,12 @@ Prop lodge(int seed) {
 
     MeshBuilder near = far;
     for (int side = 0; side < 4; ++side) {
-        const auto turned = near.at(Vec3(0), {0, 90.f * side, 0});
+        const auto turnedNear = near.at(Vec3(0), {0, 90.f * side, 0}), turnedFar = far.at(Vec3(0), {0, 90.f * side, 0});
         const float out = side % 2 ? half : 5;
         for (float y = 1.1f; y < eaves - 1; y += 2.8f)
             for (float x : {-2.2f, 2.2f}) {
                 signFace(near.color(timber), {x, y - 0.12f, out + 0.05f}, {2, 1.54f});
-                signFace(near.color(glass), {x, y, out + 0.12f}, {1.1f, 1.3f});
+                for (MeshBuilder* mesh : {&near, &far}) signFace(mesh->color(glass), {x, y, out + 0.12f}, {1.1f, 1.3f});
             }
     }
     signFace(near.color(timber), {0, 0, 5.05f}, {1.3f, 2.3f});

@@ -63,9 +63,8 @@ void Dresser::lineSide(const RowPlan& row, float side) {
         const Station start = plan_.line.at(distance);
         const Prop& prop = pick(row.prop, start);
         const Bounds bounds = prop.bounds();
-        // The far side of a bend is longer than the middle of the road, and the near side shorter.
         const float front = plan_.road.margin() + row.setBack;
-        const float stretch = std::max(1 - start.curvature * side * (start.halfWidth + front), 0.3f);
+        const float stretch = std::max(start.stretch(side, front), 0.3f);
         const float width = bounds.size().x * row.prop.size / stretch;
         const Station station = plan_.line.at(distance + width / 2);
         const Vec3 position = station.beside(side, front + (isWild ? 0 : bounds.max.z * row.prop.size));

@@ -71,7 +71,8 @@ struct BarrierLook {
 
 BarrierLook barrierLook(const RoadPlan& road) {
     const float face = road.vergeWidth, back = road.margin();
-    const Color concrete = rgb(0xd9d4c8), clay = rgb(0xcfa273), steel = rgb(0xc9ced4);
+    const Color concrete = rgb(0xd9d4c8), clay = rgb(0xcfa273),
+                steel = road.verge == RoadPlan::Verge::Snow ? road.accent : rgb(0xd4d8dc);
     switch (road.barrier) {
         case RoadPlan::Barrier::Concrete:
             return {{{face, 0}, {face + 0.1f, 0.62f}, {face + 0.25f, 0.95f}, {back, 0}},
@@ -90,7 +91,9 @@ void addBarrier(SceneryBatch& batch, const CircuitPlan& plan, float side) {
         if (plan.line[index].curvature * -side > 1 / warningRadius) return index % 2 ? red : white;
         return shade(look.colors[strip], index % 2 ? 1 : 0.93f);
     };
-    batch.add(sweep(plan.line, side, look.profile, {.cellColor = color}));
+    batch.add(sweep(plan.line, side, look.profile, {.cellColor = color}), plainMaterial(), Seen::Near);
+    batch.add(sweep(plan.line, side, {look.profile[0], look.profile[2]}, {.cellColor = color}), plainMaterial(),
+              Seen::Far);
     if (plan.road.barrier != RoadPlan::Barrier::Rail) return;
 
     MeshBuilder posts;
@@ -133,8 +136,10 @@ void paintStart(MeshBuilder& paint, const Station& start, const std::vector<Pose
 }  // namespace
 
 void buildRoad(Node& parent, const CircuitPlan& plan, const std::vector<Pose>& grid) {
-    SceneryBatch batch({.chunkSize = 240, .nearReach = 110, .castsShadow = false});
-    batch.add(surface(plan, true), materials::textured(roadTexture(plan)));
+    const MeshPtr road = std::make_shared<Mesh>(surface(plan, true));
+    parent.add<Model>(road, materials::textured(roadTexture(plan))).castsShadow = false;
+
+    SceneryBatch batch({.chunkSize = 200, .nearReach = 90, .castsShadow = false});
     for (float side : {-1, 1}) addBarrier(batch, plan, side);
 
     MeshBuilder paint;

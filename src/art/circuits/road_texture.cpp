@@ -8,7 +8,7 @@ namespace {
 
 // Few rows: seen at a slant, the side with more detail would choose a blurred level for both.
 constexpr IVec2 size{1024, 64};
-constexpr Color asphalt = rgb(0x5b5c62), whitePaint = rgb(0xeeece4), yellowPaint = rgb(0xf0c238);
+constexpr Color asphalt = rgb(0x626368), whitePaint = rgb(0xeeece4), yellowPaint = rgb(0xf0c238);
 
 /// `across` is in metres from the middle, and `along` 0..1.
 Color asphaltAt(const CircuitPlan& plan, float across, float along, float grain) {
@@ -17,7 +17,7 @@ Color asphaltAt(const CircuitPlan& plan, float across, float along, float grain)
     const float laneWidth = 2 * (halfWidth - 0.5f) / lanes;
     const float fromLine = std::abs(across - std::round(across / laneWidth) * laneWidth);
     const float wear = std::cos(fromLine / laneWidth * 4 * pi);
-    const Color bare = shade(asphalt, 1 + 0.03f * wear + 0.04f * grain);
+    const Color bare = shade(asphalt, 1 + 0.04f * wear + 0.06f * grain);
     if (fromLine > 0.11f) return bare;
     if (across > halfWidth - 1) return whitePaint;
     if (along > 0.4f) return bare;

@@ -46,16 +46,25 @@ public:
     void addBend(const Bend& bend, float straightBefore) {
         const float step = plan_.line.step(), entry = bend.first * step, exit = bend.last * step;
         const bool hasTyres = bend.radius < tyreRadius;
-        const Prop chevron = props::chevron(-bend.outside);
+        const Prop chevron = signs_.chevron(-bend.outside);
         for (float at = entry + 6; at < exit; at += std::min(bend.radius / 4.5f, 14.f))
             put(chevron, at, bend.outside, hasTyres ? 3 : 1.1f, 25);
-        for (float at = entry + 10; hasTyres && at < exit - 10; at += 2.9f) put(tyres_, at, bend.outside, 0.9f, 90);
+        if (hasTyres) addTyres(entry + 10, exit - 10, bend.outside);
         for (int metres = 50; metres <= 150 && bend.radius < brakingRadius && metres < straightBefore; metres += 50)
             put(signs_.distanceBoard(metres), entry - metres, bend.outside, 1.4f, 10);
         for (int i = 0; i < 3; ++i) put(signs_.hoarding(bend.first), exit + 8 + 8.6f * i, bend.outside, 0.3f, 90);
     }
 
 private:
+    void addTyres(float from, float to, float side) {
+        const float beyond = plan_.road.margin() + 0.7f, length = tyres_.bounds().size().x;
+        while (from < to) {
+            const Station station = plan_.line.at(from);
+            site_.place(tyres_, Roadside, {station.beside(side, beyond), station.heading() + 90});
+            from += length / station.stretch(side, beyond);
+        }
+    }
+
     /// `turn` is in degrees, from facing the cars that come to facing across the road.
     void put(const Prop& prop, float distance, float side, float setBack, float turn) {
         const Station station = plan_.line.at(distance);

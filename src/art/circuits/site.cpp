@@ -8,7 +8,7 @@ namespace qv {
 namespace {
 
 constexpr float wildFootprint = 0.5f;  ///< Share of a wild prop's width that it keeps clear: crowns may overhang.
-constexpr float tallestPlinth = 6;     ///< Metres, under a house; a larger building may have more.
+constexpr float tallestPlinth = 3.5f;  ///< Metres, under a house; a larger building may have more.
 
 }  // namespace
 
@@ -55,7 +55,7 @@ bool Site::place(const Prop& prop, PropKind::Footing footing, Stand stand) {
         if (!ground || std::ranges::any_of(taken_, [&](const Plot& other) { return plot.overlaps(other); }))
             return false;
         const float fall = ground->y - ground->x;
-        if (footing == Founded && fall > std::max(tallestPlinth, glm::length(plot.across) / 2)) return false;
+        if (footing == Founded && fall > std::max(tallestPlinth, glm::length(plot.across) / 3)) return false;
         stand.position.y = footing == Founded ? ground->y + 0.05f : ground->x;
         if (footing == Founded) addPlinth(bounds, stand, fall + 1);
     }
@@ -63,8 +63,13 @@ bool Site::place(const Prop& prop, PropKind::Footing footing, Stand stand) {
 
     // No car gets past the barriers, so nothing here needs to be solid.
     const Prop unsolid{prop.near, prop.far};
-    footing == Wild ? wild_.repeat(unsolid, stand) : built_.bake(unsolid, stand);
+    footing == Wild ? batchForWild(prop.bounds().max.y * stand.scale.y).repeat(unsolid, stand)
+                    : built_.bake(unsolid, stand);
     return true;
+}
+
+SceneryBatch& Site::batchForWild(float height) {
+    return height < 3 ? undergrowth_ : height < 22 ? trees_ : crags_;
 }
 
 void Site::addPlinth(const Bounds& bounds, const Stand& stand, float depth) {
@@ -76,8 +81,7 @@ void Site::addPlinth(const Bounds& bounds, const Stand& stand, float depth) {
 }
 
 void Site::finish(Node& parent) {
-    built_.finish(parent);
-    wild_.finish(parent);
+    for (SceneryBatch* batch : {&built_, &undergrowth_, &trees_, &crags_}) batch->finish(parent);
 }
 
 }  // namespace qv

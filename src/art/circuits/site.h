@@ -28,13 +28,17 @@ private:
 
     /// The lowest and the highest ground, unless some of the plot is on the road or in water.
     std::optional<Vec2> groundUnder(const Plot& plot) const;
+    /// The larger a wild prop is, the farther its detail and the prop itself are seen.
+    SceneryBatch& batchForWild(float height);
     void addPlinth(const Bounds& bounds, const Stand& stand, float depth);
 
     const CircuitPlan& plan_;
     const Terrain& terrain_;
     std::vector<Plot> taken_;
-    SceneryBatch built_{{.chunkSize = 200, .nearReach = 50}};
-    SceneryBatch wild_{{.nearReach = 75}};
+    SceneryBatch built_{{.chunkSize = 200, .nearReach = 45}};
+    SceneryBatch undergrowth_{{.nearReach = 40, .farReach = 150, .castsShadow = false}};
+    SceneryBatch trees_{{.nearReach = 70}};
+    SceneryBatch crags_{{.nearReach = 170}};
 };
 
 }  // namespace qv

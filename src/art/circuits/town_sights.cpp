@@ -6,19 +6,18 @@ namespace {
 
 using namespace town;
 
-/// A wall round a pointed arch, as an outline that stands on Y = 0.
+/// The line of a pointed arch that stands on Y = 0, from one foot to the other.
+std::vector<Vec2> arch(Vec2 size) {
+    std::vector<Vec2> line{{0.5f, 0}, {0.5f, 0.52f}, {0.41f, 0.74f}, {0.2f, 0.89f}, {0, 1}};
+    for (int i = 3; i >= 0; --i) line.push_back(line[i] * Vec2(-1, 1));
+    for (Vec2& point : line) point *= size;
+    return line;
+}
+
 std::vector<Vec2> archedWall(Vec2 wall, Vec2 opening) {
-    const float half = opening.x / 2, top = opening.y;
-    std::vector<Vec2> outline{{0, wall.y},
-                              {wall.x / 2, wall.y},
-                              {wall.x / 2, 0},
-                              {half, 0},
-                              {half, top * 0.52f},
-                              {half * 0.82f, top * 0.74f},
-                              {half * 0.4f, top * 0.89f},
-                              {0, top}};
-    for (int i = static_cast<int>(outline.size()) - 2; i > 0; --i) outline.push_back(outline[i] * Vec2(-1, 1));
-    outline.erase(outline.begin());
+    std::vector<Vec2> outline = arch(opening);
+    const float half = wall.x / 2;
+    outline.insert(outline.end(), {{-half, 0}, {-half, wall.y}, {half, wall.y}, {half, 0}});
     return outline;
 }
 
@@ -57,8 +56,9 @@ Prop cityGate(float span) {
     Draft draft;
     MeshBuilder& mesh = draft.body;
     plain(mesh, colors::brick).extrude(archedWall({span + 3, height}, {span + 1, 13.5f}), -depth / 2, depth / 2);
-    plain(mesh, colors::turquoise)
-        .extrude(archedWall({span + 2, 14.2f}, {span, 12.6f}), -depth / 2 - 0.25f, depth / 2 + 0.25f);
+    std::vector<Vec2> trim = arch({span, 12.6f});
+    std::ranges::reverse_copy(arch({span + 2.6f, 14}), std::back_inserter(trim));
+    plain(mesh, colors::turquoise).extrude(trim, -depth / 2 - 0.25f, depth / 2 + 0.25f);
     walls(tiled(mesh, tiles::glaze), {0, 14.2f, 0}, {span + 3, 2.4f, depth + 0.7f}, 4.8f);
     plain(mesh, colors::stone).box({0, 16.8f, 0}, {span + 3.6f, 0.5f, depth + 1.3f});
     for (float side : {-1.f, 1.f}) {
@@ -81,6 +81,7 @@ Prop bridgeBay() {
     walls(tiled(draft.body, tiles::glaze), {0, 6, 0}, {6, 1, 1.2f}, 3);
     plain(draft.body, colors::stone).floor({0, 7, 0}, {6, 1.2f});
     block(draft.body, {0, -8, 0}, {6, 8, 1.2f});
+    panel(tiled(draft.detail, tiles::brick), {0, 5, 0.63f}, {6, 1});
     return draft.finish();
 }
 

@@ -14,10 +14,11 @@ Atmosphere atmosphereOf(Weather weather) {
                     .skylineSeed = 2,
                     .hazeStart = 80};
         case Weather::Dusk:
-            return {.toSun{-0.72f, 0.36f, -0.6f},
+            return {.toSun{-0.42f, 0.46f, -0.8f},
                     .sunColor = rgb(0xffc294),
                     .sunStrength = 1.25f,
-                    .skyLight = rgb(0xa09ccb),
+                    .skyLight = rgb(0xb8b0d4),
+                    .groundLight = rgb(0xa48878),
                     .zenith = rgb(0x3c4c9e),
                     .horizon = rgb(0xf6bc9c),
                     .mountainColor = rgb(0x74628e),

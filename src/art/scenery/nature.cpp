@@ -33,7 +33,7 @@ Prop planeTree(int seed, Color leaves) {
         lump(near, random, {0, random.between(5.6f, 6.8f), 2}, {2.4f, 1.9f, 2.3f}, 5, shaded, leaves);
     }
     trunk(far, bark, 0.45f, 5, 3);
-    lump(far, random, {0, 7.4f, 0}, {4, 3.7f, 4}, 5, shaded, sunlit);
+    lump(far, random, {0, 7.4f, 0}, {4.3f, 3.7f, 4.3f}, 4, shaded, sunlit);
     return plainProp(near, far);
 }
 
@@ -59,6 +59,7 @@ Prop palm(int seed) {
     for (int leaf = 0; leaf < 10; ++leaf) {
         const float rise = (leaf % 2 ? 1.5f : 0.4f) + random.between(-0.2f, 0.2f);
         for (MeshBuilder* mesh : {&near, &far}) {
+            if (mesh == &far && leaf % 3 == 2) continue;
             const auto turned = mesh->at({0, height - 0.2f, 0}, {0, leaf * 36.f, 0});
             frond(mesh->color(shade(leaves, leaf % 2 ? 1.15f : 0.88f)), rise, mesh == &near);
         }
@@ -91,12 +92,21 @@ Prop bush(int seed, Color leaves) {
 
 Prop flowers(int seed, Color petals) {
     Random random(seed);
-    MeshBuilder near;
-    for (int clump = 0; clump < 8; ++clump) {
-        const auto placed = near.at({random.between(-2.5f, 2.5f), 0, random.between(-2.5f, 2.5f)});
-        roughLathe(near, random, {{0.6f, -0.2f}, {0, 0.55f}}, 3, 0.3f, shade(petals, 0.85f), petals);
+    MeshBuilder near, far;
+    const Color leaves = rgb(0x5c9436);
+    for (int clump = 0; clump < 3; ++clump) {
+        const Vec3 foot = fromEuler({0, clump * 120.f, 0}) * Vec3(0, 0, random.between(1, 1.8f));
+        const auto placedNear = near.at(foot), placedFar = far.at(foot);
+        roughLathe(near, random, {{1.5f, -0.25f}, {0, 0.6f}}, 4, 0.2f, leaves, shade(leaves, 1.2f));
+        for (int bloom = 0; bloom < 7; ++bloom) {
+            const float out = 0.2f + 0.12f * bloom;
+            const auto turned = near.at(Vec3(0), {0, bloom * 137.f, 0});
+            const auto onClump = near.at({0, 0.62f - out * 0.5f, out});
+            near.color(shade(petals, random.between(0.9f, 1.15f))).lathe({{0.22f, 0}, {0, 0.2f}}, 3, crease::smooth);
+        }
+        roughLathe(far, random, {{1.5f, -0.25f}, {0, 0.6f}}, 3, 0, leaves, petals);
     }
-    return plainProp(near);
+    return plainProp(near, far);
 }
 
 Prop rock(int seed, Color color) {
@@ -123,7 +133,8 @@ Prop butte(int seed, Color color) {
     MeshBuilder near, far;
     const auto strata = [&](int row, int) { return shade(color, row == 0 ? 1.1f : row % 2 ? 0.9f : 1.06f); };
     near.loft(rows, {.crease = crease::flat, .closed = true, .cellColor = strata});
-    far.loft({rows[0], rows[1], rows[6], rows[7]}, {.crease = crease::flat, .closed = true, .cellColor = strata});
+    far.loft({rows[0], rows[1], rows[4], rows[5], rows[6], rows[7]},
+             {.crease = crease::flat, .closed = true, .cellColor = strata});
     return plainProp(near, far);
 }
 

@@ -5,7 +5,7 @@
 namespace qv::props {
 namespace {
 
-constexpr Color white = rgb(0xf6f3ec), black = rgb(0x202228), steel = rgb(0x70767e);
+constexpr Color white = rgb(0xf6f3ec), black = rgb(0x202228), steel = rgb(0x70767e), yellow = rgb(0xffd224);
 constexpr int sheetSide = 512;
 
 /// A rectangle of the picture, in pixels from its top left corner.
@@ -28,7 +28,10 @@ constexpr Patch distancePatch(int index) {
     return {{128 + 128 * index, 96}, {128, 96}};
 }
 constexpr Patch advertPatch(int index) {
-    return {{0, 192 + 80 * index}, {512, 80}};
+    return {{0, 192 + 64 * index}, {400, 64}};
+}
+constexpr Patch chevronPatch(float side) {
+    return {{416, side > 0 ? 208 : 304}, {96, 96}};
 }
 
 void fill(Pixmap& sheet, Patch patch, const auto& colorAt) {
@@ -59,9 +62,9 @@ Prop boardProp(Patch patch, Vec2 size, float legs, const MaterialPtr& material) 
     signFace(showing(faces, patch), {0, legs, 0}, size);
     const auto behind = frame.at(Vec3(0), {0, 180, 0});
     signFace(frame.color(steel), {0, legs, 0}, size);
-    for (float side : {-0.4f, 0.4f}) {
-        const auto leg = frame.at({side * size.x, 0, 0});
-        frame.lathe({{0.08f, -1.5f}, {0.08f, legs}}, 3, crease::smooth);
+    for (float side : {-0.35f, 0.35f}) {
+        const Vec3 top{side * size.x, legs, 0}, half{0.1f, 0, 0};
+        bothSides(frame, top - half, top + half, {top.x, -3, 0});
     }
     return signProp(frame, faces, material);
 }
@@ -69,12 +72,17 @@ Prop boardProp(Patch patch, Vec2 size, float legs, const MaterialPtr& material) 
 }  // namespace
 
 TrackSigns::TrackSigns(std::string_view title, Color accent) : accent_(accent) {
-    Pixmap sheet{IVec2(sheetSide)};
+    Pixmap sheet(IVec2(sheetSide), yellow);
     write(sheet, titlePatch, title, shade(accent, 0.8f), white);
     fill(sheet, chequerPatch, [](int x, int y) { return (x / 32 + y / 32) % 2 ? black : white; });
     for (int i = 0; i < std::ssize(distances); ++i) write(sheet, distancePatch(i), distances[i], white, black);
     for (int i = 0; i < std::ssize(adverts); ++i)
         write(sheet, advertPatch(i), adverts[i].words, adverts[i].ground, adverts[i].ink);
+    for (float side : {-1, 1})
+        fill(sheet, chevronPatch(side), [&](int x, int y) {
+            const float fromStroke = std::abs((x - 48) * side - 17 + 0.8f * std::abs(y - 48));
+            return glm::mix(yellow, black, std::abs(y - 48) < 42 ? clamp01(17 - fromStroke) : 0);
+        });
     // Unlit, so that the words can be read whichever way the sun stands.
     material_ = materials::unlit(rgb(0xeee8e0), std::make_shared<Texture>(sheet, TextureOptions{.mipmaps = true}));
 }
@@ -98,6 +106,10 @@ Prop TrackSigns::gantry(float span) const {
 
 Prop TrackSigns::distanceBoard(int metres) const {
     return boardProp(distancePatch(metres / 50 - 1), {2.4f, 1.8f}, 1.4f, material_);
+}
+
+Prop TrackSigns::chevron(float side) const {
+    return boardProp(chevronPatch(side), {2.1f, 1.9f}, 1.65f, material_);
 }
 
 Prop TrackSigns::hoarding(int index) const {

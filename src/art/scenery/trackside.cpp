@@ -8,12 +8,20 @@ namespace {
 constexpr Color white = rgb(0xf2efe8), red = rgb(0xd8352a), black = rgb(0x24262b), steel = rgb(0x70767e);
 constexpr Color concrete = rgb(0xcfcac0), glass = rgb(0x35607c);
 
+/// Two faces that meet in front, so that the shape has a width from along the road too.
+void wedge(MeshBuilder& mesh, Vec2 low, Vec2 high) {
+    const auto ring = [](Vec2 at) {
+        return std::vector<Vec3>{{at.x, at.y, -at.x / 2}, {0, at.y, at.x}, {-at.x, at.y, -at.x / 2}};
+    };
+    mesh.loft({ring(low), ring(high)}, {.crease = crease::smooth});
+}
+
 void spectator(MeshBuilder& mesh, Random& random, Vec3 seat) {
-    constexpr Color clothes[] = {red, white, black, rgb(0x2c7cc8), rgb(0xf0b830), rgb(0x2ca070), rgb(0xe878a0)};
-    const auto placed = mesh.at(seat, {0, random.between(-25, 25), 0}, Vec3(random.between(0.9f, 1.15f)));
-    mesh.color(random.pick(clothes)).lathe({{0.5f, 0}, {0, 1.3f}}, 3);
-    mesh.color(rgb(0xd9a27a));
-    bothSides(mesh, {0.22f, 1.25f, 0.15f}, {-0.22f, 1.25f, 0.15f}, {0, 0.75f, 0.25f});
+    constexpr Color clothes[] = {red, white, rgb(0x2c7cc8), rgb(0xf0b830), rgb(0x2ca070), rgb(0xe878a0)};
+    const auto placed = mesh.at(seat, Vec3(0), Vec3(random.between(0.95f, 1.2f)));
+    wedge(mesh.color(random.pick(clothes)), {0.27f, 0}, {0.34f, 0.72f});
+    wedge(mesh.color(rgb(0xe8b48c)), {0.15f, 0.72f}, {0.2f, 1.02f});
+    wedge(mesh.color(random.chance(0.6f) ? black : random.pick(clothes)), {0.21f, 1.02f}, {0, 1.22f});
 }
 
 }  // namespace
@@ -29,12 +37,13 @@ Prop grandstand(int seed, Color accent) {
         const auto tilted = far.at({(bay + 0.5f - bays / 2) * length / bays, 9, 0.4f}, {-9, 0, 0});
         far.color(bay % 2 ? white : accent).box(Vec3(0), {length / bays, 0.3f, 9});
     }
+    pillar(far.color(shade(accent, 0.6f)), {0, 0, back + 0.1f}, {length - 0.1f, 6.6f, 0.3f});
     for (float x : {-12.6f, -4.2f, 4.2f, 12.6f}) pillar(far.color(steel), {x, 0, back - 0.15f}, {0.35f, 8.4f, 0.35f});
 
     MeshBuilder near = far;
     Random random(seed);
     for (int tier = 0; tier < tiers; ++tier)
-        for (float x = 1 - length / 2; x < length / 2 - 0.6f; x += random.between(0.9f, 2))
+        for (float x = 1 - length / 2; x < length / 2 - 0.6f; x += random.between(1, 2.4f))
             spectator(near, random, {x, deck + tier * rise, front - (tier + 0.5f) * tread});
     return plainProp(near, far);
 }
@@ -66,31 +75,13 @@ Prop flag(Color color) {
 }
 
 Prop tyreWall() {
-    MeshBuilder near, far;
-    for (int stack = 0; stack < 3; ++stack) {
-        const auto placed = near.at({(stack - 1) * 1.33f, 0, 0});
-        near.color(black).lathe({{0.72f, -0.5f}, {0.6f, 1.05f}}, 5, crease::smooth);
-        near.color(stack == 1 ? white : black).lathe({{0.6f, 1.05f}, {0.72f, 1.3f}, {0.55f, 1.55f}}, 5, crease::smooth);
-        near.color(black).polygon({{-0.55f, 1.5f, 0}, {0, 1.5f, 0.55f}, {0.55f, 1.5f, 0}, {0, 1.5f, -0.55f}});
-    }
-    signFace(far.color(black), {0, -0.5f, 0.5f}, {4, 2});
-    return plainProp(near, far);
-}
-
-Prop chevron(float side) {
     MeshBuilder mesh;
-    mesh.color(steel).lathe({{0.08f, -1}, {0.08f, 1.7f}}, 3, crease::smooth);
-    const auto board = mesh.at({0, 2.55f, 0}, Vec3(0), {-side, 0.9f, 1});
-    mesh.quad({-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0});
-    // The arrow is cut out of the board and not laid on it, so that it cannot flicker from afar.
-    const Color yellow = rgb(0xffcf20);
-    for (float up : {-1.f, 1.f}) {
-        const auto half = mesh.at(Vec3(0), Vec3(0), {1, up, 1});
-        mesh.color(yellow).quad({1, 0, 0}, {1, 1, 0}, {0.05f, 1, 0}, {0.8f, 0, 0});
-        mesh.color(black).quad({0.8f, 0, 0}, {0.05f, 1, 0}, {-0.7f, 1, 0}, {0.05f, 0, 0});
-        mesh.color(yellow).quad({0.05f, 0, 0}, {-0.7f, 1, 0}, {-1, 1, 0}, {-1, 0, 0});
+    for (float x : {-0.7f, 0.7f}) {
+        const auto placed = mesh.at({x, 0, 0});
+        mesh.color(black).lathe({{0.75f, -0.5f}, {0.62f, 1.1f}}, 5, crease::smooth);
+        mesh.color(x < 0 ? white : black).lathe({{0.62f, 1.1f}, {0.76f, 1.35f}, {0, 1.55f}}, 5, crease::smooth);
     }
-    return plainProp(mesh, mesh);
+    return plainProp(mesh);
 }
 
 }  // namespace qv::props

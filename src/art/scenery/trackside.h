@@ -11,12 +11,10 @@ Prop grandstand(int seed, Color accent);
 Prop pits(Color accent);
 /// A tall banner on a pole.
 Prop flag(Color color);
-/// 4 m of stacked tyres.
+/// 2.8 m of stacked tyres.
 Prop tyreWall();
-/// A board with an arrow that points to the viewer's right (1) or left (-1).
-Prop chevron(float side);
 
-/// The props that carry words. They share one picture.
+/// The props that carry words or arrows. They share one picture.
 class TrackSigns {
 public:
     /// `title` is Persian, in logical order.
@@ -26,6 +24,8 @@ public:
     Prop gantry(float span) const;
     /// Tells 50, 100 or 150 metres to a corner.
     Prop distanceBoard(int metres) const;
+    /// An arrow that points to the viewer's right (1) or left (-1).
+    Prop chevron(float side) const;
     /// An advert 8 m long; `index` picks it.
     Prop hoarding(int index) const;
 
