@@ -66,8 +66,7 @@ void drawFloor(const CarShape& shape, const Skin& body, Panels& panels) {
     }
 }
 
-}  // namespace
-
+/// Seen from the side.
 Outline archOutline(const CarShape& shape, float axleZ, Fineness fineness) {
     const float radius = shape.archRadius(), hub = shape.size.wheelRadius;
     if (shape.arch.square) {
@@ -81,17 +80,20 @@ Outline archOutline(const CarShape& shape, float axleZ, Fineness fineness) {
                        0.08f, byFineness(fineness, 2, 0, 0, 0));
     }
     Outline outline{{axleZ - radius, -1}, {axleZ + radius, -1}};
-    const int pieces = byFineness(fineness, 14, 8, 4, 3);
+    const int pieces = byFineness(fineness, 16, 8, 5, 0);
     for (int i = 0; i <= pieces; ++i)
         outline.emplace_back(axleZ + radius * std::cos(pi * i / pieces), hub + radius * std::sin(pi * i / pieces));
     return outline;
 }
 
+}  // namespace
+
 void cutArches(const CarShape& shape, Skin& body, Panels& panels) {
     const Fineness fineness = panels.fineness;
+    if (fineness == Fineness::Far) return;
     for (float axleZ : {shape.size.wheelbase / 2, shape.size.wheelbase / -2}) {
         const Stencil opening(CarView::Side, archOutline(shape, axleZ, fineness), wellBack(shape) + 0.12f);
-        if (fineness == Fineness::Far) continue;
+
         const std::vector<SkinEdge> edges = body.cutOut(opening).border(opening);
         drawWell(shape, edges, axleZ, panels);
         if (fineness == Fineness::CloseUp || (fineness == Fineness::Near && shape.arch.black))

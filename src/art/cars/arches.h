@@ -5,9 +5,6 @@
 
 namespace qv {
 
-/// Seen from the side, round the axle at `axleZ`.
-Outline archOutline(const CarShape& shape, float axleZ, Fineness fineness);
-
 void cutArches(const CarShape& shape, Skin& body, Panels& panels);
 
 }  // namespace qv

@@ -58,17 +58,18 @@ void cutWindows(const CarShape& shape, Skin& shell, Panels& panels) {
         if (fineness <= Fineness::Near)
             glass.drawInto(panels.glass, Color(1));
         else
-            panels.draw(glass, Finish::Gloss, carColors::darkGlass);
+            panels.draw(glass, Finish::Gloss);
     }
 }
 
 /// Where the cabin stands on the deck, seen from the top and drawn in by `inset`.
 Outline footprint(const CarShape& shape, float inset) {
     const Blank blank = cabinBlank(shape);
-    const float height = sill * 0.7f;
-    const Vec3 front = cabinPoint(shape, {0, height, blank.front}), back = cabinPoint(shape, {0, height, blank.back});
+    const float height = sill * 0.7f, backHeight = blank.height * shape.cabin.rearScreenFoot * 0.9f;
+    const Vec3 front = cabinPoint(shape, {0, height, blank.front}),
+               back = cabinPoint(shape, {0, backHeight, blank.back});
     const Vec3 frontCorner = cabinPoint(shape, {blank.halfWidth, height, blank.front});
-    const Vec3 backCorner = cabinPoint(shape, {blank.halfWidth, height, blank.back});
+    const Vec3 backCorner = cabinPoint(shape, {blank.halfWidth, backHeight, blank.back});
     const float side = std::min(frontCorner.x, cabinPoint(shape, {blank.halfWidth, height, 0}).x);
     return grown({{-0.1f, back.z}, {backCorner.x, backCorner.z}, {side, frontCorner.z}, {-0.1f, front.z}}, -inset);
 }
@@ -97,7 +98,7 @@ void drawSeat(MeshBuilder& mesh, Vec3 head, Fineness fineness) {
             -0.04f, 0.05f);
         return;
     }
-    mesh.sphere({0, -0.03f, 0}, {0.115f, 0.085f, 0.055f}, 8);
+    mesh.extrude(rounded(boxOutline({-0.11f, -0.115f}, {0.11f, 0.03f}), 0.035f, 1), -0.03f, 0.05f);
     mesh.extrude(
         {{-0.23f, -0.6f}, {-0.22f, -0.22f}, {-0.15f, -0.13f}, {0.15f, -0.13f}, {0.22f, -0.22f}, {0.23f, -0.6f}}, -0.04f,
         0.07f, crease::usual);
@@ -107,8 +108,8 @@ void drawSeats(const CarShape& shape, Panels& panels) {
     const Vec3 head = driverHead(shape) * Vec3(-1, 1, 1);
     MeshBuilder& mesh = panels.in(Finish::Black, shape.seats);
     drawSeat(mesh, head, panels.fineness);
-    const Vec3 behind = head + Vec3(0, -0.06f, -0.8f);
-    if (panels.fineness == Fineness::CloseUp && behind.z > shape.cabin.roof.first() + 0.05f)
+    const Vec3 behind = head + Vec3(0, -0.07f, -0.78f);
+    if (panels.fineness == Fineness::CloseUp && behind.z > shape.cabin.roof.first() + 0.1f)
         drawSeat(mesh, behind, panels.fineness);
 }
 
@@ -155,8 +156,8 @@ Skin drawCabin(const CarShape& shape, Skin& body, Panels& panels) {
 
 Vec3 driverHead(const CarShape& shape) {
     const Curve& roof = shape.cabin.roof;
-    const float z = std::max(roof.last() - 0.5f, roof.first() + 0.32f);
-    return {-(cabinBlank(shape).halfWidth - shape.cabin.lean) * 0.55f, roof(z) - 0.2f, z};
+    const float z = std::max(roof.last() - 0.4f, roof.first() + 0.32f);
+    return {-(cabinBlank(shape).halfWidth - shape.cabin.lean) * 0.55f, roof(z) - 0.22f, z};
 }
 
 const DriverMeshes& driverMeshes() {

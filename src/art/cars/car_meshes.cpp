@@ -62,21 +62,30 @@ void drawOddParts(const CarShape& shape, const CarFittings& fittings, Panels& pa
         mesh.color(shape.factory.rimPaint).append(rimMesh(shape.wheel, 0, fineness)->geometry());
     }
     if (fineness > Fineness::Near) return;
-    const int sides = byFineness(fineness, 10, 6, 0, 0);
+    const int sides = byFineness(fineness, 12, 8, 0, 0);
     for (std::size_t i = 0; i < fittings.exhausts.size(); ++i) {
         const float r = shape.exhausts[i].z;
         const Mat4 place = placement({fittings.exhausts[i], fromEuler({-90, 0, 0})});
-        const auto pipe = panels.in(Finish::Chrome).at(place);
-        panels.in(Finish::Chrome).lathe({{r, -0.25f}, {r, 0}, {r * 0.78f, 0}}, sides, 70);
-        MeshBuilder mouth;
-        const auto inPipe = mouth.at(fineness == Fineness::CloseUp ? place : Mat4(1));
-        mouth.lathe({{r * 0.78f, 0}, {0, -0.02f}}, sides);
-        panels.in(Finish::Grille).append(mouth.geometry());
+        const auto turn = [&](Finish finish, const std::vector<Vec2>& profile) {
+            MeshBuilder& mesh = panels.in(finish);
+            const auto placed = mesh.at(place);
+            mesh.lathe(profile, sides, 70);
+        };
+        turn(Finish::Chrome, {{r, -0.25f}, {r, 0}, {r * 0.78f, 0}});
+        turn(Finish::Grille, {{r * 0.78f, 0}, {0, -0.02f}});
     }
     if (fineness != Fineness::CloseUp) return;
     MeshBuilder& mesh = panels.in(Finish::Black);
     const auto column = mesh.at(driverHead(shape) + Vec3(0, -0.28f, 0.48f), {-70, 0, 0});
     mesh.lathe({{0.15f, 0}, {0.175f, -0.02f}, {0.175f, 0.02f}, {0.15f, 0}}, 12).box(Vec3(0), {0.31f, 0.03f, 0.07f});
+}
+
+/// Little light reaches the sills and the bumpers' undersides.
+void shadeNearGround(const CarShape& shape, Geometry& paint) {
+    for (Vertex& vertex : paint.vertices) {
+        const float height = glm::smoothstep(0.f, 0.4f, vertex.position.y - shape.body.bottom(0));
+        vertex.color = Pixel(Vec4(vertex.color) * Vec4(Vec3(glm::mix(0.74f, 1.f, height)), 1));
+    }
 }
 
 BodyMeshes makeBody(const CarShape& shape, const CarFittings& fittings, Fineness fineness) {
@@ -86,6 +95,7 @@ BodyMeshes makeBody(const CarShape& shape, const CarFittings& fittings, Fineness
     const Skin roof = drawCabin(shape, body, panels);
     drawMarkings(shape, body, roof, panels);
     panels.draw(body, Finish::Paint);
+    shadeNearGround(shape, panels.paint.geometry());
     if (fineness <= Fineness::Mid) drawTubes(shape, panels);
     if (fineness <= Fineness::Near) drawPlateHolders(fittings, panels);
 
@@ -97,17 +107,15 @@ BodyMeshes makeBody(const CarShape& shape, const CarFittings& fittings, Fineness
             wholeMesh(panels.tailLamps)};
 }
 
-/// One halo for each end of the car that has such lamps, in the middle of them.
+/// One halo for each end of the car that has such lamps, in the middle of them. It is turned a little outward, so that
+/// it fades before the body hides its lamp.
 std::vector<Pose> halosOf(const Skin& lenses) {
     std::vector<Pose> halos;
     for (float end : {1.f, -1.f}) {
-        Bounds box;
-        for (const Facet& facet : lenses.facets)
-            for (const SkinPoint& point : facet)
-                if (point.position.z * end > 0 && point.position.x > 0.3f) box.include(point.position);
-        if (box.isEmpty()) continue;
-        const float z = (end > 0 ? box.max.z : box.min.z) + end * 0.03f;
-        halos.push_back({{box.centre().x, box.centre().y, z}, facing(axis::forward * end)});
+        Vec4 sum{0};
+        for (const SkinPoint& point : lenses.facets | std::views::join)
+            if (point.position.z * end > 1.3f && point.position.x > 0.3f) sum += Vec4(point.position, 1);
+        if (sum.w > 0) halos.push_back({Vec3(sum) / sum.w + axis::forward * (end * 0.04f), facing({0.35f, 0, end})});
     }
     return halos;
 }
@@ -131,7 +139,7 @@ MeshPtr makeShadow(const CarShape& shape) {
     Skin skin = bodyHull(shape, Fineness::Mid);
     skin.add(cabinHull(shape, Fineness::Far));
     MeshBuilder mesh;
-    skin.lifted(-0.06f).drawInto(mesh, Color(1));
+    skin.lifted(-0.07f).drawInto(mesh, Color(1));
     const float half = shape.size.wheelbase / 2 + shape.archRadius(), y = shape.body.bottom(0) + 0.02f;
     const float x = shape.body.plan(0) - 0.12f;
     return wholeMesh(mesh.quad({0, y, half}, {0, y, -half}, {x, y, -half}, {x, y, half}));

@@ -130,17 +130,17 @@ private:
                 const BodyMeshes& meshes = bodyMeshes(carId_, fineness);
                 return std::vector<ModelPart>{{kind == Finish::Headlamp ? meshes.headlamps : meshes.tailLamps, light}};
             }));
-            addHalos(node, kind, Sides::Both, color, isStock ? Halo{0.45f, 0.22f} : Halo{0.7f, 0.55f});
+            addHalos(node, kind, Sides::Both, color, isStock ? Halo{0.36f, 0.16f} : Halo{0.55f, 0.45f});
         }
     }
 
     void addLamps() {
         constexpr Color amber = rgb(0xffb428);
         model_.lamps = {
-            .head = addLamp("headlamps", Finish::Headlamp, Sides::Both, rgb(0xfff6dc), {1.1f, 0.8f}),
-            .brake = addLamp("brakeLamps", Finish::TailLamp, Sides::Both, rgb(0xff4a3c), {0.85f, 0.75f}),
-            .reverse = addLamp("reverseLamps", Finish::ReverseLamp, Sides::Both, Color(1), {0.45f, 0.7f}),
-            .fog = addLamp("fogLamps", Finish::FogLamp, Sides::Both, rgb(0xfff0b0), {0.6f, 0.8f}),
+            .head = addLamp("headlamps", Finish::Headlamp, Sides::Both, rgb(0xfff6dc), {0.75f, 0.6f}),
+            .brake = addLamp("brakeLamps", Finish::TailLamp, Sides::Both, rgb(0xff4a3c), {0.7f, 0.7f}),
+            .reverse = addLamp("reverseLamps", Finish::ReverseLamp, Sides::Both, Color(1), {0.32f, 0.55f}),
+            .fog = addLamp("fogLamps", Finish::FogLamp, Sides::Both, rgb(0xfff0b0), {0.45f, 0.6f}),
             .leftIndicator = addLamp("leftIndicator", Finish::Indicator, Sides::Left, amber, {0.55f, 0.9f}),
             .rightIndicator = addLamp("rightIndicator", Finish::Indicator, Sides::Right, amber, {0.55f, 0.9f})};
     }
@@ -165,7 +165,8 @@ private:
             for (Sides side : {Sides::Left, Sides::Right}) {
                 if (sides != Sides::Both && sides != side) continue;
                 Node& node = parent.addChild("halo");
-                node.setPose({pose.position * Vec3(side == Sides::Left ? -1 : 1, 1, 1), pose.rotation});
+                const Vec3 flip(side == Sides::Left ? -1 : 1, 1, 1);
+                node.setPose({pose.position * flip, facing(pose.rotation * axis::forward * flip)});
                 node.add<Glow>(withAlpha(color, halo.strength), halo.size, true);
                 model_.dents->carries(node);
             }

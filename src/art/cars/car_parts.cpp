@@ -44,11 +44,11 @@ TexturePtr spoilerIcon(std::string_view carId, int spoiler) {
     if (!meshes.paint && !meshes.dark) return noSpoilerIcon();
     const auto build = [&](Node& node) {
         auto& model = node.add<Model>();
-        if (meshes.paint) model.add(meshes.paint, materials::paint(rgb(0xe4e7ec)));
+        if (meshes.paint) model.add(meshes.paint, materials::paint(rgb(0xff9a2e)));
         // Lighter than on the car, to stand out on the menu's dark panels.
-        if (meshes.dark) model.add(meshes.dark, materials::paint(rgb(0x8a93a2)));
+        if (meshes.dark) model.add(meshes.dark, materials::paint(rgb(0xb4bdcc)));
     };
-    return pictureOf(Template{"spoiler", build}, {.size = iconSize, .seenFrom{1.1f, 0.55f, -1}});
+    return pictureOf(Template{"spoiler", build}, {.size = iconSize, .seenFrom{1.9f, 0.9f, -1}});
 }
 
 TexturePtr frontLightIcon(int light) {

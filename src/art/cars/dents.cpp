@@ -10,9 +10,9 @@ float stepped(float depth) {
     return std::round(clamp01(depth) * steps) / steps;
 }
 
-/// Folds about a hand wide, each component -1..1.
+/// Folds about a forearm long, each component -1..1.
 Vec3 folds(Vec3 p) {
-    return {std::sin(p.z * 9 + p.y * 13), std::sin(p.z * 11 + p.x * 6), std::sin(p.x * 8 + p.y * 9 + 1)};
+    return {std::sin(p.z * 6 + p.y * 8), std::sin(p.z * 5 + p.x * 3), std::sin(p.x * 5 + p.y * 5 + 1)};
 }
 
 }  // namespace
@@ -51,14 +51,16 @@ void Dents::show(const DentDepths& depths) {
 
 Vec3 Dents::pushAt(Vec3 point) const {
     const auto within = [](float distance, float reach) { return 1 - glm::smoothstep(0.f, reach, distance); };
-    const float front = shown_.front * within(box_.max.z - point.z, 1.1f);
-    const float rear = shown_.rear * within(point.z - box_.min.z, 1.f);
+    const float low = within(point.y - box_.max.y * 0.55f, box_.max.y * 0.4f);
+    const float front = shown_.front * low * within(box_.max.z - point.z, 1.1f);
+    const float rear = shown_.rear * low * within(point.z - box_.min.z, 1.f);
     const float door = within(std::abs(point.z), 1.3f) * within(std::abs(point.y - 0.6f), 0.6f);
     const float left = shown_.left * door * within(point.x - box_.min.x, 0.6f);
     const float right = shown_.right * door * within(box_.max.x - point.x, 0.6f);
 
-    const Vec3 fold = folds(point);
-    const float buckle = (front + rear) * 0.03f * fold.y;
+    // The middle stays flat, or the number plates would sink into it.
+    const Vec3 fold = folds(point) * glm::smoothstep(0.27f, 0.5f, std::abs(point.x));
+    const float buckle = (front + rear) * 0.025f * (0.6f + fold.y);
     return {(left - right) * sideDepth * (1 + 0.4f * fold.x), buckle, (rear - front) * endDepth * (1 + 0.2f * fold.z)};
 }
 
@@ -68,7 +70,7 @@ MeshPtr Dents::dented(const MeshPtr& whole) const {
     for (Vertex& vertex : geometry.vertices) {
         const Vec3 push = pushAt(vertex.position);
         const float harm = clamp01(glm::length(push) / sideDepth);
-        const Vec3 fold = folds(vertex.position * 1.7f);
+        const Vec3 fold = folds(vertex.position * 2.6f);
         vertex.position += push;
         vertex.normal = glm::normalize(vertex.normal + fold * (0.35f * harm));
         const float scuff = 1 - harm * (0.22f + 0.2f * fold.x * fold.z);

@@ -10,6 +10,8 @@ constexpr float ridgeTop = 0.4f, ridgeFoot = 0.52f;      ///< Shares of the half
 constexpr float creaseAbove = 0.1f, creaseBelow = 0.2f;  ///< Shares of the body's height over which it fades.
 constexpr float cabinFooting = 0.04f;  ///< Metres by which the cabin is sunk into the deck, so that no gap shows.
 
+constexpr float noCrease = 0.9993f;  ///< Cosine between a normal and the mean of all at its point.
+
 Vec3 roundedOff(const Blank& blank, Vec3 point) {
     const Vec3 core = glm::clamp(point, Vec3(-1, -1, blank.back + blank.rounding.z),
                                  Vec3(blank.halfWidth, blank.height, blank.front) - blank.rounding);
@@ -20,13 +22,17 @@ Vec3 roundedOff(const Blank& blank, Vec3 point) {
 /// Covers a blank with cells between the stops along its three axes, and bends them.
 class Wrapper {
 public:
-    Wrapper(const Blank& blank, Bend bend) : blank_(blank), bend_(std::move(bend)) {}
+    Wrapper(const Blank& blank, Fineness fineness, Bend bend) : blank_(blank), bend_(std::move(bend)) {
+        // With no stops in the edges, their roundness would smear over whole panels.
+        if (fineness == Fineness::Far) blank_.rounding = Vec3(1e-5f);
+    }
 
     Skin wrap(const Stops& xs, const Stops& ys, const Stops& zs) && {
         face(zs, ys, [&](float z, float y) { return Vec3(blank_.halfWidth, y, z); });
         face(xs, zs, [&](float x, float z) { return Vec3(x, blank_.height, z); });
         face(xs, ys, [&](float x, float y) { return Vec3(x, y, blank_.back); });
         face(ys, xs, [&](float y, float x) { return Vec3(x, y, blank_.front); });
+        joinNormals();
         return std::move(skin_);
     }
 
@@ -53,6 +59,17 @@ private:
         if (isFlat(facet)) return skin_.facets.push_back(std::move(facet));
         skin_.facets.push_back({facet[0], facet[1], facet[2]});
         skin_.facets.push_back({facet[0], facet[2], facet[3]});
+    }
+
+    void joinNormals() {
+        const auto key = [](const SkinPoint& point) { return std::array{point.blank.x, point.blank.y, point.blank.z}; };
+        std::map<std::array<float, 3>, Vec3> sums;
+        for (const SkinPoint& point : skin_.facets | std::views::join)
+            sums.try_emplace(key(point), 0).first->second += point.normal;
+        for (SkinPoint& point : skin_.facets | std::views::join) {
+            point.outward = glm::normalize(sums[key(point)]);
+            if (glm::dot(point.outward, point.normal) > noCrease) point.normal = point.outward;
+        }
     }
 
     static bool isFlat(const Facet& quad) {
@@ -143,8 +160,10 @@ Skin bodyHull(const CarShape& shape, Fineness fineness) {
     }
     if (fineness <= Fineness::Near) ys.push_back(body.crease.x * blank.height);
     if (fineness >= Fineness::Mid) zs = {-shape.size.wheelbase / 2, shape.size.wheelbase / 2};
+    // The farthest level has no arches, so its wheels must stand proud of it.
+    const Vec3 slim(fineness == Fineness::Far ? 0.95f : 1, 1, 1);
     const Vec3 radii = blank.rounding;
-    return Wrapper(blank, [&](Vec3 point) { return bodyPoint(body, blank, point); })
+    return Wrapper(blank, fineness, [&](Vec3 point) { return bodyPoint(body, blank, point) * slim; })
         .wrap(
             stops(0, blank.halfWidth, {0, radii.x}, fineness, byFineness(fineness, 0.15f, 0.34f, 0.6f, 2.f), xs),
             stops(0, blank.height, {0, radii.y}, fineness, byFineness(fineness, 0.11f, 0.26f, 0.4f, 0.4f), ys),
@@ -167,7 +186,7 @@ Vec3 cabinPoint(const CarShape& shape, Vec3 onBlank) {
 Skin cabinHull(const CarShape& shape, Fineness fineness) {
     const Blank blank = cabinBlank(shape);
     const Vec3 radii = blank.rounding;
-    return Wrapper(blank, [&](Vec3 point) { return cabinPoint(shape, blank, point); })
+    return Wrapper(blank, fineness, [&](Vec3 point) { return cabinPoint(shape, blank, point); })
         .wrap(stops(0, blank.halfWidth, {0, radii.x}, fineness, byFineness(fineness, 0.2f, 0.4f, 2.f, 2.f)),
               stops(0, blank.height, {0, radii.y}, fineness, byFineness(fineness, 0.17f, 1.f, 1.f, 1.f)),
               stops(blank.back, blank.front, Vec2(radii.z), fineness, byFineness(fineness, 0.36f, 0.8f, 1.7f, 2.f)));

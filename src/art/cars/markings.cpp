@@ -1,5 +1,7 @@
 #include "art/cars/markings.h"
 
+#include <numeric>
+
 namespace qv {
 namespace {
 
@@ -24,7 +26,11 @@ std::vector<Outline> outlinesOf(const Marking& marking, Fineness fineness, float
 }
 
 Stencil stencilOf(const CarShape& shape, const Marking& marking, const Outline& outline) {
-    if (marking.view == CarView::Top) return {marking.view, outline, shape.size.wheelRadius * 1.4f};
+    if (marking.view == CarView::Top) {
+        float deck = shape.body.top.greatest();
+        for (Vec2 point : outline) deck = std::min(deck, shape.body.top(point.y));
+        return {marking.view, outline, deck - shape.body.crown - 0.1f};
+    }
     if (marking.view == CarView::Side) return {marking.view, outline, shape.body.plan.greatest() * 0.7f};
     return {marking.view, outline, (marking.view == CarView::Front ? shape.nose() : -shape.tail()) - marking.reach};
 }
@@ -105,7 +111,9 @@ public:
             else
                 drawFace(marking, pieceOf(stencil).lifted(top));
         }
-        if (fineness_ == Fineness::CloseUp) drawBars(marking, top + (sunken ? -gapAt(fineness_) / 2 : layerGap / 2));
+        if (fineness_ != Fineness::CloseUp) return;
+        drawBars(marking, top + layerGap / (sunken ? -2 : 2));
+        if (hasCore(marking)) drawCore(marking, top + layerGap / 2);
     }
 
 private:
@@ -114,8 +122,24 @@ private:
     }
 
     void drawFace(const Marking& marking, const Skin& face) {
-        const bool isFlattenedHollow = marking.relief < -0.1f && marking.finish == Finish::Paint;
-        panels_.draw(face, marking.finish, isFlattenedHollow ? rgb(0x606060) : marking.color);
+        const Color color = panels_.colorOf(marking.finish, marking.color);
+        panels_.draw(face, marking.finish, hasCore(marking) ? Color(Vec3(color) * 0.66f, 1) : color);
+    }
+
+    /// A broad lamp is dim, with a bright middle, which gives it depth.
+    bool hasCore(const Marking& marking) const {
+        const Vec3 size = extentOf(marking).size();
+        return fineness_ == Fineness::CloseUp && isLamp(marking.finish) && marking.width == 0 && size.y > 0.052f;
+    }
+
+    void drawCore(const Marking& marking, float height) {
+        Marking core = marking;
+        core.radius *= 0.7f;
+        core.round = std::max(core.round, 0.012f);
+        const Vec2 middle = std::reduce(core.points.begin(), core.points.end(), Vec2(0)) / float(core.points.size());
+        for (Vec2& point : core.points) point = glm::mix(middle, point, Vec2(0.8f, 0.66f));
+        const Stencil stencil = stencilOf(shape_, core, outlinesOf(core, fineness_)[0]);
+        panels_.draw(pieceOf(stencil).lifted(height), marking.finish, marking.color);
     }
 
     void drawEdge(const Marking& marking, const Stencil& rim, const Stencil* hole, float height) {
@@ -126,7 +150,7 @@ private:
 
     void drawSides(const Marking& marking, const Stencil& rim, float height) {
         panels_.drawWalls(
-            pieceOf(rim).border(rim), [&](const SkinPoint& point) { return point.position + point.normal * height; },
+            pieceOf(rim).border(rim), [&](const SkinPoint& point) { return point.position + point.outward * height; },
             marking.edge.value_or(marking.finish), marking.edge ? std::nullopt : marking.color);
     }
 

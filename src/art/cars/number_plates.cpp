@@ -56,9 +56,9 @@ TexturePtr letteringOf(const PlateTexts& texts) {
     const auto write = [&](std::string_view text, Vec2 from, Vec2 to, float size) {
         drawText(picture, withPersianDigits(text), {from, to}, size, Color(1));
     };
-    write(texts.twoDigits, {30, -6}, {84, 62}, 48);
-    write(texts.letter, {84, 6}, {122, 66}, 38);
-    write(texts.threeDigits, {122, -6}, {200, 62}, 48);
+    write(texts.twoDigits, {30, -6}, {82, 62}, 45);
+    write(texts.letter, {84, 6}, {118, 66}, 35);
+    write(texts.threeDigits, {123, -6}, {199, 62}, 45);
     write(texts.city, {205, -2}, {251, 46}, 38);
     write("ایران", {205, 40}, {251, 62}, 15);
     return std::make_shared<Texture>(std::move(picture), TextureOptions{.mipmaps = true});

@@ -17,6 +17,7 @@ struct Panels {
 
     /// The mesh that takes a finish at this level, set to the finish's colour unless another is given.
     MeshBuilder& in(Finish finish, std::optional<Color> color = {});
+    Color colorOf(Finish finish, std::optional<Color> own) const;
     void draw(const Skin& skin, Finish finish, std::optional<Color> color = {});
     /// Joins each edge to where `move` takes it, facing the piece that the edges run round if they move inward.
     void drawWalls(const std::vector<SkinEdge>& edges, const std::function<Vec3(const SkinPoint&)>& move, Finish finish,

@@ -25,7 +25,7 @@ Facet clipped(const Facet& facet, Vec4 plane, const Stencil& stencil) {
         if (overA * overB >= 0) continue;
         const float t = overA / (overA - overB);
         kept.push_back({glm::mix(a.position, b.position, t), glm::normalize(glm::mix(a.normal, b.normal, t)),
-                        glm::mix(a.blank, b.blank, t)});
+                        glm::mix(a.blank, b.blank, t), glm::mix(a.outward, b.outward, t)});
     }
     return any ? kept : Facet{};
 }
@@ -113,7 +113,7 @@ std::optional<SkinPoint> Skin::pointAt(CarView view, Vec2 seen) const {
 }
 
 Skin Skin::lifted(float metres) const {
-    return changed(*this, [&](SkinPoint& point) { point.position += point.normal * metres; });
+    return changed(*this, [&](SkinPoint& point) { point.position += point.outward * metres; });
 }
 
 Skin Skin::moved(Vec3 offset) const {

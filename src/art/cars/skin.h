@@ -13,7 +13,8 @@ namespace qv {
 struct SkinPoint {
     Vec3 position{0};
     Vec3 normal{0, 1, 0};
-    Vec3 blank{0};  ///< Where the point was on the box that the skin was bent from.
+    Vec3 blank{0};          ///< Where the point was on the box that the skin was bent from.
+    Vec3 outward{0, 1, 0};  ///< Like the normal, but the same on both sides of a crease.
 };
 
 /// Clockwise, seen from outside.
@@ -33,7 +34,7 @@ struct Skin {
     /// The point that a viewer sees at that place, if any.
     std::optional<SkinPoint> pointAt(CarView view, Vec2 seen) const;
 
-    /// Moved along the normals.
+    /// Moved outward.
     Skin lifted(float metres) const;
     Skin moved(Vec3 offset) const;
     Skin insideOut() const;

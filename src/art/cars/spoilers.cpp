@@ -30,7 +30,7 @@ public:
                 {front, glm::mix(front, tip, 0.55f) - axis::up * (rise * 0.12f), tip, tip - axis::up * 0.014f, back});
         }
         MeshBuilder mesh;
-        mesh.loft(rows, {.crease = 40, .closed = true, .capped = true, .flipped = true});
+        mesh.loft(rows, {.crease = 40, .closed = true, .capped = true});
         return painted ? SpoilerMeshes{wholeMesh(mesh)} : SpoilerMeshes{nullptr, wholeMesh(mesh)};
     }
 
@@ -72,7 +72,7 @@ private:
                 rows.back().push_back(middle +
                                       Vec3(share * span, point.y * chord - droop * share * share, point.x * chord));
         }
-        mesh.loft(rows, {.crease = 60, .closed = true, .capped = true, .flipped = true});
+        mesh.loft(rows, {.crease = 60, .closed = true, .capped = true});
     }
 
     void leg(MeshBuilder& mesh, Vec3 top, float chord, float thickness) const {

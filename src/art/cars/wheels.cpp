@@ -2,6 +2,7 @@
 
 #include "art/cars/car_parts.h"
 #include "art/cars/panels.h"
+#include "engine/render/surfaces.h"
 
 namespace qv {
 namespace {
@@ -16,12 +17,12 @@ constexpr RimDesign shopRims[rimCount - 1] = {
     {.spokes = 5, .rootWidth = 0.1f, .tipWidth = 0.075f, .fork = 9, .dish = 0.16f},
     {.spokes = 16, .rootWidth = 0.06f, .tipWidth = 0.055f, .hub = 0.26f, .dish = 0.14f},
     {.spokes = 9, .rootWidth = 0.12f, .tipWidth = 0.26f, .twist = 32, .hub = 0.27f},
-    {.spokes = 9, .rootWidth = 0.055f, .tipWidth = 0.05f, .fork = 30, .hub = 0.3f, .lip = 0.17f, .dish = 0.2f},
+    {.spokes = 8, .rootWidth = 0.06f, .tipWidth = 0.055f, .fork = 36, .hub = 0.3f, .lip = 0.17f, .dish = 0.2f},
     {.spokes = 3, .rootWidth = 0.4f, .tipWidth = 0.52f, .twist = -14, .hub = 0.3f, .lip = 0.12f, .dish = 0.02f},
 };
 
 int sidesAt(Fineness fineness) {
-    return byFineness(fineness, 24, 14, 8, 6);
+    return byFineness(fineness, 24, 14, 10, 6);
 }
 
 /// Wheels are turned about Y, face up, and then laid over.
@@ -44,7 +45,7 @@ MeshPtr makeTyre(float rim, bool knobbly, Fineness fineness) {
     const int sides = sidesAt(fineness);
     const float w = halfWidth, outer = knobbly && fineness == Fineness::CloseUp ? 0.97f : 1;
     if (fineness >= Fineness::Mid) {
-        mesh.color(rubber).lathe({{1.03f, -w}, {1.03f, w}, {0, w}}, sides);
+        mesh.color(rubber).lathe({{1.02f, -w}, {1.02f, w}, {0, w}}, sides);
         return laidOver(mesh);
     }
     mesh.color(tread).lathe({{0, -w}, {outer, -w * 0.9f}, {outer, w * 0.68f}}, sides).color(rubber);
@@ -84,7 +85,11 @@ MeshPtr makeRim(const RimDesign& design, float share, Fineness fineness) {
     MeshBuilder mesh;
     const int sides = sidesAt(fineness);
     if (fineness >= Fineness::Mid) {
-        mesh.color(rgb(0xb4b4b4)).lathe({{share, halfWidth + 0.03f}, {0, halfWidth + 0.03f}}, sides);
+        const auto ring = [&](float radius) {
+            return circle(radius, halfWidth + 0.03f, fineness == Fineness::Mid ? 10 : 4);
+        };
+        const auto spokes = [](int, int column) { return column % 2 ? Color(1) : rgb(0x686868); };
+        mesh.loft({ring(share), ring(0)}, {.closed = true, .cellColor = spokes});
         return laidOver(mesh);
     }
     const auto face = mesh.at({0, halfWidth * 0.97f, 0}, Vec3(0), Vec3(share));
