@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/levels/progress.h"
 #include "foundation/saved/encodings.h"
 
 namespace qv::keys {
@@ -41,5 +42,112 @@ inline const PrefKey<IdList> packNames{"TimerKeys"};
 inline auto packEnd(const std::string& pack) {
     return joined<DateTime>("UnlimitedTimer_", pack);
 }
+
+// Progress through the levels
+
+/// Completed after any won race of the level.
+inline auto storyLevelState(StoryLevelId id) {
+    return joined<LevelState>("ChLvlSave", id.chapter, id.level);
+}
+inline auto storyRaceWon(StoryLevelId id, int race) {
+    return joined<Flag>("ChRcLvlComplete", id.chapter, id.level, race);
+}
+inline auto storyRiwardState(StoryLevelId id, int race) {
+    return joined<RiwardState>("ChRcLvlMode", id.chapter, id.level, race);
+}
+inline const PrefKey<int> selectedChapter{"_StoryChapterID"};
+inline const PrefKey<int> selectedStoryLevel{"_StoryLevelID"};
+inline auto ladderStepReached(int riward, int step) {
+    return joined<Flag>("RaceLevelRiward", riward, step);
+}
+inline auto ladderRiwardCollected(int riward) {
+    return joined<Flag>("RaceLevelRiward_Collected", riward);
+}
+inline auto parkingLevelState(const std::string& stage) {
+    return joined<LevelState>("ParkLvlSave", stage);
+}
+/// The best cup won.
+inline auto parkingCup(const std::string& stage) {
+    return joined<Cup>("PakingLvlCup", stage);
+}
+
+// The hand-off from the garage to the driving scene
+
+inline const PrefKey<GameMode> gameMode{"GameMode"};
+inline const PrefKey<Flag> isTestDrive{"IsFreeDriveMode"};
+inline const PrefKey<std::string> testDriveCar{"FreeDrive_CarID"};
+
+inline const PrefKey<int> storyChapter{"StoryRace_ChapterID"};
+inline auto storyLevel(int chapter) {
+    return joined<int>("StoryRace_LevelID", chapter);
+}
+inline auto storyRace(StoryLevelId id) {
+    return joined<int>("StoryRace_RaceID", id.chapter, id.level);
+}
+inline auto storyLaps(StoryLevelId id, int race) {
+    return joined<int>("StoryRace_RaceLaps", id.chapter, id.level, race);
+}
+inline auto storyOpponents(StoryLevelId id, int race) {
+    return joined<int>("StoryRace_RaceAI", id.chapter, id.level, race);
+}
+inline auto storyClass(StoryLevelId id, int race) {
+    return joined<CarsClassType>("StoryRace_RaceClass", id.chapter, id.level, race);
+}
+inline auto storyRiwardType(StoryLevelId id, int race) {
+    return joined<SLevelRiwardType>("StoryRace_RaceRiwardType", id.chapter, id.level, race);
+}
+inline auto storyRiwardValue(StoryLevelId id, int race) {
+    return joined<std::string>("StoryRace_RaceRiwardValue", id.chapter, id.level, race);
+}
+/// The opponents' upgrades, in percent.
+inline auto storyDifficulty(StoryLevelId id, int race) {
+    return joined<int>("StoryRace_RaceDifficulty", id.chapter, id.level, race);
+}
+inline auto storyTireUse(StoryLevelId id) {
+    return joined<int>("StoryRace_LevelUseTire", id.chapter, id.level);
+}
+inline auto storyIsBoss(StoryLevelId id) {
+    return joined<bool>("StoryRace_LevelIsBoss", id.chapter, id.level);
+}
+inline auto storyBossNameFa(StoryLevelId id) {
+    return joined<std::string>("StoryRace_LevelBossNameFa", id.chapter, id.level);
+}
+inline auto storyBossNameEn(StoryLevelId id) {
+    return joined<std::string>("StoryRace_LevelBossNameEn", id.chapter, id.level);
+}
+inline auto storyBossCar(StoryLevelId id) {
+    return joined<std::string>("StoryRace_LevelBossCarID", id.chapter, id.level);
+}
+inline auto storyBossColor(StoryLevelId id) {
+    return joined<Color>("StoryRace_LevelBossCarColor", id.chapter, id.level);
+}
+
+inline const PrefKey<std::string> racingLevel{"RaceingLevel_RaceID"};
+inline const PrefKey<int> racingLaps{"RaceingLevel_RaceLaps"};
+inline const PrefKey<int> racingOpponents{"RaceingLevel_RaceAI"};
+inline const PrefKey<CarsClassType> racingClass{"RaceingLevel_RaceClass"};
+/// The opponents' upgrades, in percent.
+inline const PrefKey<int> racingDifficulty{"RaceingLevel_RaceDifficulty"};
+inline const PrefKey<int> racingTireUse{"RaceingLevel_RaceUseTire"};
+inline const PrefKey<float> racingCoins{"RaceingLevel_FinalRiwardValue"};
+/// The reward of the ladder, and the step of it, that the next racing win reaches.
+inline const PrefKey<int> nextLadderRiward{"RaceLevelRiward_Level"};
+inline const PrefKey<int> nextLadderStep{"RaceLevelRiward_LevelStep"};
+
+inline const PrefKey<std::string> parkingLevel{"ParkingLevel_ID"};
+inline const PrefKey<int> parkingLevelIndex{"ParkingLevel_PosID"};
+inline const PrefKey<int> parkingCollisions{"ParkingLevel_Collisions"};
+inline const PrefKey<float> parkingGoldTime{"ParkingLevel_GoldTime"};
+inline const PrefKey<float> parkingSilverTime{"ParkingLevel_SilverTime"};
+inline const PrefKey<float> parkingBronzeTime{"ParkingLevel_BronzeTime"};
+inline const PrefKey<int> parkingGoldCoins{"ParkingLevel_GoldRiward"};
+inline const PrefKey<int> parkingSilverCoins{"ParkingLevel_SilverRiward"};
+inline const PrefKey<int> parkingBronzeCoins{"ParkingLevel_BronzeRiward"};
+
+// The list of levels that the garage opens again after a drive
+
+inline const PrefKey<bool> reopenRaceList{"IsSelectStoryLevelMode"};
+inline const PrefKey<GameMode> raceListToReopen{"IsSelectStoryLevelModeID"};
+inline const PrefKey<bool> reopenParkingList{"IsSelectParkingLevelMode"};
 
 }  // namespace qv::keys

@@ -15,6 +15,8 @@ enum class Flag { No = 0, Yes = 2 };
 /// Whether a pack suspends the cost of fuel or of damage.
 enum class Allowance { Unknown = 0, Unlimited = 2, Normal = 3 };
 enum class LevelState { Locked = 0, Completed = 1, Unlocked = 2 };
+/// The last three are announced in the menu, and never reach the driving scene.
+enum class GameMode { Story, FreeDrive, Multiplayer, Racing, Parking, Drift, OffRoad, Missions };
 
 /// One owned instance of a car model.
 struct CarCopy {

@@ -20,7 +20,8 @@ Node& buildDialog(Node& canvas) {
     Node& root = kit::partsOfDialog(panel).root;
     const auto close = [&root] { root.hide(); };
     kit::label(panel, "question",
-               "این خودرو با موتور V6 و ۲۴۰ اسب بخار به گاراژ شما اضافه می‌شود. "
+               "این خودرو با موتور V6 و ۲۴۰ اسب بخار به گاراژ شما اضافه "
+               "می‌شود. "
                "آن "
                "را "
                "می‌خرید؟");
