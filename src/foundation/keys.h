@@ -27,6 +27,20 @@ inline const PrefKey<std::string> playerName{"PlayerName"};
 /// An index into the list of avatars.
 inline const PrefKey<int> avatar{"CurrentProfile_Id"};
 
+// The player's cars
+
+/// How many copies of that model are owned. They are numbered from 0.
+inline auto ownedCopies(const std::string& carId) {
+    return joined<int>("MyCars", carId);
+}
+inline const PrefKey<int> freeSlots{"MaxMyCars_Count"};
+/// The current copy as CarCopy::text, and in its two parts. Absent until the player owns a car.
+inline const PrefKey<std::string> currentCar{"MyCurrentCar"};
+inline const PrefKey<std::string> currentCarId{"MyCurrentCar_Id"};
+inline const PrefKey<int> currentCarPosId{"MyCurrentCar_PosId"};
+/// The first car has been bought.
+inline const PrefKey<Flag> firstTutorial{"FirstTutorial"};
+
 // Tyres
 
 inline const PrefKey<int> tireCount{"TireCount"};
@@ -37,6 +51,8 @@ inline const PrefKey<Flag> infiniteTires{"Infinity_Tires"};
 
 // Fuel and repair packs
 
+inline const PrefKey<Allowance> unlimitedFuel{"UnlimitedFuel"};
+inline const PrefKey<Allowance> unlimitedDamage{"UnlimitedDamage"};
 /// Every pack that was ever started.
 inline const PrefKey<IdList> packNames{"TimerKeys"};
 inline auto packEnd(const std::string& pack) {

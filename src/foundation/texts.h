@@ -6,6 +6,22 @@
 
 namespace qv::texts {
 
+// Buying cars and slots
+
+inline const Shaped notEnoughCoins{"!ﺪﯾﺭﺍﺪﻧ ﻪﮑﺳ ﯽﻓﺎﮐ ﻩﺯﺍﺪﻧﺍ ﻪﺑ"};
+inline const Shaped buyACarFirst{"!ﺪﯿﻨﮐ ﯼﺭﺍﺪﯾﺮﺧ ﻦﯿﺷﺎﻣ ﻩﺎﮕﺷﻭﺮﻓ ﺯﺍ ﺎﻔﻄﻟ"};
+inline const Shaped noFreeSlot{"!ﺪﯾﺭﺍﺪﻧ ﻦﯿﺷﺎﻣ ﺪﯾﺮﺧ ﯼﺍﺮﺑ ﯽﻓﺎﮐ ﻩﺎﮕﯾﺎﺟ"};
+inline const Shaped carBought{"!ﺪﺷ ﯼﺭﺍﺪﯾﺮﺧ ﻦﯿﺷﺎﻣ"};
+inline const Shaped slotAdded{"!ﺪﺷ ﻪﻓﺎﺿﺍ ﺪﯾﺪﺟ ﻩﺎﮕﯾﺎﺟ"};
+inline const Shaped newSlot{"ﺪﯾﺪﺟ ﻩﺎﮕﯾﺎﺟ"};
+
+// A car's stats
+
+inline const Shaped enginePower{"ﺭﻮﺗﻮﻣ ﺕﺭﺪﻗ"};
+inline const Shaped topSpeed{"ﺖﻋﺮﺳ ﺮﺜﮐﺍﺪﺣ"};
+inline const Shaped brakePower{"ﺰﻣﺮﺗ ﺕﺭﺪﻗ"};
+inline const Shaped bodyWeight{"ﻪﻧﺪﺑ ﻥﺯﻭ"};
+
 // Tyres and packs
 
 inline const Shaped timeToNextTire{"/  یﺪﻌﺑ ﺮﯾﺎﺗ یاﺮﺑ زﺎﯿﻧ درﻮﻣ نﺎﻣز"};

@@ -27,6 +27,11 @@ Mat4 Camera::projectionMatrix() const {
     Mat4 projection = orthoHeight > 0
                           ? glm::ortho(-half.x, half.x, -half.y, half.y, nearLimit, farLimit)
                           : glm::perspective(glm::radians(fieldOfView), size.x / size.y, nearLimit, farLimit);
+    const float widening = std::max(leastAspect * size.y / size.x, 1.f);
+    for (int axis : {0, 1}) {
+        projection[axis][axis] /= widening;
+        projection[2][axis] = projection[axis][axis] * shift[axis] * 2 * std::tan(glm::radians(fieldOfView) / 2);
+    }
     if (mirrored) projection[0][0] *= -1;
     return projection;
 }

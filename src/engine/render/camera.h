@@ -22,6 +22,9 @@ public:
     std::optional<Vec2> toScreen(Vec3 worldPoint) const;
 
     float fieldOfView = 60;  ///< Degrees, from bottom to top.
+    /// Width over height. A narrower picture sees more above and below, instead of less at its sides.
+    float leastAspect = 0;
+    Vec2 shift{0};  ///< Moves what is straight ahead off the middle of the picture, in shares of the field of view.
     float orthoHeight = 0;   ///< Metres from bottom to top. Above 0, the view has no perspective, sky or haze.
     float nearLimit = 0.3f;  ///< Metres.
     float farLimit = 600;    ///< Metres.

@@ -1,0 +1,80 @@
+#include "garage/hub/all_menu_animation_m.h"
+
+#include "engine/tween/tween.h"
+#include "engine/ui/label.h"
+
+namespace qv {
+
+void AllMenuAnimation_M::OpenMenu(const std::string& _MenuID) {
+    for (const UIMenu_Input& row : ListOfUIMenu) {
+        if (row.MenuID != _MenuID) continue;
+        enter(row);
+        AllMenuAnim_Manager(row.BackMenuID, false);
+    }
+}
+
+void AllMenuAnimation_M::CloseMenu(const std::string& _MenuID) {
+    if (ListOfUIMenu.empty()) return;
+    const UIMenu_Input& closing = ListOfUIMenu[FindMenuID_ByName(_MenuID)];
+    AllMenuAnim_Manager(closing.MenuID, false);
+    for (const UIMenu_Input& row : ListOfUIMenu)
+        if (row.MenuID == closing.BackMenuID) enter(row);
+}
+
+void AllMenuAnimation_M::enter(const UIMenu_Input& row) {
+    AllMenuAnim_Manager(row.MenuID, true);
+    CurrentMenuID = row.MenuID;
+    BackBtnUpdate(row.BackMenuID);
+    BackMenuBtn->node().findBelow<Label>()->setText(row.MenuName);
+}
+
+void AllMenuAnimation_M::AllMenuAnim_Manager(const std::string& MenuID, bool IsEnter) {
+    const auto playLevels = [&](LevelsPage page) {
+        IsEnter ? SelectLevelsUI_AnimOpen(page) : SelectLevelsUI_AnimClose(page);
+    };
+    if (MenuID == menus::general) playGeneral(IsEnter);
+    if (MenuID == menus::shop) playShop(IsEnter);
+    if (MenuID == menus::carShop) playCarShop(IsEnter);
+    if (MenuID == menus::myCars) playMyCars(IsEnter);
+    if (MenuID == menus::customize) playCustomize(IsEnter);
+    if (MenuID == menus::accessories) playAccessories(IsEnter);
+    if (MenuID == menus::challenges) playChallenges(IsEnter);
+    if (MenuID == menus::levels) playLevels(LevelsPage::Modes);
+    if (MenuID == menus::story) playLevels(LevelsPage::Story);
+    if (MenuID == menus::parking) playLevels(LevelsPage::Parking);
+    if (MenuID == menus::racing) playLevels(LevelsPage::Racing);
+}
+
+int AllMenuAnimation_M::FindMenuID_ByName(const std::string& _MenuID) const {
+    const auto row = std::ranges::find(ListOfUIMenu, _MenuID, &UIMenu_Input::MenuID);
+    return row == ListOfUIMenu.end() ? 0 : static_cast<int>(row - ListOfUIMenu.begin());
+}
+
+void AllMenuAnimation_M::BackBtnUpdate(const std::string& _MenuID) {
+    constexpr Vec2 hidden{-850, -17}, shown{400, -17};
+    tween(BackMenuBtn).stop();
+    BackMenuBtn->node().setShown(!_MenuID.empty());
+    BackMenuBtn->setPosition(hidden);
+    if (!_MenuID.empty()) tween(BackMenuBtn).move(shown, 0.45s).ease(Ease::Linear);
+}
+
+void AllMenuAnimation_M::ListOfBeckMenuAction() {
+    const auto row = std::ranges::find(ListOfUIMenu, CurrentMenuID, &UIMenu_Input::MenuID);
+    if (row != ListOfUIMenu.end() && row->close) row->close();
+}
+
+void AllMenuAnimation_M::KillAndAnimate(Rect& target, Vec2 from, Vec2 to, Seconds duration, Seconds delay) {
+    target.setPosition(from);
+    tween(target).stop().move(to, duration).delay(delay);
+}
+
+void AllMenuAnimation_M::AnimateVerticalOffset(Rect& target, float minY, float maxY, Seconds duration) {
+    const auto get = [](const Rect& rect) { return Vec2(rect.offsetMin().y, rect.offsetMax().y); };
+    const auto set = [](Rect& rect, Vec2 y) {
+        rect.setOffsetMin({rect.offsetMin().x, y[0]});
+        rect.setOffsetMax({rect.offsetMax().x, y[1]});
+    };
+    tween(target).stop().change(get, set, Vec2(minY, maxY), duration);
+}
+
+}  // namespace qv

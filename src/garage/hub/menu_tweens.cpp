@@ -1,0 +1,268 @@
+// How the navigator's menus and popups come and go.
+#include "engine/tween/tween.h"
+#include "garage/hub/all_menu_animation_m.h"
+
+namespace qv {
+namespace {
+
+/// In place of a coordinate that the element keeps.
+constexpr float kept = std::numeric_limits<float>::infinity();
+
+struct Motion {
+    Seconds duration;
+    Ease ease = defaultEase;
+    Seconds delay = 0s;
+};
+
+constexpr Motion springy{0.35s, Ease::OutBack};
+
+struct Slide {
+    Ref<Rect> element;
+    Vec2 hidden, shown;
+    Motion in, out;
+};
+
+struct Fade {
+    Ref<Group> element;
+    Seconds in = 0.2s, out = 0.2s;
+};
+
+void reveal(const Ref<Node>& container) {
+    if (!container) return;
+    tween(container).stop();
+    container->getOrAdd<Group>().takesInput = true;
+    container->show();
+}
+
+void hideAfter(const Ref<Node>& container, Seconds delay) {
+    if (!container) return;
+    container->getOrAdd<Group>().takesInput = false;
+    tween(container).stop();
+    sequence(*container).pause(delay).call([container] { container->hide(); });
+}
+
+void play(const Slide& slide, bool opening) {
+    if (!slide.element) return;
+    Rect& rect = *slide.element;
+    const auto resolved = [&](Vec2 to) { return glm::mix(to, rect.position(), glm::isinf(to)); };
+    const Motion& motion = opening ? slide.in : slide.out;
+    if (opening) rect.setPosition(resolved(slide.hidden));
+    const Vec2 to = resolved(opening ? slide.shown : slide.hidden);
+    tween(rect).stop().move(to, motion.duration).ease(motion.ease).delay(motion.delay);
+}
+
+void play(const Fade& fade, bool opening) {
+    if (!fade.element) return;
+    if (opening) fade.element->setAlpha(0);
+    tween(fade.element).stop().fade(opening ? 1 : 0, opening ? fade.in : fade.out);
+}
+
+/// A closing menu is hidden when its slowest element has left.
+void playMenu(const Ref<Node>& container, bool opening, std::initializer_list<Fade> fades,
+              std::initializer_list<Slide> slides) {
+    for (const Fade& fade : fades) play(fade, opening);
+    for (const Slide& slide : slides) play(slide, opening);
+    if (opening) return reveal(container);
+    hideAfter(container, std::ranges::max(slides, {}, [](const Slide& s) { return s.out.duration; }).out.duration);
+}
+
+/// A panel grows out of nothing as it fades in, and shrinks away as it fades out.
+void zoom(const Fade& panel, bool opening, Ease ease) {
+    if (!panel.element) return;
+    play(panel, opening);
+    Rect& rect = panel.element->rect();
+    if (opening) rect.setScale(0);
+    tween(rect).stop().scale(opening ? 1.f : 0.f, 0.3s).ease(ease);
+}
+
+void playPopup(const Ref<Node>& root, const Ref<Group>& shade, const Ref<Group>& panel, bool opening,
+               Seconds panelFade = 0.16s, Ease ease = Ease::OutBack) {
+    play(Fade{shade}, opening);
+    zoom({panel, panelFade, panelFade}, opening, ease);
+    opening ? reveal(root) : hideAfter(root, 0.3s);
+}
+
+}  // namespace
+
+// clang-format off
+
+void AllMenuAnimation_M::playGeneral(bool opening) {
+    const auto after = [](Seconds delay) { return Motion{0.3s, defaultEase, delay}; };
+    playMenu(GeneralUI, opening, {}, {
+        {ProfileUI_Btn,     {-150, 90},  {58, -31},   after(0s),    {0.2s}},
+        {CarInfoUI_Btn,     {-135, -90}, {84, -90},   after(0.1s),  {0.2s}},
+        {ChallengeUI_Btn,   {-120, 10},  {70, 10},    after(0.15s), {0.2s}},
+        {AchievementUI_Btn, {-120, -30}, {70, -30},   after(0.1s),  {0.2s}},
+        {DailyRiwardUI_Btn, {-120, -70}, {70, -70},   after(0.13s), {0.2s}},
+        {ShopUI_Btn,        {-120, -60}, {68, 28},    after(0.1s),  {0.2s}},
+        {DownItemsUI_Btn,   {0, -100},   {0, 21},     after(0.15s), {0.2s}},
+        {StartUI_Btn,       {70, -62},   {-68, 30},   after(0.15s), {0.2s}},
+        {WheelSpinUI_Btn,   {180, -207}, {-78, -207}, after(0.12s), {0.2s}},
+        {FreeCoinUI_Btn,    {180, -155}, {-91, -155}, after(0.11s), {0.2s}},
+        {BundleOfferUI_Btn, {180, -85},  {-90, -85},  after(0.15s), {0.2s}},
+    });
+}
+
+void AllMenuAnimation_M::playCarShop(bool opening) {
+    playMenu(CarsShop, opening, {{CarsShop_Shadows, 0.3s}}, {
+        {Shop_Car_Colors,        {-78, -105}, {78, -105}, {0.35s}, {0.25s}},
+        {Shop_NextCar_Btn,       {216, 0},    {-216, 0},  {0.35s}, {0.2s}},
+        {Shop_PrevCar_Btn,       {-72, 0},    {72, 0},    {0.35s}, {0.2s}},
+        {Shop_AllShopCars,       {0, -90},    {0, 31},    {0.35s}, {0.2s}},
+        {Shop_CarsInfo,          {200, 25},   {-100, 25}, {0.35s}, {0.2s}},
+        {Shop_TestDrive_Btn,     {-108, 118}, {65, 118},  {0.35s}, {0.2s}},
+        {Shop_CarsSortingSlider, {-108, 82},  {95, 82},   {0.35s}, {0.2s}},
+    });
+}
+
+void AllMenuAnimation_M::playMyCars(bool opening) {
+    playMenu(MyCars, opening, {}, {
+        {MyCars_PrevCar_Btn, {-300, 0.18f}, {72, 0.18f},   springy, springy},
+        {MyCars_NextCar_Btn, {216, 0.18f},  {-216, 0.18f}, springy, springy},
+        {MyCars_AllCars,     {0, -85},      {0, 31},       springy, springy},
+        {MyCars_CarsInfo,    {150, 24},     {-100, 24},    springy, springy},
+        {MyCars_CarsSorting, {-150, 83},    {87, 83},      springy, springy},
+    });
+}
+
+void AllMenuAnimation_M::playCustomize(bool opening) {
+    playMenu(CustomizeCars, opening, {{Customize_Left_BGBlack}}, {
+        {CustomizeTabs_Menu,   {-180, kept}, {60, kept}, springy, springy},
+        {CustomizeMenus,       {kept, -180}, {kept, 39}, {0.35s}, springy},
+        {Customize_InstallBtn, {330, 0},     {-72, 100}, springy, springy},
+    });
+}
+
+void AllMenuAnimation_M::playAccessories(bool opening) {
+    playMenu(LavazemiUI, opening, {{Lavazemi_BGBlack}}, {
+        {Lavazemi_InstalledCards_Menu, {kept, -130}, {kept, 35},   {0.25s}, springy},
+        {Lavazemi_ListMyCards_Menu,    {250, kept},  {-121, kept}, {0.25s}, springy},
+        {Lavazemi_CarUpgrade_Menu,     {-230, kept}, {110, kept},  springy, springy},
+        {Lavazemi_CarInfo_Menu,        {-6, -250},   {-6, 110},    {0.2s},  springy},
+    });
+}
+
+void AllMenuAnimation_M::playShop(bool opening) {
+    const float tabsX = Shop_Tabs ? Shop_Tabs->position().x : kept;
+    playMenu(ShopUI, opening, {{Shop_BgBlack}, {Shop_BgBundlesBlur}, {Shop_BgBlur}}, {
+        {Shop_DownShadow, {0, -160},     {0, 25},     {0.25s}, springy},
+        {Shop_LightNeon,  {750, -100},   {370, -100}, {0.25s}, springy},
+        {Shop_LightNeon2, {750, -100},   {396, -100}, {0.25s}, springy},
+        {Shop_Tabs,       {kept, 150},   {kept, -57}, {0.25s}, springy},
+        {Shop_ItemSider,  {tabsX, -550}, {tabsX, 0},  {0.25s}, springy},
+    });
+}
+
+void AllMenuAnimation_M::playChallenges(bool opening) {
+    playMenu(ChallengeAndGift, opening, {{Chall_BgBlack}}, {
+        {Chall_TitleTxt,          {676, -60},  {158, -60},  {0.35s}, springy},
+        {Chall_Line_Img,          {0, -600},   {0, -86},    {0.3s},  {0.3s}},
+        {Chall_InstagramPage_Btn, {-644, -60}, {-140, -60}, {0.35s}, springy},
+    });
+    if (!ListOfChallenge_ScrollView) return;
+    Rect& list = *ListOfChallenge_ScrollView;
+    constexpr float top = -87, drop = -700;
+    if (!opening) return AnimateVerticalOffset(list, drop, top + drop, 0.35s);
+    list.setOffsetMin({list.offsetMin().x, drop});
+    list.setOffsetMax({list.offsetMax().x, top + drop});
+    AnimateVerticalOffset(list, 0, top, 0.35s);
+}
+
+// clang-format on
+
+Ref<Group> AllMenuAnimation_M::levelsPage(LevelsPage page) const {
+    switch (page) {
+        case LevelsPage::Modes: return SelectLevelMode;
+        case LevelsPage::Story: return SelectStoryMode;
+        case LevelsPage::Parking: return SelectParkingMode;
+        case LevelsPage::Racing: return SelectRacingMode;
+        default: return {};
+    }
+}
+
+void AllMenuAnimation_M::SelectLevelsUI_AnimOpen(LevelsPage ModeID) {
+    reveal(LevelsUI);
+    const Ref<Group> page = levelsPage(ModeID);
+    if (!page) return;
+    reveal(page->node());
+    zoom({page, 0.3s}, true, Ease::OutBack);
+    if (ModeID == LevelsPage::Modes && SelectLevel_BGBlack) tween(SelectLevel_BGBlack).stop().fade(1, 0.3s);
+}
+
+void AllMenuAnimation_M::SelectLevelsUI_AnimClose(LevelsPage ModeID) {
+    if (ModeID >= LevelsPage::Story && ModeID <= LevelsPage::Racing) {
+        if (const Ref<Group> page = levelsPage(ModeID)) page->node().hide();
+        return;
+    }
+    zoom({SelectLevelMode}, false, Ease::OutSine);
+    if (SelectLevelMode) hideAfter(SelectLevelMode->node(), 0.2s);
+    if (ModeID == LevelsPage::Modes) return;
+
+    CurrentMenuID = menus::general;
+    GeneralUI_AnimOpen();
+    BackBtnUpdate("");
+    play(Fade{.element = SelectLevel_BGBlack, .out = 0.3s}, false);
+    hideAfter(LevelsUI, 0.3s);
+}
+
+void AllMenuAnimation_M::CarsNewSlotPopup_AnimOpen() {
+    playPopup(CarsNewSlot_PopUp, CarsNewSlot_Bg_Black, CarsNewSlot_BG, true);
+}
+void AllMenuAnimation_M::CarsNewSlotPopup_AnimClose() {
+    playPopup(CarsNewSlot_PopUp, CarsNewSlot_Bg_Black, CarsNewSlot_BG, false);
+}
+
+void AllMenuAnimation_M::LavazemiInstallPopup_AnimOpen() {
+    playPopup(LavazemiInstall_PopUp, LavazemiInstall_Bg_Black, LavazemiInstall_BG, true);
+}
+void AllMenuAnimation_M::LavazemiInstallPopup_AnimClose() {
+    playPopup(LavazemiInstall_PopUp, LavazemiInstall_Bg_Black, LavazemiInstall_BG, false);
+}
+
+void AllMenuAnimation_M::TiresShopPopup_AnimOpen() {
+    playPopup(TiresShop_PopUp, TiresShop_Bg_Black, TiresShop_BG, true);
+}
+void AllMenuAnimation_M::TiresShopPopup_AnimClose() {
+    playPopup(TiresShop_PopUp, TiresShop_Bg_Black, TiresShop_BG, false);
+}
+
+void AllMenuAnimation_M::ProfilePopup_AnimOpen() {
+    playPopup(Profile_PopUp, Profile_BgBlack, Profile_BG, true);
+}
+void AllMenuAnimation_M::ProfilePopup_AnimClose() {
+    playPopup(Profile_PopUp, Profile_BgBlack, Profile_BG, false);
+}
+
+namespace {
+
+void playRewardTitle(const Ref<Rect>& title, bool opening) {
+    constexpr Vec2 hidden{-800, 103}, shown{-342, 103};
+    if (!title) return;
+    if (opening) title->setLocalPosition(hidden);
+    tween(title).stop().moveLocal(opening ? shown : hidden, 0.3s).ease(Ease::OutBack).delay(0.3s);
+}
+
+}  // namespace
+
+void AllMenuAnimation_M::AllRiwardPopup_AnimOpen() {
+    playPopup(AllRiwards_PopUp, AllRiward_Bg_Black, AllRiwards_BG, true, 0.2s, Ease::InBack);
+    playRewardTitle(AllRiwards_TitleBG, true);
+}
+void AllMenuAnimation_M::AllRiwardPopup_AnimClose() {
+    playPopup(AllRiwards_PopUp, AllRiward_Bg_Black, AllRiwards_BG, false, 0.2s, Ease::InBack);
+    playRewardTitle(AllRiwards_TitleBG, false);
+}
+
+void AllMenuAnimation_M::BlackScreen_AnimOpen() {
+    if (!BlackScreen_Menu) return;
+    BlackScreen_BgBlack->setAlpha(1);
+    BlackScreen_Menu->show();
+    BlackScreen_AnimClose();
+}
+
+void AllMenuAnimation_M::BlackScreen_AnimClose() {
+    if (!BlackScreen_Menu) return;
+    tween(BlackScreen_BgBlack).stop().fade(0, 0.15s).delay(0.3s).onDone([this] { BlackScreen_Menu->hide(); });
+}
+
+}  // namespace qv

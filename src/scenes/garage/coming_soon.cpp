@@ -1,0 +1,16 @@
+#include "scenes/garage/hub_screens.h"
+
+namespace qv {
+
+void bindComingSoon(GarageLayout& garage) {
+    const auto answer = [&hub = garage.hub](auto& signal) {
+        if (signal.empty()) signal.connect([&hub](const auto&...) { hub.refuse("به‌زودی!"); });
+    };
+    const GarageEntries& e = garage.entries;
+    for (const Ref<Button>& entry :
+         {e.start, e.carShop, e.myCars, e.customize, e.accessories, e.shop, e.profile, e.challenges, e.achievements,
+          e.dailyReward, e.wheelSpin, e.freeCoin, e.bundleOffer, e.settings, e.giftCode, e.addCoins, e.addTires})
+        answer(entry->clicked);
+}
+
+}  // namespace qv

@@ -1,0 +1,92 @@
+#include "scenes/garage/hub_screens.h"
+
+namespace qv {
+namespace {
+
+constexpr kit::Palette palette = kit::mainPalette;
+constexpr float bottomRowHeight = 44;
+
+/// The navigator moves it to its place.
+Rect& hang(kit::Element element, Vec2 anchor, Vec2 size) {
+    return kit::sizable(element).place(anchor, Vec2(0), size);
+}
+
+/// A dark tile with a coloured icon at its right and a caption beside that.
+Button& tile(Node& menu, std::string name, Icon icon, Color color, Text caption) {
+    Button& button = kit::cardButton(menu, std::move(name));
+    kit::paint(button, palette.panel, palette.text);
+    button.node().add<Stack>(Side::Right, LayoutStyle{.spacing = 7, .padding = {8, 0, 5, 0}});
+    Image& chip = kit::sized(kit::image(button, "chip", Sprite::rounded(7), withAlpha(color, 0.18f)), Vec2(27));
+    kit::icon(chip, "icon", icon, 19).setColor(color);
+    kit::grow(kit::label(button, "label", std::move(caption))).setSize(13).setBold().setAlignment(anchor::right);
+    return button;
+}
+
+void buildLeftSide(GarageLayout& garage, Node& menu) {
+    AllMenuAnimation_M& navigator = garage.navigator;
+    GarageEntries& entries = garage.entries;
+    entries.profile = tile(menu, "profile", icons::profile, palette.selection, "راننده");
+    navigator.ProfileUI_Btn = hang(*entries.profile, anchor::topLeft, {156, 42}).setPivot({52 / 156.f, 10 / 42.f});
+    navigator.CarInfoUI_Btn = hang(kit::panel(menu, "carInfo"), anchor::topLeft, {156, 66});
+
+    constexpr Vec2 size{128, 36};
+    entries.challenges = tile(menu, "challenges", icons::target, rgb(0xff7a66), "چالش‌ها");
+    entries.achievements = tile(menu, "achievements", icons::medal, palette.gold, "دستاوردها");
+    entries.dailyReward = tile(menu, "daily", icons::calendar, palette.good, "جایزه روزانه");
+    navigator.ChallengeUI_Btn = hang(*entries.challenges, anchor::left, size);
+    navigator.AchievementUI_Btn = hang(*entries.achievements, anchor::left, size);
+    navigator.DailyRiwardUI_Btn = hang(*entries.dailyReward, anchor::left, size);
+}
+
+void buildRightSide(GarageLayout& garage, Node& menu) {
+    AllMenuAnimation_M& navigator = garage.navigator;
+    GarageEntries& entries = garage.entries;
+    entries.bundleOffer = tile(menu, "offer", icons::sale, palette.accent, "پیشنهاد ویژه");
+    navigator.BundleOfferUI_Btn = hang(*entries.bundleOffer, anchor::topRight, {168, 76});
+
+    entries.freeCoin = tile(menu, "freeCoin", icons::video, palette.gold, "سکه رایگان");
+    garage.hub.EncVal_CollectTxt = kit::label(*entries.freeCoin, "amount").setSize(13).setBold().setColor(palette.gold);
+    navigator.FreeCoinUI_Btn = hang(*entries.freeCoin, anchor::topRight, {170, 42});
+
+    entries.wheelSpin = tile(menu, "wheel", icons::wheelOfLuck, rgb(0xc99bff), "گردونه شانس");
+    navigator.WheelSpinUI_Btn = hang(*entries.wheelSpin, anchor::topRight, {144, 42});
+}
+
+void buildBottom(GarageLayout& garage, Node& menu) {
+    AllMenuAnimation_M& navigator = garage.navigator;
+    GarageEntries& entries = garage.entries;
+    entries.shop = kit::button(menu, {"shop", icons::shop, "فروشگاه"});
+    kit::paint(*entries.shop, palette.selection, palette.ink);
+    navigator.ShopUI_Btn = hang(*entries.shop, anchor::bottomLeft, {124, bottomRowHeight});
+
+    Node& row = kit::row(menu, "items", {.spacing = 6});
+    navigator.DownItemsUI_Btn =
+        hang(row, anchor::bottom, {496, bottomRowHeight}).setPivot({0.5f, 15 / bottomRowHeight});
+    const auto item = [&](std::string name, Icon icon, Text caption) -> Button& {
+        Button& button = kit::grow(kit::sized(kit::button(row, {std::move(name), icon, std::move(caption)}), Vec2(0)));
+        kit::paint(button, palette.panel, palette.text);
+        kit::labelOf(button).setSize(13);
+        return button;
+    };
+    entries.myCars = item("myCars", icons::garage, "ماشین‌های من");
+    entries.carShop = item("carShop", icons::sportsCar, "نمایشگاه");
+    entries.customize = item("customize", icons::paint, "شخصی‌سازی");
+    entries.accessories = item("accessories", icons::tools, "لوازم و ارتقا");
+
+    entries.start = kit::button(menu, {"start", icons::flag, "شروع", {}, kit::Primary});
+    kit::labelOf(*entries.start).setSize(kit::titleSize);
+    navigator.StartUI_Btn = hang(*entries.start, anchor::bottomRight, {124, 48});
+}
+
+}  // namespace
+
+void buildGeneralMenu(GarageLayout& garage) {
+    Node& menu = garage.addMenu("general");
+    garage.navigator.GeneralUI = menu;
+    garage.navigator.ListOfUIMenu.push_back({.MenuID = menus::general});
+    buildBottom(garage, menu);
+    buildLeftSide(garage, menu);
+    buildRightSide(garage, menu);
+}
+
+}  // namespace qv

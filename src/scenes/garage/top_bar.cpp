@@ -1,0 +1,118 @@
+#include "foundation/texts.h"
+#include "foundation/timers/multi_unlimited_timer_manager.h"
+#include "foundation/timers/tire_timer_manager.h"
+#include "scenes/garage/hub_screens.h"
+
+namespace qv {
+namespace {
+
+constexpr kit::Palette palette = kit::mainPalette;
+constexpr float barHeight = 36;
+
+void buildBackButton(GarageLayout& garage) {
+    Node& frame = kit::stretch(kit::area(garage.barLayer, "frame"), {12, 9});
+    Node& strip = kit::place(kit::area(frame, "strip"), anchor::topLeft, Vec2(0), {800, barHeight});
+    Button& back = kit::cardButton(strip, "back", [&menus = garage.navigator] { menus.ListOfBeckMenuAction(); });
+    kit::pin(back, anchor::left, Vec2(0), {0, barHeight}).bindKey(Key::Escape);
+    kit::paint(back, palette.panel, palette.text);
+    back.node().add<Stack>(Side::Right, LayoutStyle{.spacing = 10, .padding = {8, 0, 16, 0}, .hugs = true});
+    kit::label(back, "caption").setBold();
+    kit::icon(back, "icon", icons::back).setColor(palette.accent);
+    garage.navigator.BackMenuBtn = rectOf(strip);
+    strip.hide();
+}
+
+/// A dark row that is as wide as what it holds.
+Node& chip(Node& node) {
+    kit::sized(node, {0, barHeight}).get<Image>()->setColor(palette.panel);
+    return node.add<Stack>(Side::Right, LayoutStyle{.spacing = 5, .padding = {7, 0}, .hugs = true}).node();
+}
+
+Button& counter(Node& bar, std::string name) {
+    Button& button = kit::cardButton(bar, std::move(name));
+    chip(button.node());
+    return button;
+}
+
+void addPlus(Button& counter) {
+    Image& disc = kit::sized(kit::image(counter, "plus", Sprite::circle(), palette.accent), Vec2(18));
+    kit::icon(disc, "icon", icons::plus, 14).setColor(palette.ink);
+}
+
+void buildCoins(GarageLayout& garage, Node& bar) {
+    Button& wallet = counter(bar, "wallet");
+    kit::sized(kit::image(wallet, "coin", kit::coinSprite()), Vec2(23));
+    garage.hub.EncVal_Txt = kit::sized(kit::label(wallet, "coins"), {58, 24}).setBold().setColor(palette.gold);
+    addPlus(wallet);
+    garage.entries.addCoins = wallet;
+}
+
+void buildTires(GarageLayout& garage, Node& bar) {
+    Button& energy = counter(bar, "energy");
+    kit::icon(energy, "icon", icons::rim).setColor(palette.selection);
+    Node& lines = kit::sized(kit::area(energy, "lines"), {54, barHeight});
+    auto& tires = garage.scene.add<TireTimer_Manager>();
+    tires.tireUIText = kit::stretch(kit::label(lines, "tires"), 1).setSize(13).setBold();
+    // The manager shows unlimited tyres only when it has a timer to write to.
+    tires.timerText = kit::note(lines, "timer");
+    tires.timerText->node().hide();
+    addPlus(energy);
+    garage.hub.TireTimerM_Script = tires;
+    garage.entries.addTires = energy;
+}
+
+/// Shows the state of the pack that lasts longest, of those of one kind that are running.
+class PackStatus : public Component {
+public:
+    std::vector<Ref<Label>> labels;  ///< The shortest pack first.
+
+    void onLateFrame() override {
+        Ref<Label> shown = labels.front();
+        for (const Ref<Label>& label : labels)
+            if (label->text() != texts::inactive.str()) shown = label;
+        for (const Ref<Label>& label : labels) label->node().setShown(label == shown);
+    }
+};
+
+struct Pack {
+    const char* id;
+    int days;
+};
+
+void buildPackStatus(GarageLayout& garage, Node& bar, std::string name, Icon icon, std::initializer_list<Pack> packs) {
+    Node& node = chip(kit::card(bar, std::move(name)));
+    kit::icon(node, "icon", icon, 18).setColor(palette.faintText);
+    auto& status = node.add<PackStatus>();
+    for (const Pack& pack : packs) {
+        Label& state = kit::sized(kit::note(node, pack.id, texts::inactive), {46, barHeight - 2}).setSize(11);
+        status.labels.push_back(state);
+        // The pack's timer needs a button to write to, also while no shop shows one.
+        Node& button = kit::area(node, "button");
+        button.add<SpecialBtn_Input>().Timer_Txt = kit::note(button, "timer");
+        button.hide();
+        garage.hub.specials.push_back({pack.id, pack.days, state, button});
+    }
+}
+
+}  // namespace
+
+void buildTopBar(GarageLayout& garage) {
+    Node& bar = kit::dock(kit::row(garage.barLayer, "bar", {.spacing = 5}), Side::Top, barHeight, {12, 8});
+    garage.topBar = bar;
+    const auto shortcut = [&](std::string name, Icon icon) -> Button& {
+        Button& button = kit::sized(kit::iconButton(bar, std::move(name), icon), Vec2(barHeight));
+        kit::paint(button, palette.panel, palette.text);
+        return button;
+    };
+    garage.entries.settings = shortcut("settings", icons::settings);
+    garage.entries.giftCode = shortcut("gift", icons::gift);
+    buildCoins(garage, bar);
+    buildTires(garage, bar);
+    buildPackStatus(garage, bar, "fuelPack", icons::fuel, {{packs::shortFuel, 3}, {packs::longFuel, 20}});
+    buildPackStatus(garage, bar, "repairPack", icons::repair, {{packs::shortRepair, 3}, {packs::longRepair, 20}});
+    garage.hub.MUnlimitTM_Script = garage.scene.add<MultiUnlimitedTimerManager>();
+    garage.hub.MUnlimitTM_Script->MGM_Script = garage.hub;
+    buildBackButton(garage);
+}
+
+}  // namespace qv
