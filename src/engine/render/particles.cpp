@@ -47,8 +47,8 @@ void Particles::onSleep() {
     lastPosition_.reset();
 }
 
-std::vector<Sprite> Particles::sprites() const {
-    std::vector<Sprite> sprites;
+std::vector<Spot> Particles::sprites() const {
+    std::vector<Spot> sprites;
     for (const Particle& particle : particles_) {
         const auto age = static_cast<float>(world().time().count() - particle.birth);
         if (age >= particle.life) continue;

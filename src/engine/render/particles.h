@@ -26,7 +26,7 @@ struct ParticleLook {
 };
 
 /// A particle as it is now.
-struct Sprite {
+struct Spot {
     Vec3 position;
     float size;  ///< Metres across.
     Color color;
@@ -46,7 +46,7 @@ public:
     void burstAt(Vec3 worldPoint, int count);
 
     /// The oldest first.
-    std::vector<Sprite> sprites() const;
+    std::vector<Spot> sprites() const;
 
     void onLateFrame() override;
     void onSleep() override;

@@ -23,7 +23,7 @@ TexturePtr puffTexture() {
 }
 
 /// Brought toward the eye, at the same apparent size, so that the lamp's own housing does not cut it.
-Sprite spriteOf(const Glow& glow, Vec3 eye) {
+Spot spriteOf(const Glow& glow, Vec3 eye) {
     const Vec3 position = glow.node().worldPosition();
     const float distance = std::max(glm::distance(position, eye), 0.01f);
     const float nearer = std::min(glow.size / 2 / distance, 0.5f);
@@ -32,12 +32,12 @@ Sprite spriteOf(const Glow& glow, Vec3 eye) {
 }
 
 /// Hexagons: they cover a sixth fewer pixels than squares would.
-void fill(Mesh& mesh, const std::vector<Sprite>& sprites, Quat towardCamera) {
+void fill(Mesh& mesh, const std::vector<Spot>& sprites, Quat towardCamera) {
     constexpr int corners = 6;
     Geometry& geometry = mesh.edit();
     geometry.vertices.clear();
     geometry.indices.clear();
-    for (const Sprite& sprite : sprites) {
+    for (const Spot& sprite : sprites) {
         const auto first = static_cast<std::uint32_t>(geometry.vertices.size());
         const Quat turn = towardCamera * glm::angleAxis(sprite.angle, axis::forward);
         for (int i = 0; i < corners; ++i) {
@@ -60,9 +60,9 @@ void SpriteSheets::addVisible(DrawList& list, const Camera& camera) {
     const Pose eye = camera.node().worldPose();
     const Vec3 ahead = camera.node().forward();
     const Frustum frustum(camera.projectionMatrix() * camera.viewMatrix());
-    const auto depth = [&](const Sprite& sprite) { return glm::dot(sprite.position - eye.position, ahead); };
-    std::vector<Sprite> smoke, light;
-    const auto offer = [&](std::vector<Sprite>& sheet, Sprite sprite) {
+    const auto depth = [&](const Spot& sprite) { return glm::dot(sprite.position - eye.position, ahead); };
+    std::vector<Spot> smoke, light;
+    const auto offer = [&](std::vector<Spot>& sheet, Spot sprite) {
         // A sprite fades away before it would fill the screen.
         sprite.color.a *= clamp01(depth(sprite) / std::max(sprite.size, 0.01f) - 1);
         const Bounds box{sprite.position - sprite.size / 2, sprite.position + sprite.size / 2};
@@ -71,7 +71,7 @@ void SpriteSheets::addVisible(DrawList& list, const Camera& camera) {
 
     for (const Particles* particles : Particles::allLive())
         if (particles->layers & camera.layers)
-            for (const Sprite& sprite : particles->sprites()) offer(particles->look.additive ? light : smoke, sprite);
+            for (const Spot& sprite : particles->sprites()) offer(particles->look.additive ? light : smoke, sprite);
     for (const Glow* glow : Glow::allLive())
         if (glow->layers & camera.layers) offer(light, spriteOf(*glow, eye.position));
     std::ranges::stable_sort(smoke, std::greater(), depth);

@@ -18,7 +18,7 @@ TEST(Particles, TrailBehindTheirNodeKeepTheirColourAndDie) {
     exhaust.setPosition({4, 0, 0});
     test::runFrames();
 
-    const std::vector<Sprite> sprites = smoke.sprites();
+    const std::vector<Spot> sprites = smoke.sprites();
     ASSERT_EQ(sprites.size(), 8u);
     EXPECT_EQ(sprites.front().color.r, 1);
     EXPECT_EQ(sprites.back().color.r, 0);
