@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "foundation/boot/first_scene_loading.h"
 #include "foundation/boot/scene_loading.h"
+#include "foundation/car/start_fleet.h"
 #include "scenes/boot/boot_scene.h"
 #include "scenes/garage/garage_scene.h"
 
@@ -11,6 +12,7 @@ namespace qv {
 
 void bootGame(const GameOptions& options) {
     if (options.legacy) throw FatalError("This version has no legacy garage.");
+    startFleet();
     world().defineScene(sceneNames::boot, buildBootScene);
     world().defineScene(sceneNames::garage, buildGarageScene);
     world().loadNow(sceneNames::boot);

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/car/car_types.h"
 #include "foundation/levels/progress.h"
 #include "foundation/saved/encodings.h"
 
@@ -38,6 +39,10 @@ inline const PrefKey<int> freeSlots{"MaxMyCars_Count"};
 inline const PrefKey<std::string> currentCar{"MyCurrentCar"};
 inline const PrefKey<std::string> currentCarId{"MyCurrentCar_Id"};
 inline const PrefKey<int> currentCarPosId{"MyCurrentCar_PosId"};
+/// The car has been opened in the shop, which takes its badge away.
+inline auto carSeenInShop(const std::string& carId) {
+    return joined<Flag>("IsNewCar", carId);
+}
 /// The first car has been bought.
 inline const PrefKey<Flag> firstTutorial{"FirstTutorial"};
 
@@ -57,6 +62,75 @@ inline const PrefKey<Allowance> unlimitedDamage{"UnlimitedDamage"};
 inline const PrefKey<IdList> packNames{"TimerKeys"};
 inline auto packEnd(const std::string& pack) {
     return joined<DateTime>("UnlimitedTimer_", pack);
+}
+
+// The look of a car's copy
+
+/// A kind of part, of which a copy has one fitted and may have bought several.
+struct CarPart {
+    std::string_view prefix;
+
+    auto fitted(const CarCopy& copy) const { return joined<int>(prefix, copy.text()); }
+    auto bought(const CarCopy& copy, int index) const { return joined<Flag>(prefix, "IsBuyed", copy.text(), index); }
+};
+inline constexpr CarPart carRim{"_CarRim"}, carSpoiler{"_CarSpoiler"}, carHorn{"_CarHorn"};
+inline constexpr CarPart carFrontLight{"_CarFrontLight"}, carRearLight{"_CarRearLight"};
+
+inline auto carBodyColor(const CarCopy& copy) {
+    return joined<Color>("_CarBodyColor", copy.text());
+}
+inline auto carBodyReflection(const CarCopy& copy) {
+    return joined<float>("_CarBodyColorReflection", copy.text());
+}
+inline auto carRimColor(const CarCopy& copy) {
+    return joined<Color>("_CarRimColor", copy.text());
+}
+inline auto carRimReflection(const CarCopy& copy) {
+    return joined<float>("_CarRimColorReflection", copy.text());
+}
+inline auto carWindowColor(const CarCopy& copy) {
+    return joined<Color>("_CarWindowColor", copy.text());
+}
+inline auto carFrontSuspension(const CarCopy& copy) {
+    return PrefKey<float>{"CarFront_Suspention" + copy.text(), 0.25f};
+}
+inline auto carRearSuspension(const CarCopy& copy) {
+    return PrefKey<float>{"CarRear_Suspention" + copy.text(), 0.25f};
+}
+inline auto carFrontCamber(const CarCopy& copy) {
+    return joined<float>("CarFront_Camber", copy.text());
+}
+inline auto carRearCamber(const CarCopy& copy) {
+    return joined<float>("CarRear_Camber", copy.text());
+}
+inline auto carPlate(const CarCopy& copy) {
+    return joined<int>("_CarPlate", copy.text());
+}
+inline auto carPlate2Num(const CarCopy& copy) {
+    return joined<std::string>("_CarPlate_2Num", copy.text());
+}
+inline auto carPlateCityChar(const CarCopy& copy) {
+    return joined<std::string>("_CarPlate_CityChar", copy.text());
+}
+inline auto carPlate3Num(const CarCopy& copy) {
+    return joined<std::string>("_CarPlate_3Num", copy.text());
+}
+inline auto carPlateCityNum(const CarCopy& copy) {
+    return joined<std::string>("_CarPlate_CityNum", copy.text());
+}
+
+// The accessories and upgrades of a car's copy
+
+/// The highest number that an accessory's station has.
+inline const PrefKey<int> maxStation{"L_MaxStation"};
+inline auto stationFilled(const CarCopy& copy, int station) {
+    return joined<Flag>("L_InstalledCardStation", copy.text(), station);
+}
+inline auto installedCard(const CarCopy& copy, int station) {
+    return joined<std::string>("L_InstalledCard", copy.text(), station);
+}
+inline auto carUpgradeDarsad(const CarCopy& copy, CardsUpgradeType stat) {
+    return joined<float>("CarUpgradeDarsad", copy.text(), nameOf(stat));
 }
 
 // Progress through the levels

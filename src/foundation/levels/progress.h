@@ -1,9 +1,9 @@
 // The values that the saved keys of the levels hold. Saves depend on the numbers.
 #pragma once
 
-namespace qv {
+#include "foundation/car/car_types.h"
 
-enum class CarsClassType;
+namespace qv {
 
 /// Goes with a value in text: a `Car_ID`, an amount of coins in decimal, or a box's id.
 enum class SLevelRiwardType { Car = 0, Coin = 1, Box = 2 };

@@ -1,0 +1,11 @@
+// Joins a car's simulation, model, sounds and database record into one template.
+#pragma once
+
+#include "art/cars/car_model.h"
+#include "foundation/car/car_record.h"
+
+namespace qv {
+
+Template carTemplate(std::shared_ptr<const CarRecord> record, const VehicleTuning& tuning, CarModelOptions options);
+
+}  // namespace qv
