@@ -22,6 +22,12 @@ inline const Shaped topSpeed{"ﺖﻋﺮﺳ ﺮﺜﮐﺍﺪﺣ"};
 inline const Shaped brakePower{"ﺰﻣﺮﺗ ﺕﺭﺪﻗ"};
 inline const Shaped bodyWeight{"ﻪﻧﺪﺑ ﻥﺯﻭ"};
 
+// The dashboard
+
+inline const Shaped engineOn{"ﻦﺷﻭﺭ"};
+inline const Shaped engineOff{"ﺵﻮﻣﺎﺧ"};
+inline const Shaped turnOnSmallLights{"!ﺪﯿﻨﮐ ﻦﺷﻭﺭ ﺍﺭ ﮏﭼﻮﮐ ﻍﺍﺮﭼ ﺎﻔﻄﻟ"};
+
 // Tyres and packs
 
 inline const Shaped timeToNextTire{"/  یﺪﻌﺑ ﺮﯾﺎﺗ یاﺮﺑ زﺎﯿﻧ درﻮﻣ نﺎﻣز"};

@@ -69,6 +69,22 @@ void Painter::slices(const Region& region, const Box& box, Vec2 border, Vec2 bor
     }
 }
 
+void Painter::line(Vec2 from, Vec2 to, float width, const Brush& brush) {
+    // A disc, parted in the middle and drawn out between its halves.
+    const Region& disc = atlas_.shape({std::max(std::round(width * density_ / 2), 1.f)});
+    const Vec2 along = (from == to ? Vec2(1, 0) : glm::normalize(to - from)) * (width / 2 + 1 / density_);
+    const Vec2 across(-along.y, along.x);
+    const Vec2 points[] = {from - along, from, to, to + along};
+    constexpr float shares[] = {0, 0.5f, 0.5f, 1};
+    for (int i = 0; i < 3; ++i) {
+        const Corner corners[] = {{points[i] - across, disc.uv.at({shares[i], 0})},
+                                  {points[i + 1] - across, disc.uv.at({shares[i + 1], 0})},
+                                  {points[i + 1] + across, disc.uv.at({shares[i + 1], 1})},
+                                  {points[i] + across, disc.uv.at({shares[i], 1})}};
+        cutPolygon(disc.texture, corners, brush);
+    }
+}
+
 void Painter::text(std::u32string_view visual, Font font, float size, Vec2 start, Color color) {
     const Vec2 origin = snapped(start - Vec2(0, baselineDrop(font) * size));
     const Brush brush{color};
@@ -92,9 +108,13 @@ void Painter::quad(const TexturePtr& texture, const Box& box, const Box& uv, con
                               {box.at(anchor::bottomRight), uv.at(anchor::bottomRight)},
                               {box.max, uv.max},
                               {box.at(anchor::topLeft), uv.at(anchor::topLeft)}};
+    cutPolygon(texture, corners, brush);
+}
+
+void Painter::cutPolygon(const TexturePtr& texture, std::span<const Corner> corners, const Brush& brush) {
     if (brush.cuts.empty()) return polygon(texture, corners, brush);
 
-    std::vector<Corner> kept(std::begin(corners), std::end(corners));
+    std::vector<Corner> kept(corners.begin(), corners.end());
     for (const Cut& cut : brush.cuts) {
         const std::vector<Corner> whole = std::exchange(kept, {});
         for (std::size_t i = 0; i < whole.size(); ++i) {

@@ -36,6 +36,8 @@ public:
     void clipTo(const Box& box) { placed_.clip = placed_.clip.overlap(box.bounds(placed_.toScreen)); }
 
     void sprite(const Sprite& sprite, const Box& box, const Brush& brush);
+    /// At any angle, with smooth edges and round ends.
+    void line(Vec2 from, Vec2 to, float width, const Brush& brush);
     /// One line of shaped text; `start` is the middle of its left end.
     void text(std::u32string_view visual, Font font, float size, Vec2 start, Color color);
 
@@ -49,6 +51,7 @@ private:
     /// `border` is in the widget's units and `borderShare` in shares of the picture.
     void slices(const Region& region, const Box& box, Vec2 border, Vec2 borderShare, const Brush& brush, bool hollow);
     void quad(const TexturePtr& texture, const Box& box, const Box& uv, const Brush& brush);
+    void cutPolygon(const TexturePtr& texture, std::span<const Corner> corners, const Brush& brush);
     void polygon(const TexturePtr& texture, std::span<const Corner> corners, const Brush& brush);
     OverlayBatch& batchFor(const TexturePtr& texture);
 

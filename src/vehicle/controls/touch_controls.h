@@ -1,0 +1,40 @@
+// The pedals, steering and accessory buttons on the screen: which of them show, and what they ask of the car.
+#pragma once
+
+#include "engine/ui/button.h"
+#include "vehicle/controls/touch_axes.h"
+#include "vehicle/features.h"
+#include "vehicle/input.h"
+
+namespace qv {
+
+enum class SteeringMode { Buttons = 0, Wheel = 1, Joystick = 2, Tilt = 3 };
+
+class TouchControls : public Component {
+public:
+    /// It shows only while the active player vehicle has the feature.
+    struct Accessory {
+        Ref<Node> button;
+        bool VehicleFeatures::*feature;
+    };
+
+    SteeringMode steeringMode = SteeringMode::Buttons;
+    bool gradualThrottle = false;
+    /// From the number that the settings store; one that names no mode changes nothing.
+    void setSteeringMode(int stored);
+
+    Ref<Button> left, right, gas, brake, handbrake, nitro;
+    Ref<TouchAxis> wheel, stick, gradualGas;
+    std::vector<Accessory> accessories;
+
+    VehicleInput read() const;
+
+    void onWake() override { showWhatApplies(); }
+    void onFrame() override { showWhatApplies(); }
+
+private:
+    float steer() const;
+    void showWhatApplies();
+};
+
+}  // namespace qv
