@@ -137,6 +137,16 @@ void drawMirror(const CarShape& shape, Panels& panels) {
     panels.in(Finish::Chrome, rgb(0x8fa0b0)).polygon(glass);
 }
 
+void drawWiper(const CarShape& shape, Panels& panels) {
+    const Blank blank = cabinBlank(shape);
+    const auto onScreen = [&](float across, float height) {
+        return cabinPoint(shape, {across * blank.halfWidth, height, blank.front}) + Vec3(0, 0.014f, 0.012f);
+    };
+    panels.in(Finish::Black)
+        .cylinder(onScreen(0.72f, 0.04f), onScreen(0.42f, 0.072f), 0.007f, 4)
+        .cylinder(onScreen(0.62f, 0.078f), onScreen(0.12f, 0.072f), 0.007f, 4);
+}
+
 }  // namespace
 
 Skin drawCabin(const CarShape& shape, Skin& body, Panels& panels) {
@@ -151,7 +161,8 @@ Skin drawCabin(const CarShape& shape, Skin& body, Panels& panels) {
     hollow(shape, body, panels);
     drawSeats(shape, panels);
     drawMirror(shape, panels);
-    return shell;
+if (panels.fineness == Fineness::CloseUp) drawWiper(shape, panels);
+ return shell;
 }
 
 Vec3 driverHead(const CarShape& shape) {

@@ -72,7 +72,7 @@ private:
     }
 
     void addBodywork() {
-        const MaterialPtr gloss = materials::paint(Color(1), 0.45f), chrome = materials::paint(Color(1), 0.95f);
+        const MaterialPtr gloss = materials::paint(Color(1), 0.28f), chrome = materials::paint(Color(1), 0.95f);
         Model& model = addLevels(body_, Fineness::Far, [&](Fineness fineness) {
             const BodyMeshes& meshes = bodyMeshes(carId_, fineness);
             return std::vector<ModelPart>{{meshes.paint, model_.paint},

@@ -4,7 +4,8 @@ namespace qv {
 namespace {
 
 constexpr float steps = 5;
-constexpr float endDepth = 0.24f, sideDepth = 0.1f;  ///< Metres by which a wreck is pushed in.
+constexpr float endReach = 0.8f;  ///< Metres from the nose or tail that crumple; any more would bend the arches.
+constexpr float endDepth = 0.21f, sideDepth = 0.1f;  ///< Metres by which a wreck is pushed in.
 
 float stepped(float depth) {
     return std::round(clamp01(depth) * steps) / steps;
@@ -52,8 +53,8 @@ void Dents::show(const DentDepths& depths) {
 Vec3 Dents::pushAt(Vec3 point) const {
     const auto within = [](float distance, float reach) { return 1 - glm::smoothstep(0.f, reach, distance); };
     const float low = within(point.y - box_.max.y * 0.55f, box_.max.y * 0.4f);
-    const float front = shown_.front * low * within(box_.max.z - point.z, 1.1f);
-    const float rear = shown_.rear * low * within(point.z - box_.min.z, 1.f);
+    const float front = shown_.front * low * within(box_.max.z - point.z, endReach);
+    const float rear = shown_.rear * low * within(point.z - box_.min.z, endReach);
     const float door = within(std::abs(point.z), 1.3f) * within(std::abs(point.y - 0.6f), 0.6f);
     const float left = shown_.left * door * within(point.x - box_.min.x, 0.6f);
     const float right = shown_.right * door * within(box_.max.x - point.x, 0.6f);
@@ -72,7 +73,7 @@ MeshPtr Dents::dented(const MeshPtr& whole) const {
         const float harm = clamp01(glm::length(push) / sideDepth);
         const Vec3 fold = folds(vertex.position * 2.6f);
         vertex.position += push;
-        vertex.normal = glm::normalize(vertex.normal + fold * (0.35f * harm));
+        vertex.normal = glm::normalize(vertex.normal + fold * (0.28f * harm));
         const float scuff = 1 - harm * (0.22f + 0.2f * fold.x * fold.z);
         vertex.color = Pixel(Vec4(vertex.color) * Vec4(Vec3(scuff), 1));
     }

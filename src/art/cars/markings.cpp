@@ -11,6 +11,16 @@ bool isLamp(Finish finish) {
     return finish >= Finish::Headlamp;
 }
 
+/// A line with its corners bent round, as a door's are.
+std::vector<Vec2> eased(const std::vector<Vec2>& line) {
+    constexpr int pieces = 2;
+    const Outline loop = rounded(line, 0.09f, pieces);
+    std::vector<Vec2> path{line.front()};
+    path.insert(path.end(), loop.begin() + pieces + 1, loop.end() - pieces - 1);
+    path.push_back(line.back());
+    return path;
+}
+
 std::vector<Outline> outlinesOf(const Marking& marking, Fineness fineness, float margin = 0) {
     if (marking.radius > 0) {
         const int sides = byFineness(fineness, marking.radius > 0.05f ? 16 : 10, 8, 6, 4);
@@ -20,8 +30,8 @@ std::vector<Outline> outlinesOf(const Marking& marking, Fineness fineness, float
         return {rounded(grown(marking.points, margin), marking.round + (marking.round > 0 ? margin : 0),
                         byFineness(fineness, marking.round > 0.025f ? 3 : 2, marking.round > 0.04f ? 1 : 0, 0, 0))};
     std::vector<Outline> strokes;
-    for (std::size_t i = 1; i < marking.points.size(); ++i)
-        strokes.push_back(strokeOutline(marking.points[i - 1], marking.points[i], marking.width + 2 * margin));
+    const std::vector<Vec2> path = marking.finish == Finish::Seam ? eased(marking.points) : marking.points;
+    for (std::size_t i = 1; i < path.size(); ++i) strokes.push_back(strokeOutline(path[i - 1], path[i], marking.width + 2 * margin));
     return strokes;
 }
 

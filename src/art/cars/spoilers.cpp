@@ -25,7 +25,7 @@ public:
             const float share = std::sqrt(static_cast<float>(i) / pieces), x = share * mount_.halfWidth;
             const float z = mount_.z + 0.06f * share * share, rise = i == pieces ? height * 0.55f : height;
             const Vec3 front = under(x, z + chord * 0.7f), back = under(x, z - chord * 0.1f);
-            const Vec3 tip(x, std::max(back.y, front.y - 0.03f) + rise, z - chord * 0.45f);
+            const Vec3 tip(x, std::max(back.y, front.y) + rise, z - chord * 0.45f);
             rows.push_back(
                 {front, glm::mix(front, tip, 0.55f) - axis::up * (rise * 0.12f), tip, tip - axis::up * 0.014f, back});
         }
@@ -110,7 +110,7 @@ std::vector<SpoilerMeshes> makeSpoilers(const CarShape& shape, const Skin& top) 
     const Workshop workshop(shape, top);
     constexpr WingDesign stock{.height = 0.16f, .chord = 0.3f, .span = 1.08f, .legAt = 0.4f, .droop = 0.03f};
     return {shape.spoiler.stockWing ? workshop.wing(stock) : SpoilerMeshes{},
-            workshop.lip(0.05f, 0.15f, false),
+            workshop.lip(0.06f, 0.17f, false),
             workshop.lip(0.11f, 0.27f, true),
             workshop.wing({.height = 0.13f, .chord = 0.22f, .legAt = 0.9f, .droop = 0.03f, .painted = true}),
             workshop.wing({.height = 0.24f, .chord = 0.27f, .span = 1.12f, .legAt = 0.5f, .plate = 0.12f}),
