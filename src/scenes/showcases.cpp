@@ -1,5 +1,6 @@
 #include "scenes/showcases.h"
 
+#include "art/cars/car_sheet.h"
 #include "engine/core/world.h"
 #include "scenes/kit/gallery.h"
 
@@ -7,6 +8,8 @@ namespace qv {
 
 void defineShowcaseScenes() {
     world().defineScene("WidgetGallery", buildWidgetGallery);
+    world().defineScene("CarSheet", buildCarSheet);
+    world().defineScene("CarPartSheet", buildCarPartSheet);
 }
 
 }  // namespace qv

@@ -161,8 +161,8 @@ Skin drawCabin(const CarShape& shape, Skin& body, Panels& panels) {
     hollow(shape, body, panels);
     drawSeats(shape, panels);
     drawMirror(shape, panels);
-if (panels.fineness == Fineness::CloseUp) drawWiper(shape, panels);
- return shell;
+    if (panels.fineness == Fineness::CloseUp) drawWiper(shape, panels);
+    return shell;
 }
 
 Vec3 driverHead(const CarShape& shape) {

@@ -25,7 +25,6 @@ public:
         const float height = std::max(cell.y * cells.y, cell.x * cells.x * 3 / 4) + 0.3f;
         camera.fieldOfView = glm::degrees(2 * std::atan(height / 2 / distance));
         camera.nearLimit = distance - 10;
-        camera.farLimit = distance + 10;
         camera.background = rgb(0xb9b4ac);
     }
 

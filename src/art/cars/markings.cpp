@@ -31,7 +31,8 @@ std::vector<Outline> outlinesOf(const Marking& marking, Fineness fineness, float
                         byFineness(fineness, marking.round > 0.025f ? 3 : 2, marking.round > 0.04f ? 1 : 0, 0, 0))};
     std::vector<Outline> strokes;
     const std::vector<Vec2> path = marking.finish == Finish::Seam ? eased(marking.points) : marking.points;
-    for (std::size_t i = 1; i < path.size(); ++i) strokes.push_back(strokeOutline(path[i - 1], path[i], marking.width + 2 * margin));
+    for (std::size_t i = 1; i < path.size(); ++i)
+        strokes.push_back(strokeOutline(path[i - 1], path[i], marking.width + 2 * margin));
     return strokes;
 }
 

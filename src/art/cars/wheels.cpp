@@ -46,7 +46,7 @@ MeshPtr makeTyre(float rim, bool knobbly, Fineness fineness) {
     const float w = halfWidth, outer = knobbly && fineness == Fineness::CloseUp ? 0.97f : 1;
     if (fineness >= Fineness::Mid) {
         mesh.color(rubber).lathe({{1.02f, -w}, {1.02f, w}, {0, w}}, sides);
-if (fineness == Fineness::Mid) mesh.lathe({{0, -w}, {1.02f, -w}}, sides / 2);
+        if (fineness == Fineness::Mid) mesh.lathe({{0, -w}, {1.02f, -w}}, sides / 2);
         return laidOver(mesh);
     }
     mesh.color(tread).lathe({{0, -w}, {outer, -w * 0.9f}, {outer, w * 0.68f}}, sides).color(rubber);
