@@ -106,6 +106,7 @@ SceneBuild buildInSlices(Node& parent, const CircuitPlan& plan, Circuit& result)
     addSignage(site, plan);
     co_yield 0.7f;
 
+    for (const LandmarkPlan& landmark : plan.landmarks) dresser.keepInView(landmark);
     for (const RowPlan& row : plan.rows) dresser.add(row);
     co_yield 0.85f;
 

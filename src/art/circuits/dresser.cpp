@@ -7,8 +7,9 @@ namespace {
 
 using enum PropKind::Footing;
 
-constexpr int triesForEach = 6;  ///< Of a scatter's props.
-constexpr float retryStep = 3;   ///< Metres that a row moves on when it finds no room.
+constexpr int triesForEach = 6;                   ///< Of a scatter's props.
+constexpr float viewLength = 70, viewWidth = 14;  ///< Metres, of the open ground before a landmark.
+constexpr float retryStep = 3;                    ///< Metres that a row moves on when it finds no room.
 
 /// The heading that faces the road squarely from that place.
 float facingRoad(const Station& station, Vec2 place) {
@@ -48,6 +49,13 @@ void Dresser::add(const LandmarkPlan& landmark) {
     const float heading = landmark.heading.value_or(spans ? station.heading() : facingRoad(station, landmark.at));
     if (!place(pick(landmark.prop, station), landmark.prop, position, heading))
         logWarning("{}: no room for the {} at [{}, {}]", plan_.name, landmark.prop.kind, landmark.at.x, landmark.at.y);
+}
+
+void Dresser::keepInView(const LandmarkPlan& landmark) {
+    const auto [index, gap] = plan_.line.nearest(landmark.at);
+    if (gap < 0 || gap > viewLength) return;
+    const Station viewpoint = plan_.line.at(index * plan_.line.step() - viewLength);
+    site_.keepClear(onMap(viewpoint.position), landmark.at, viewWidth);
 }
 
 void Dresser::add(const RowPlan& row) {

@@ -12,6 +12,8 @@ public:
 
     /// Logs a warning when there is no room for it.
     void add(const LandmarkPlan& landmark);
+    /// Keeps later props from standing between it and the cars that come toward it.
+    void keepInView(const LandmarkPlan& landmark);
     void add(const RowPlan& row);
     void add(const ScatterPlan& scatter);
 

@@ -37,6 +37,7 @@ const PropKind kinds[] = {
     {"bush", Wild, colored(props::bush), rgb(0x5c8a3a)},
     {"flowers", Wild, colored(props::flowers), rgb(0xe02a22)},
     {"rock", Wild, colored(props::rock), rgb(0x9a9088)},
+    {"crag", Wild, colored(props::crag), rgb(0x8c8c88)},
     {"butte", Wild, colored(props::butte), rgb(0xc98a56)},
     {"sheep", Wild, fixed(sights::sheep)},
 

@@ -136,10 +136,11 @@ void paintStart(MeshBuilder& paint, const Station& start, const std::vector<Pose
 }  // namespace
 
 void buildRoad(Node& parent, const CircuitPlan& plan, const std::vector<Pose>& grid) {
-    const MeshPtr road = std::make_shared<Mesh>(surface(plan, true));
-    parent.add<Model>(road, materials::textured(roadTexture(plan))).castsShadow = false;
+    SceneryBatch asphalt({.chunkSize = 450, .castsShadow = false});
+    asphalt.add(surface(plan, true), materials::textured(roadTexture(plan)));
+    asphalt.finish(parent);
 
-    SceneryBatch batch({.chunkSize = 200, .nearReach = 90, .castsShadow = false});
+    SceneryBatch batch({.chunkSize = 200, .nearReach = 90, .farReach = 300, .castsShadow = false});
     for (float side : {-1, 1}) addBarrier(batch, plan, side);
 
     MeshBuilder paint;

@@ -52,7 +52,9 @@ public:
         if (hasTyres) addTyres(entry + 10, exit - 10, bend.outside);
         for (int metres = 50; metres <= 150 && bend.radius < brakingRadius && metres < straightBefore; metres += 50)
             put(signs_.distanceBoard(metres), entry - metres, bend.outside, 1.4f, 10);
-        for (int i = 0; i < 3; ++i) put(signs_.hoarding(bend.first), exit + 8 + 8.6f * i, bend.outside, 0.3f, 90);
+        // Adverts close before a corner would hide its arrows.
+        for (int i = 0; i < 3 && straightBefore > 130; ++i)
+            put(signs_.hoarding(bend.first), entry - 125 + 8.6f * i, -bend.outside, 0.3f, 90);
     }
 
 private:

@@ -170,7 +170,7 @@ void Terrain::addModels(Node& parent) const {
             ground.vertices.push_back({corner, normal, Vec2(0), color});
         }
     }
-    SceneryBatch batch({.chunkSize = 380, .nearReach = std::numeric_limits<float>::infinity(), .castsShadow = false});
+    SceneryBatch batch({.chunkSize = 450, .nearReach = std::numeric_limits<float>::infinity(), .castsShadow = false});
     batch.add(ground, plainMaterial(), Seen::Near);
     batch.finish(parent);
     for (const LandPlan::Water& water : plan_.land.waters) addWater(parent, water);

@@ -12,7 +12,7 @@ Atmosphere atmosphereOf(Weather weather) {
                     .horizon = rgb(0xe4e6de),
                     .mountainColor = rgb(0x958ea2),
                     .skylineSeed = 2,
-                    .hazeStart = 80};
+                    .hazeStart = 130};
         case Weather::Dusk:
             return {.toSun{-0.42f, 0.46f, -0.8f},
                     .sunColor = rgb(0xffc294),
@@ -24,7 +24,7 @@ Atmosphere atmosphereOf(Weather weather) {
                     .mountainColor = rgb(0x74628e),
                     .mountainHeight = 10,
                     .skylineSeed = 3,
-                    .hazeStart = 80};
+                    .hazeStart = 130};
         case Weather::DesertHeat:
             return {.toSun{0.6f, 0.6f, -0.5f},
                     .groundLight = rgb(0xa88a66),
@@ -33,7 +33,7 @@ Atmosphere atmosphereOf(Weather weather) {
                     .mountainColor = rgb(0xb08e80),
                     .mountainHeight = 5,
                     .skylineSeed = 4,
-                    .hazeStart = 120};
+                    .hazeStart = 160};
         case Weather::DesertSunset:
             return {.toSun{0.75f, 0.38f, -0.5f},
                     .sunColor = rgb(0xffcc96),
@@ -45,7 +45,7 @@ Atmosphere atmosphereOf(Weather weather) {
                     .mountainColor = rgb(0xa87274),
                     .mountainHeight = 4,
                     .skylineSeed = 5,
-                    .hazeStart = 120};
+                    .hazeStart = 160};
         case Weather::Alpine:
             return {.sunColor = rgb(0xfff0d4),
                     .zenith = rgb(0x2e7cda),
@@ -62,7 +62,7 @@ Atmosphere atmosphereOf(Weather weather) {
                     .mountainColor = rgb(0x6c8e90),
                     .mountainHeight = 12,
                     .skylineSeed = 7,
-                    .hazeStart = 60};
+                    .hazeStart = 100};
         case Weather::Winter:
             return {.sunColor = rgb(0xffecd4),
                     .sunStrength = 1,
@@ -75,7 +75,7 @@ Atmosphere atmosphereOf(Weather weather) {
                     .skylineSeed = 8,
                     .hazeStart = 160};
     }
-    return {.hazeStart = 80};
+    return {.hazeStart = 130};
 }
 
 }  // namespace qv

@@ -118,6 +118,17 @@ Prop rock(int seed, Color color) {
     return plainProp(near, far);
 }
 
+Prop crag(int seed, Color color) {
+    Random random(seed);
+    MeshBuilder mesh;
+    for (Vec4 peak : {Vec4(0, 1, 0, 1), Vec4(8, 0.66f, 3, 0.75f), Vec4(-7, 0.45f, -4, 0.8f)}) {
+        const auto placed = mesh.at({peak.x, 0, peak.z}, Vec3(0), {peak.w, peak.y, peak.w});
+        roughLathe(mesh, random, {{12, -9}, {9, 10}, {4.5f, 20}, {0, 25}}, 5, 0.28f, shade(color, 0.85f),
+                   shade(color, 1.3f));
+    }
+    return plainProp(mesh, mesh);
+}
+
 Prop butte(int seed, Color color) {
     Random random(seed);
     const std::vector<Vec2> profile{{19, -5},   {12.5f, 5}, {11.5f, 11}, {10, 12},

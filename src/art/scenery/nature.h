@@ -19,6 +19,8 @@ Prop bush(int seed = 1, Color leaves = rgb(0x5c8a3a));
 Prop flowers(int seed = 1, Color petals = rgb(0xe02a22));
 /// About 3 m across, and partly below the ground.
 Prop rock(int seed = 1, Color color = rgb(0x9a9088));
+/// A jagged peak of rock, about 30 m across and 25 m tall.
+Prop crag(int seed = 1, Color color = rgb(0x8c8c88));
 /// A tower of layered rock, about 30 m across and 26 m tall.
 Prop butte(int seed = 1, Color color = rgb(0xc98a56));
 

@@ -4,6 +4,7 @@
 
 #include "art/circuits/terrain.h"
 #include "engine/core/error.h"
+#include "engine/render/model.h"
 #include "support/captured_log.h"
 #include "vehicle/opponent_driver.h"
 #include "vehicle/proving_ground.h"
@@ -63,6 +64,23 @@ TEST_P(EveryCircuit, TheLandMeetsTheBarriersAndNeverCoversTheRoad) {
             ASSERT_NEAR(landAt(plan.road.margin() + 0.1f).value_or(-999), road.position.y, 0.3f) << distance;
             ASSERT_TRUE(landAt(600) || plan.line.nearest(onMap(road.beside(side, 600))).gap < 10) << distance;
         }
+}
+
+TEST_P(EveryCircuit, NoSceneryStandsInTheWay) {
+    Track track(GetParam());
+    const CircuitPlan plan = readCircuitPlan(Data::load("circuits/" + GetParam() + ".toml"));
+    const auto isInTheWay = [&](Vec3 point) {
+        const auto [index, gap] = plan.line.nearest(onMap(point));
+        const float height = point.y - plan.line[index].position.y;
+        return gap < plan.road.vergeWidth - 0.2f && height > -0.5f && height < 3.5f;
+    };
+    for (const Model* model : track.world.scene().find("scenery")->allBelow<Model>())
+        for (const ModelCopy& copy : model->copies)
+            for (const ModelPart& part : model->levels[0].parts)
+                for (const Vertex& vertex : part.mesh->geometry().vertices) {
+                    const Vec3 point = copy.placement * Vec4(vertex.position, 1);
+                    ASSERT_FALSE(isInTheWay(point)) << "at " << point.x << ", " << point.z;
+                }
 }
 
 TEST_P(EveryCircuit, CheckpointsEndAtTheStartLineAndRankTheCarAheadHigher) {
