@@ -98,9 +98,9 @@ void addBarrier(SceneryBatch& batch, const CircuitPlan& plan, float side) {
 
     MeshBuilder posts;
     posts.color(rgb(0x6c7076));
-    for (const Station& station : plan.line.stations()) {
-        const auto placed = posts.at(station.beside(side, plan.road.vergeWidth + 0.24f), {0, station.heading(), 0});
-        posts.quad({-0.12f, 0, 0}, {-0.12f, 0.9f, 0}, {0.12f, 0.9f, 0}, {0.12f, 0, 0});
+    for (int i = 0; i < plan.line.count(); i += 2) {
+        const auto placed = posts.at(plan.line[i].beside(side, plan.road.vergeWidth + 0.26f));
+        posts.lathe({{0.17f, 0}, {0.17f, 0.84f}}, 3, crease::smooth);
     }
     batch.add(posts.geometry(), plainMaterial(), Seen::Near);
 }
