@@ -9,7 +9,7 @@ namespace {
 using namespace city;
 
 constexpr Vec3 junctionZone{30, 10, 30}, spawnZone{12, 10, 12};  // Metres.
-constexpr float resetRunUp = 6;  ///< Metres from the start of a road; no car is parked there.
+constexpr float resetRunUp = 6;                                  ///< Metres from the start of a road.
 
 /// Passing a junction records a place at the kerb of a road that leaves it.
 void addResetZones(City& city, const CityPlan& plan, const RoadNetwork& network) {

@@ -32,8 +32,8 @@ struct City {
     Ref<Node> networkBlocks;          ///< The pits and ramps for local-network play; hidden at first.
     std::vector<FuelStop> fuelStops;
     std::vector<ResetZone> resetZones;  ///< One lies round every spawn point.
-    Lanes lanes;
-    std::vector<Route> roads;  ///< The middle line and width of everything that a map should show as road.
+    Lanes lanes;                        ///< For a Traffic, with `town::streetCars()` as its models.
+    std::vector<Route> roads;           ///< The middle line and width of everything that a map should show as road.
 };
 
 /// Builds the city of data/city.toml, with its light and sky, below `parent`, which stands at the world's origin.

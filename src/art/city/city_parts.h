@@ -13,7 +13,6 @@ struct Works {
     Townscape& scape;
     Node& parent;
     City& city;
-    std::vector<Prop> parkedCars;
 };
 
 /// Its markings, and what stands along its middle.

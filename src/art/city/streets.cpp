@@ -11,7 +11,7 @@ namespace {
 constexpr float laneHalfWidth = 1.85f;
 constexpr float treePitch = 17;       ///< Metres.
 constexpr float parkingPitch = 6.5f;  ///< Metres.
-constexpr float parkedShare = 0.13f;  ///< Of the places along a kerb.
+constexpr float parkedShare = 0.16f;  ///< Of the places along a kerb.
 
 void markEdges(RoadPaint& paint, const Road& road) {
     const Section& section = *road.section;
@@ -81,17 +81,18 @@ void furnishHighway(Townscape& scape, const Route& middle) {
     put(footbridge(span), 205, 0);
 }
 
-bool isNearSpawn(const CityPlan& plan, Vec2 point) {
-    return std::ranges::any_of(plan.spawns,
-                               [&](const Pose& spawn) { return glm::distance(flat(spawn.position), point) < 22; });
+bool isNearResetPoint(const City& city, Vec2 point) {
+    return std::ranges::any_of(city.resetZones, [&](const ResetZone& zone) {
+        return zone.resetPoint && glm::distance(flat(zone.resetPoint->position), point) < 20;
+    });
 }
 
 void parkAlong(Works& works, Vec2 from, Vec2 along, float length) {
     Random& random = works.scape.random;
-    for (float at = 20; at < length - 20 && !works.parkedCars.empty(); at += parkingPitch) {
+    for (float at = 20; at < length - 20; at += parkingPitch) {
         const Vec2 spot = from + along * at - rightOf(along) * 1.2f;
-        if (random.chance(parkedShare) && !isNearSpawn(works.plan, spot))
-            works.scape.repeat(random.pick(works.parkedCars), spot, headingOf(along));
+        if (random.chance(parkedShare) && !isNearResetPoint(works.city, spot))
+            works.scape.parkCar(spot, headingOf(along));
     }
 }
 

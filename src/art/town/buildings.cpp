@@ -63,25 +63,31 @@ void addGroundFloor(Draft& draft, const BuildingPlan& plan, Random& random) {
     });
 }
 
-/// A band that juts out all round, with an underside since it is seen from below.
-void ledge(MeshBuilder& mesh, Vec2 plan, float height, float thickness, float jut) {
-    mesh.box({0, height + thickness / 2, 0}, {plan.x + 2 * jut, thickness, plan.y + 2 * jut});
+/// What a driver sees of a box that juts from a wall which faces +Z: its front, its ends and its underside.
+void jutting(MeshBuilder& mesh, Vec3 foot, Vec3 size) {
+    eachWall(mesh, foot, {size.x, size.z}, [&](int side, float width) {
+        if (side != 2) panel(mesh, Vec3(0), {width, size.y});
+    });
+    const auto upsideDown = mesh.at(foot, {180, 0, 0});
+    mesh.floor(Vec3(0), {size.x, size.z});
 }
 
 void addBalconies(MeshBuilder& mesh, const BuildingPlan& plan) {
     const float pitch = plan.size.x / timesFitting(plan.size.x, windowPitch);
     plain(mesh, shade(wallColor(plan.facade), 1.05f));
-    for (int storey = 0; storey < std::min(plan.storeys, 4); ++storey)
-        mesh.box({plan.size.x / 2 - 2 * pitch, groundHeight + storey * storeyHeight + 0.65f, plan.size.y / 2 + 0.45f},
-                 {2 * pitch - 0.3f, 1, 0.9f});
+    for (int storey = 0; storey < std::min(plan.storeys, 3); ++storey)
+        jutting(mesh,
+                {plan.size.x / 2 - 2 * pitch, groundHeight + storey * storeyHeight + 0.15f, plan.size.y / 2 + 0.45f},
+                {2 * pitch - 0.3f, 1, 0.9f});
 }
 
 void addRoof(Draft& draft, const BuildingPlan& plan, Random& random) {
     const float top = groundHeight + plan.storeys * storeyHeight;
     const Color wall = wallColor(plan.facade);
     plain(draft.body, colors::roof).floor({0, top, 0}, plan.size);
-    ledge(plain(draft.detail, glm::mix(wall, colors::white, 0.5f)), plan.size, top - 0.1f, random.between(0.5f, 0.8f),
-          0.3f);
+    jutting(plain(draft.detail, glm::mix(wall, colors::white, 0.5f)), {0, top - 0.1f, 0},
+            {plan.size.x + 0.6f, random.between(0.5f, 0.8f), plan.size.y + 0.6f});
+    if (plan.terraced) return;
     const Vec3 stairs{random.between(-0.25f, 0.25f) * plan.size.x, top, plan.size.y * 0.2f};
     block(plain(plan.storeys > 7 ? draft.body : draft.detail, shade(wall, 0.92f)), stairs,
           {plan.size.x * 0.3f, 3, plan.size.y * 0.35f});

@@ -120,7 +120,8 @@ void Ground::patch(const Outline& outline, Cover cover) {
 }
 
 void Ground::surroundings(const Outline& outline, Cover cover) {
-    Outline inner = outline;
+    Outline inner = inset(outline, -kerbWidth);
+    kerb({outline.rbegin(), outline.rend()}, {inner.rbegin(), inner.rend()});
     for (float reach : {60.f, 300.f, worldReach}) {
         const Outline outer = inset(outline, -reach);
         MeshBuilder land = band(outer, inner, islandHeight);

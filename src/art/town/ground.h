@@ -19,7 +19,7 @@ public:
     void island(const Outline& outline, Cover cover, float pavement = 0);
     /// A path or a bed, lying on an island.
     void patch(const Outline& outline, Cover cover);
-    /// All the land outside a convex outline, out to where no camera sees.
+    /// A kerb round a convex outline and all the land outside it, out to where no camera sees.
     void surroundings(const Outline& outline, Cover cover);
 
     void finish(Node& parent) { batch_.finish(parent); }

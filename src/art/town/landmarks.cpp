@@ -24,7 +24,7 @@ void dome(MeshBuilder& mesh, Vec3 foot, float radius, int sides) {
 
 void lowDome(MeshBuilder& mesh, Vec3 foot, float radius, Color color) {
     const auto placed = mesh.at(foot, Vec3(0), Vec3(radius));
-    plain(mesh, color).lathe({{1, 0}, {0.85f, 0.45f}, {0.45f, 0.8f}, {0, 0.98f}}, 8);
+    plain(mesh, color).lathe({{1, 0}, {0.72f, 0.62f}, {0, 0.98f}}, 7, crease::smooth);
 }
 
 /// Tiled walls under a flat roof, solid.

@@ -10,6 +10,8 @@ namespace {
 
 constexpr float fenceHeight = 60, fenceThickness = 2;  // Metres.
 
+constexpr float parkedCarReach = 140;  ///< Metres from the camera.
+
 struct Growth {
     float least, most;  ///< Of its scale.
     float trunk;        ///< Metres across; 0 for what a car drives through.
@@ -33,8 +35,10 @@ void Townscape::put(const Prop& prop, Vec2 point, float heading, float height) {
     buildings_.bake(prop, {lifted(point, height), heading});
 }
 
-void Townscape::repeat(const Prop& prop, Vec2 point, float heading, float height) {
-    repeated_.repeat(prop, {lifted(point, height), heading});
+void Townscape::parkCar(Vec2 point, float heading) {
+    const auto& [car, pose] =
+        parked_.emplace_back(&random.pick(cars_), Pose{lifted(point), fromEuler({0, heading, 0})});
+    buildings_.addObstacle(Shape::box(car->size, {0, car->size.y / 2, 0}), pose);
 }
 
 void Townscape::plant(Plant kind, Vec2 point) {
@@ -101,7 +105,9 @@ void Townscape::finishProps(Node& parent) {
     buildings_.add(paint.geometry(), material(), Seen::Near);
     buildings_.finish(parent.addChild("buildings"));
     plants_.finish(parent.addChild("plants"));
-    repeated_.finish(parent.addChild("repeated"));
+    Node& cars = parent.addChild("parked cars");
+    for (const auto& [car, pose] : parked_)
+        cars.spawn(car->look, pose).findBelow<Model>()->levels.back().reach = parkedCarReach;
     hills_.finish(parent.addChild("hills"));
 }
 

@@ -4,6 +4,7 @@
 
 #include "art/town/ground.h"
 #include "art/town/road_paint.h"
+#include "art/town/street_cars.h"
 
 namespace qv::town {
 
@@ -19,8 +20,8 @@ public:
     explicit Townscape(int seed);
 
     void put(const Prop& prop, Vec2 point, float heading = 0, float height = islandHeight);
-    /// The same for a prop that is put many times and is too detailed to be merged, such as a parked car.
-    void repeat(const Prop& prop, Vec2 point, float heading, float height = 0);
+    /// Any of the street cars, on the asphalt.
+    void parkCar(Vec2 point, float heading);
     void plant(Plant kind, Vec2 point);
     /// From end to end, about `pitch` metres apart.
     void plantRow(Plant kind, Vec2 from, Vec2 to, float pitch);
@@ -44,12 +45,14 @@ public:
 private:
     Prop house(Quarter quarter, float width, bool atEnd);
 
-    SceneryBatch buildings_{{.chunkSize = 140, .nearReach = 75}};
+    SceneryBatch buildings_{{.chunkSize = 140, .nearReach = 60}};
     SceneryBatch plants_{{.nearReach = 55, .farReach = 260}};
-    SceneryBatch repeated_{{.nearReach = 30, .farReach = 130}};
+
     SceneryBatch hills_{{.chunkSize = 1e5f, .nearReach = 1e5f, .castsShadow = false}};
     std::vector<Prop> plantKinds_;
     Prop lamp_;
+    std::vector<TrafficModel> cars_ = streetCars();
+    std::vector<std::pair<const TrafficModel*, Pose>> parked_;
 };
 
 }  // namespace qv::town

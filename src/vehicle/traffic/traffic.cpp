@@ -10,7 +10,7 @@ namespace qv {
 namespace {
 
 constexpr int stepsBetweenThoughts = 6;
-constexpr int triesForStart = 60;
+constexpr int triesForStart = 200;
 constexpr float startSpacing = 12;  ///< Metres along a lane, and from its ends.
 constexpr float startRoom = 22;     ///< Metres from a new car to any other.
 constexpr float nearestStart = 35;  ///< Metres from the player.
