@@ -157,6 +157,8 @@ DrivingControls buildAll(Node& root, ChaseCamera& camera, DashboardHub* hub) {
     };
     topLeft("view", icons::videoCamera, drivingKeys::camera).clicked.connect(camera, [&camera] { camera.nextView(); });
     Button& reset = topLeft("reset", icons::reset, drivingKeys::reset);
+    Button& mirror = topLeft("mirror", {}, drivingKeys::mirror);
+    kit::image(mirror, "picture", picture("mirror"));
     Button& repair = topLeft("repair", icons::wrench, drivingKeys::repair);
     dashboard.repairButton = repair.node();
 
@@ -189,7 +191,7 @@ DrivingControls buildAll(Node& root, ChaseCamera& camera, DashboardHub* hub) {
         .horn = hang(roundButton(root, "horn", icons::horn, drivingKeys::horn, 44), anchor::topLeft),
         .siren = fitted(first, "siren", icons::siren, &Has::usePoliceSiren, drivingKeys::siren),
         .smoke = fitted(root, "smoke", icons::smoke, &Has::useDodza, drivingKeys::smoke),
-        .mirror = withMark(topLeft("mirror", icons::mirror, drivingKeys::mirror)),
+        .mirror = withMark(mirror),
         .music = withMark(fitted(first, "music", icons::music, &Has::useMusicPlayer, drivingKeys::music)),
         .pneumatic =
             withMark(fitted(first, "pneumatic", icons::suspension, &Has::usePenumatic, drivingKeys::pneumatic)),
@@ -263,10 +265,10 @@ void buildCountdown(Node& canvas, GPlayAnimation_Manager& animations) {
     const Color colors[] = {palette.good, palette.gold, palette.bad};
     for (int i = 0; i < 3; ++i) {
         const std::string number = std::to_string(i + 1);
-        Node& disc = hang(glass(menu, number, Vec2(112)), anchor::center, {0, 84});
+        Node& disc = hang(glass(menu, number, Vec2(100)), anchor::center, {0, 128});
         disc.get<Image>()->setAlpha(0.85f);
         disc.add<Image>(Sprite::ring(6), colors[i]);
-        kit::place(kit::title(disc, "number", number).setSize(76).setColor(colors[i]), anchor::center, {0, -5},
+        kit::place(kit::title(disc, "number", number).setSize(68).setColor(colors[i]), anchor::center, {0, -5},
                    Vec2(130));
         animations.RaceNumbers_Img[i] = rectOf(disc);
     }

@@ -44,7 +44,7 @@ Sprite picture(std::string_view name) {
 Node& glass(Element parent, std::string name, Vec2 size) {
     Node& pane = kit::sized(kit::area(parent, std::move(name)), size);
     const float radius = std::min(size.x, size.y) / 2;
-    pane.add<Image>(Sprite::rounded(radius), withAlpha(kit::paletteOf(pane).panel, 0.62f));
+    pane.add<Image>(Sprite::rounded(radius), withAlpha(kit::paletteOf(pane).panel, 0.72f));
     pane.add<Image>(Sprite::outline(radius, 1.2f), Color(1, 1, 1, 0.34f)).gradient.to.a = 0.35f;
     return pane;
 }

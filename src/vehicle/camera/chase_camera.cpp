@@ -17,7 +17,7 @@ struct Framing {
     float elevation;  ///< Degrees above the car's roof.
     float lookUp;     ///< Degrees above the roof that it aims, to show the road beyond.
 };
-constexpr Framing chase{0.85f, 10, 2}, far{1.3f, 15, 4}, overhead{2.1f, 62, 4};
+constexpr Framing chase{0.98f, 9, 1.5f}, far{1.45f, 14, 4}, overhead{2.1f, 62, 4};
 
 constexpr float middlingLength = 4.3f;  ///< Metres.
 constexpr float flatOut = 55;           ///< Metres a second.
@@ -41,6 +41,12 @@ float headingOf(Vec3 direction) {
 
 float slopeOf(Vec3 direction) {
     return glm::degrees(std::asin(std::clamp(direction.y, -0.5f, 0.5f)));
+}
+
+/// Above 1 on a screen narrower than 16:9, which wins back some of the width that it lacks.
+float narrowness() {
+    const Vec2 screen = glm::max(world().screenSize, 1);
+    return std::sqrt(std::clamp(16.f / 9 * screen.y / screen.x, 1.f, 2.f));
 }
 
 float shortestTurn(float degrees) {
@@ -82,7 +88,7 @@ void ChaseCamera::onLateFrame() {
     Pose pose = view == View::Bonnet ? fromBonnet(car) : fromBehind(car, seconds);
     if (dynamicMode) pose.rotation *= shake(car);
     node().setWorldPose(pose);
-    camera_.fieldOfView = restingField + fieldGain * pace_;
+    camera_.fieldOfView = (restingField + fieldGain * pace_) * narrowness();
 }
 
 void ChaseCamera::cutTo(const Vehicle& car) {

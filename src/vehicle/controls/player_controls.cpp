@@ -14,7 +14,10 @@
 namespace qv {
 namespace {
 
-constexpr float stickCurve = 1.5f;  ///< Above 1, the middle of the stick's travel steers finely.
+constexpr float stickCurve = 1.5f;   ///< Above 1, the middle of the stick's travel steers finely.
+constexpr float firstBite = 0.5f;    ///< Share of full steering that a key gives at once, from `fullCareSpeed` up.
+constexpr float fullCareSpeed = 90;  ///< Kilometres an hour.
+constexpr float windRate = 1.5f;     ///< Full steerings a second.
 
 float held(const drivingKeys::Keys& keys) {
     return std::ranges::any_of(keys, [](Key key) { return input().isDown(key); }) ? 1 : 0;
@@ -61,16 +64,24 @@ void PlayerControls::work() {
 
     driven_ = fleet().activePlayerVehicle;
     if (!driven_ || !driven_->takesPlayerInput()) return;
+    windSteering(driven_->speed());
     driven_->input = read();
     shiftGears(driven_->gearbox);
 }
 
+/// At speed, a tap is a small correction and only a held key a full turn. Letting go acts at once.
+void PlayerControls::windSteering(float kmh) {
+    const float keys = held(drivingKeys::right) - held(drivingKeys::left);
+    const float wanted = keys == 0 && touch ? touch->arrows() : keys;
+    if (wanted * keySteer_ <= 0) keySteer_ = wanted * glm::mix(1.f, firstBite, clamp01(kmh / fullCareSpeed));
+    keySteer_ = moveToward(keySteer_, wanted, windRate * world().frameTime());
+}
+
 VehicleInput PlayerControls::read() const {
     const VehicleInput screen = touch ? touch->read() : VehicleInput{};
-    const float keySteer = held(drivingKeys::right) - held(drivingKeys::left);
     return {.throttle = std::max({screen.throttle, held(drivingKeys::throttle), input().axis(PadAxis::RightTrigger)}),
             .brake = std::max({screen.brake, held(drivingKeys::brake), input().axis(PadAxis::LeftTrigger)}),
-            .steer = keySteer != 0 ? keySteer : std::clamp(screen.steer + stickSteer(), -1.f, 1.f),
+            .steer = keySteer_ != 0 ? keySteer_ : std::clamp(screen.steer + stickSteer(), -1.f, 1.f),
             .handbrake = std::max(screen.handbrake, held(drivingKeys::handbrake)),
             .boost = std::max(screen.boost, held(drivingKeys::nitro))};
 }

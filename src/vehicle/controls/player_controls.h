@@ -24,9 +24,11 @@ public:
 private:
     void work();
     void takeKeys(bool take);
+    void windSteering(float kmh);
     VehicleInput read() const;
 
     bool hasKeys_ = false;
+    float keySteer_ = 0;  ///< Of the keys and the arrows on the screen, -1..1.
     Ref<Vehicle> driven_;
 };
 

@@ -25,12 +25,16 @@ VehicleInput TouchControls::read() const {
             .boost = held(nitro)};
 }
 
+float TouchControls::arrows() const {
+    return held(right) - held(left);
+}
+
 float TouchControls::steer() const {
     switch (steeringMode) {
         case SteeringMode::Wheel: return wheel->value();
         case SteeringMode::Joystick: return stick->value();
         case SteeringMode::Tilt: return device().tilt().value_or(0);
-        default: return held(right) - held(left);
+        default: return 0;
     }
 }
 

@@ -27,7 +27,10 @@ public:
     Ref<TouchAxis> wheel, stick, gradualGas;
     std::vector<Accessory> accessories;
 
+    /// Without the arrows, which steer as keys do.
     VehicleInput read() const;
+    /// -1, 0 or 1.
+    float arrows() const;
 
     void onWake() override { showWhatApplies(); }
     void onFrame() override { showWhatApplies(); }

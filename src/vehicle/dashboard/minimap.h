@@ -22,7 +22,7 @@ public:
 class Minimap : public Widget {
 public:
     Ref<Node> target;
-    float range = 140;  ///< Metres from the middle to the rim. Markers beyond it wait on the rim.
+    float range = 180;  ///< Metres from the middle to the rim. Markers beyond it wait on the rim.
     Color roadColor{1}, inkColor{0, 0, 0, 1};
 
     void addRoad(const Route& road);
