@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "foundation/single_instance.h"
+#include "vehicle/effects/car_sounds.h"
+#include "vehicle/fleet.h"
 
 namespace qv {
 namespace {
@@ -69,6 +71,11 @@ void AudioManager::PlayHoldSfx_Sounds(std::string_view name, bool IsHold) {
 
 void AudioManager::StopAllSource_Sounds() {
     for (const Ref<Speaker>& source : {Music_Source, Sfx_Source, BgAudio_Source}) source->stop();
+}
+
+void AudioManager::Set_CarEngineAudioVolume(float v) {
+    if (!Fleet::exists() || !fleet().activePlayerVehicle) return;
+    if (auto* sounds = fleet().activePlayerVehicle->node().findBelow<CarSounds>()) sounds->maxEngineSoundVolume = v;
 }
 
 void AudioManager::MuteAllAudioSource() {

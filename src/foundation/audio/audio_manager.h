@@ -42,6 +42,8 @@ public:
     void Music_Sounds_Volume(float v) { Music_Source->volume = v; }
     void Sfx_Sounds_Volume(float v) { Sfx_Source->volume = v; }
     void BgAudio_Sounds_Volume(float v) { BgAudio_Source->volume = v; }
+    /// Of the player's car, when there is one.
+    void Set_CarEngineAudioVolume(float v);
 
     /// Mutes everything but the effects, and remembers how each source was.
     void MuteAllAudioSource();

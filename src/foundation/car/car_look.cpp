@@ -35,14 +35,12 @@ CarDB_Input::CarDB_Input(const CarRecord& record) : CarRecord(record), _carContr
 
 void CarDB_Input::onStart() {
     if (prefs().get(keys::carSeenInShop(Car_ID)) == Flag::Yes) IsNewCar = false;
-    if (!Horn_AudioSource) Horn_AudioSource = node().add<Speaker>();
     if (world().sceneName() == sceneNames::driving && prefs().get(keys::gameMode) == GameMode::Multiplayer)
         Horn_AudioSource->range = hornAmongPlayers;
 }
 
 void CarDB_Input::PlayHorn(int _HornID) {
     CurrentHornActiveID = partOrStock(_HornID, Horn_Input);
-    if (!Horn_AudioSource) Horn_AudioSource = node().add<Speaker>();
     Horn_AudioSource->setClip(Horn_Input[CurrentHornActiveID]);
     Horn_AudioSource->play();
 }

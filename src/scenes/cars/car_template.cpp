@@ -1,8 +1,13 @@
 #include "scenes/cars/car_template.h"
 
+#include "art/sound/sound_bank.h"
 #include "engine/render/camera.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/car/start_fleet.h"
+#include "vehicle/effects/car_lamps.h"
+#include "vehicle/effects/car_sounds.h"
+#include "vehicle/effects/exhaust_flames.h"
+#include "vehicle/effects/road_effects.h"
 #include "vehicle/effects/wheel_poser.h"
 
 namespace qv {
@@ -49,10 +54,64 @@ void addDatabase(Node& car, const CarRecord& record, const CarModel& model) {
     linkLights(db.FrontCustom_Lights, model.frontLights);
     linkLights(db.RearCustom_Lights, model.rearLights);
     db.Plates_Input = {addPlate(*model.plates)};
+    db.Horn_AudioSource = car.add<Speaker>();
     db.Car_LiveCamera = addMirror(*model.mirrorAnchor);
     db.Driver_D = model.driver;
     db.driverClothes = model.driverClothes;
     db.CarDodzaExhaust = model.exhausts.front();
+}
+
+CarClips clipsOf(const VehicleTuning& tuning) {
+    return {.engineCoasting = soundClip(engineSoundName(tuning.carClass, EngineLoad::Off)),
+            .enginePulling = soundClip(engineSoundName(tuning.carClass, EngineLoad::On)),
+            .engineRpm = engineSoundRpm,
+            .squeal = soundClip("Tyre_Squeal"),
+            .wind = soundClip("Wind_Road"),
+            .nitro = soundClip("Nitro"),
+            .turbo = soundClip("Turbo_Whistle"),
+            .start = soundClip("Engine_Start"),
+            .gearChange = soundClip("Gear_Change"),
+            .backfire = soundClip("Backfire"),
+            .blowOff = soundClip("Turbo_BlowOff"),
+            .indicatorOn = soundClip("Indicator_On"),
+            .indicatorOff = soundClip("Indicator_Off"),
+            .impacts{soundClip("Impact_Light"), soundClip("Impact_Medium"), soundClip("Impact_Heavy")}};
+}
+
+/// A red and a blue one in the grille, and another pair at the tail.
+Police_Light& addStrobes(Node& body, const VehicleDimensions& size) {
+    Node& node = body.addChild("strobes");
+    node.hide();
+    auto& strobes = node.add<Police_Light>();
+    const auto addGlow = [&](Vec3 place, Color color) -> Glow& {
+        Node& lamp = node.addChild("strobe");
+        lamp.setPosition(place);
+        return lamp.add<Glow>(color, 0.8f);
+    };
+    for (float end : {size.noseZ(), size.tailZ()}) {
+        strobes.RedLights.emplace_back(addGlow({-0.3f, 0.45f * size.height, end}, rgb(0xff2020, 0)));
+        strobes.BlueLights.emplace_back(addGlow({0.3f, 0.45f * size.height, end}, rgb(0x2860ff, 0)));
+    }
+    return strobes;
+}
+
+void addLamps(Vehicle& vehicle, const CarModel& model) {
+    auto& lamps = model.body->add<CarLamps>(vehicle);
+    lamps.head = model.lamps.head;
+    lamps.brake = model.lamps.brake;
+    lamps.reverse = model.lamps.reverse;
+    lamps.fog = model.lamps.fog;
+    lamps.leftIndicator = model.lamps.leftIndicator;
+    lamps.rightIndicator = model.lamps.rightIndicator;
+    lamps.strobes = addStrobes(*model.body, vehicle.tuning().size);
+}
+
+void linkDents(Damage& damage, Dents& dents) {
+    damage.dented.connect(dents, [&](DamageZone) {
+        using enum DamageZone;
+        dents.show({damage.of(Front), damage.of(Rear), damage.of(Left), damage.of(Right)});
+    });
+    damage.repaired.connect(dents, [&] { dents.undo(); });
 }
 
 void bringToLife(Vehicle& vehicle, const CarModel& model) {
@@ -60,6 +119,12 @@ void bringToLife(Vehicle& vehicle, const CarModel& model) {
     const auto& wheels = model.wheels;
     car.add<WheelPoser>(vehicle, std::array{wheels[0].hub, wheels[1].hub, wheels[2].hub, wheels[3].hub},
                         *model.groundShadow);
+    car.add<RoadEffects>(vehicle);
+    car.add<ExhaustFlames>(vehicle, model.exhausts);
+    addLamps(vehicle, model);
+    linkDents(vehicle.damage, *model.dents);
+    // Below the horn, which as the car's first speaker stays on when its other sounds are switched off.
+    car.addChild("sounds").add<CarSounds>(vehicle, clipsOf(vehicle.tuning()));
 }
 
 }  // namespace
