@@ -55,6 +55,7 @@ std::vector<Spot> Particles::sprites() const {
         const float share = age / particle.life;
         const float coasted = look.drag > 0 ? (1 - std::exp(-look.drag * age)) / look.drag : age;
         Color color = particle.color * glm::mix(Color(1), look.endTint, share);
+        color.a *= look.density;
         if (!look.additive) color.a *= clamp01(share / smokeFadeIn);
         sprites.push_back({particle.origin + particle.velocity * coasted + look.acceleration * (age * age / 2),
                            glm::mix(look.startSize, look.endSize, share * (2 - share)), color,

@@ -21,6 +21,7 @@ struct ParticleLook {
     float endSize = 1;          ///< Large ones near the camera are slow to draw.
     Color color{1};             ///< At birth. A change leaves the living as they are.
     Color endTint{1, 1, 1, 0};  ///< What the colour has been multiplied by at death.
+    float density = 1;          ///< Scales the colour's alpha, for a colour that others choose.
     bool additive = false;      ///< Light (flames, sparks) instead of smoke.
     bool optional = false;      ///< Obeys the particle switch of the graphics settings.
 };

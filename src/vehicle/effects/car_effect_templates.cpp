@@ -23,14 +23,15 @@ constexpr ParticleLook backfireFlame{.rate = 200,
                                      .endTint{1, 0.45f, 0.5f, 0},
                                      .additive = true};
 
-constexpr ParticleLook showSmoke{.rate = 40,
+constexpr ParticleLook showSmoke{.rate = 32,
                                  .life = 1.7f,
-                                 .velocity{0, 0.3f, 3.2f},
-                                 .scatter = 0.7f,
-                                 .acceleration{0, 0.5f, 0},
+                                 .velocity{0, 0.5f, 3.2f},
+                                 .scatter = 1.3f,
+                                 .acceleration{0, 0.9f, 0},
                                  .drag = 1.4f,
                                  .startSize = 0.22f,
-                                 .endSize = 1.6f};
+                                 .endSize = 1.5f,
+                                 .density = 0.42f};
 
 Template emitter(std::string name, const ParticleLook& look) {
     return {std::move(name), [look](Node& node) { node.add<Particles>(look); }};

@@ -15,10 +15,17 @@ public:
     /// On a car with a siren, these flash while its lights are on.
     Ref<Police_Light> strobes;
 
+    void onCreate() override;
     void onLateFrame() override;
 
 private:
+    struct Halo {
+        Ref<Glow> glow;
+        float size;  ///< Metres, on low beam.
+    };
+
     Vehicle& car_;
+    std::vector<Halo> headHalos_;
 };
 
 }  // namespace qv

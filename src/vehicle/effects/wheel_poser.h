@@ -1,6 +1,7 @@
 // Moves a car's visible wheels as the simulated ones spin, steer, lean and spring, and keeps its shadow on the ground.
 #pragma once
 
+#include "engine/render/model.h"
 #include "vehicle/vehicle.h"
 
 namespace qv {
@@ -14,11 +15,13 @@ public:
 
 private:
     void layShadow();
+    void stretchStruts();
 
     Vehicle& car_;
     std::array<Ref<Node>, 4> hubs_;
     Node& shadow_;
     Vec3 shadowRest_;
+    Model& struts_;
 };
 
 }  // namespace qv
