@@ -46,7 +46,7 @@ void plantGroves(Townscape& scape, const Plot& plot, float clearing) {
 void layPark(Works& works, const Plot& plot) {
     layFourfoldGarden(works.scape, plot, 15);
     plantGroves(works.scape, plot, 22);
-    works.scape.put(works.scape.random.chance(0.5f) ? fountain() : shrine(), plot.centre(), 180);
+    works.scape.put(plot.centre().y < 0 ? fountain() : shrine(), plot.centre(), 180);
 }
 
 void layMast(Works& works, const Plot& plot) {

@@ -10,9 +10,10 @@ constexpr float pitWidth = 5, pitLength = 7;  // Metres.
 
 void addDriftRing(Townscape& scape, Vec2 centre, Color color) {
     scape.paint.curve(arc(centre, 4.5f, 0, 360, 24), 4, shade(color, 0.8f));
-    scape.paint.curve(arc(centre, 17, 0, 360, 40), 0.35f);
-    for (int piece = 0; piece < 24; ++piece)
-        scape.paint.curve(arc(centre, 7.2f, 15 * piece, 15 * piece + 15, 2), 1, piece % 2 ? color : paint::white);
+    for (int piece = 0; piece < 36; ++piece)
+        for (float radius : {7.2f, 16.4f})
+            scape.paint.curve(arc(centre, radius, 10 * piece, 10 * piece + 9.6f, 1), 1.2f,
+                              piece % 2 ? color : paint::white);
     for (float skid : {10.5f, 11.9f, 12.8f, 14.2f}) {
         const float start = scape.random.between(0, 360);
         scape.paint.curve(arc(centre, skid, start, start + 220, 22), 0.26f, rgb(0x45464a));
@@ -25,6 +26,21 @@ void addCornerIsland(Townscape& scape, Vec2 centre, Vec2 inward, int poster) {
     scape.put(billboard(poster), centre, headingOf(inward));
     for (float side : {-4.6f, 4.6f}) scape.plant(Plant::Palm, centre - inward * 2.f + rightOf(inward) * side);
     scape.plant(Plant::Flowers, centre + inward * 2.5f);
+}
+
+/// A chequered border along a side that has the square on its right, and banners near its ends.
+void edgeSide(Townscape& scape, Vec2 from, Vec2 to) {
+    constexpr Color banners[] = {colors::red, colors::gold, colors::turquoise, colors::lapis};
+    constexpr float tile = 1.2f;
+    const Vec2 along = glm::normalize(to - from), inward = rightOf(along);
+    const int tiles = static_cast<int>(glm::distance(from, to) / tile);
+    for (int i = 0; i < tiles; ++i) {
+        const Vec2 start = from + (along * static_cast<float>(i) + inward * static_cast<float>(i % 2)) * tile;
+        scape.paint.line(start, start + along * tile, tile);
+    }
+    int banner = 0;
+    for (float share : {0.06f, 0.2f, 0.8f, 0.94f})
+        scape.put(bannerMast(banners[banner++]), glm::mix(from, to, share), headingOf(inward), 0);
 }
 
 void addRamp(SceneryBatch& batch, Vec2 foot, float heading) {
@@ -71,7 +87,7 @@ void laySquare(Works& works) {
         addCornerIsland(works.scape, corners[i].point, toward(45 + 90 * i), i);
         const Vec2 along = toward(90 * i), from = corners[i].point + along * 8.f - rightOf(along) * 6.f;
         const float length = glm::distance(corners[i].point, corners[(i + 1) % 4].point) - 16;
-        works.scape.paint.dashes(from, from + along * length, 1.5f, 1.5f, paint::yellow);
+        edgeSide(works.scape, from, from + along * length);
     }
     addNetworkBlocks(works);
     const Vec2 reach{0, plot.size().y / 2};

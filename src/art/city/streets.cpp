@@ -36,10 +36,14 @@ void markLanes(RoadPaint& paint, const Road& road) {
 }
 
 /// The crossing and the stop line where traffic arrives at `end` along `direction`.
-void markEnd(RoadPaint& paint, const Section& section, Vec2 end, Vec2 direction) {
+void markEnd(Works& works, const Section& section, Vec2 end, Vec2 direction) {
+    RoadPaint& paint = works.scape.paint;
     const Vec2 right = rightOf(direction);
     paint.zebra(end + direction * 2.6f, headingOf(direction), 2 * section.halfWidth - 1);
-    paint.line(end + right * section.median, end + right * (section.lanes.back() + laneHalfWidth), 0.45f);
+    paint.line(end + right * (section.lanes.front() - laneHalfWidth + 0.1f),
+               end + right * (section.lanes.back() + laneHalfWidth), 0.45f);
+    const bool goesStraightOn = glm::dot(end, direction) + 30 < works.plan.streets.back();
+    if (!goesStraightOn) return;
     for (float lane : section.lanes) paint.arrow(end - direction * 9.f + right * lane, headingOf(direction));
 }
 
@@ -105,8 +109,8 @@ void furnishRoad(Works& works, const Road& road) {
 
     const Outline ends = beside(road.middle, 0);
     const Vec2 along = glm::normalize(ends[1] - ends[0]);
-    markEnd(works.scape.paint, *road.section, ends[1], along);
-    markEnd(works.scape.paint, *road.section, ends[0], -along);
+    markEnd(works, *road.section, ends[1], along);
+    markEnd(works, *road.section, ends[0], -along);
     if (road.section->median > 0) plantMedian(works.scape, ends[0], ends[1]);
 }
 
@@ -117,7 +121,8 @@ void furnishKerb(Works& works, Vec2 from, Vec2 to, Plant trees) {
     const float toRoad = headingOf(-inward), margin = cornerRadius + 4;
     scape.put(gutter(length - 2 * cornerRadius), (from + to) / 2.f + inward * 0.85f, toRoad);
 
-    const int gaps = std::max(1, static_cast<int>((length - 2 * margin) / treePitch));
+    // An odd number, so that nothing stands in the middle, where the parks and landmarks have their gates.
+    const int gaps = static_cast<int>((length - 2 * margin) / treePitch) | 1;
     for (int i = 0; i <= gaps; ++i) {
         const Vec2 spot = from + along * (margin + (length - 2 * margin) * i / gaps) + inward * 1.6f;
         if (i % 3 == 1)

@@ -143,7 +143,7 @@ Prop monument() {
         jet(draft.detail, {0, 0.5f, 9.5f}, 4);
     }
     plain(draft.body, turquoise).lathe({{0, 11}, {2.6f, 15}, {1.7f, 21}, {2.2f, 26}, {0, 27}}, 8, crease::flat);
-    tiled(draft.body, tiles::glaze).lathe({{4.3f, 14}, {3.8f, 16.4f}}, 12);
+    tiled(draft.body, {tiles::glaze.x, tiles::glaze.y, tiles::glaze.width, 32}).lathe({{4.3f, 14}, {3.8f, 16.4f}}, 12);
     plain(draft.body, lapis).lathe({{0, 14}, {4.3f, 14}}, 12);
     plain(draft.body, gold).sphere({0, 31, 0}, Vec3(2.8f), 10, crease::flat);
     for (int ray = -2; ray <= 2; ++ray)
@@ -158,6 +158,11 @@ Prop skyTower() {
     Draft draft;
     hall(draft, Vec3(0), {26, 5, 26}, tiles::lobby, 8);
     plain(draft.body, stone).lathe({{9, 5}, {4.5f, 30}, {3, 104}}, 6, crease::flat);
+    for (float y : {14.f, 34.f, 54.f}) {
+        const float radius = (y < 30 ? 7.4f : 4.5f) + 0.4f;
+        plain(draft.body, turquoise)
+            .lathe({{radius - 1, y - 1}, {radius, y}, {radius - 0.3f, y + 2}, {0, y + 4}}, 6, crease::flat);
+    }
     for (const Vec2 deck : {Vec2(74, 8), Vec2(88, 11), Vec2(102, 8)}) {
         const float y = deck.x, radius = deck.y;
         plain(draft.body, white).lathe({{3, y - 3}, {radius, y}}, 10).lathe({{radius, y + 4}, {0, y + 7}}, 10);

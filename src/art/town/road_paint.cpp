@@ -3,7 +3,8 @@
 namespace qv::town {
 namespace {
 
-constexpr float lift = 0.015f, dashWidth = 0.18f;  // Metres.
+constexpr float lift = 0.015f;       ///< Metres above the asphalt.
+constexpr float arrowLift = 0.022f;  ///< Metres. Higher, since an arrow may lie across a line.
 
 }  // namespace
 
@@ -20,17 +21,8 @@ void RoadPaint::curve(const Outline& points, float width, Color color) {
         plain(mesh_, color).quad(edge(i, -1), edge(i + 1, -1), edge(i + 1, 1), edge(i, 1));
 }
 
-void RoadPaint::dashes(Vec2 from, Vec2 to, float dash, float gap, Color color) {
-    const int count = std::max(1, static_cast<int>(std::lround(glm::distance(from, to) / (dash + gap))));
-    const Vec2 half = glm::normalize(to - from) * (dash / 2);
-    for (int i = 0; i < count; ++i) {
-        const Vec2 middle = glm::mix(from, to, (i + 0.5f) / count);
-        line(middle - half, middle + half, dashWidth, color);
-    }
-}
-
 void RoadPaint::arrow(Vec2 centre, float heading, Color color) {
-    const auto placed = mesh_.at(lifted(centre, lift), {0, heading, 0});
+    const auto placed = mesh_.at(lifted(centre, arrowLift), {0, heading, 0});
     plain(mesh_, color).floor({0, 0, -0.7f}, {0.3f, 2}).triangle({-0.6f, 0, 0.3f}, {0, 0, 1.8f}, {0.6f, 0, 0.3f});
 }
 

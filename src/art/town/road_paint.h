@@ -15,7 +15,6 @@ public:
     void line(Vec2 from, Vec2 to, float width, Color color = paint::white);
     /// One stripe without gaps at its bends.
     void curve(const Outline& points, float width, Color color = paint::white);
-    void dashes(Vec2 from, Vec2 to, float dash, float gap, Color color = paint::white);
     void arrow(Vec2 centre, float heading, Color color = paint::white);
     /// Bars along `heading`, over `width` metres of road.
     void zebra(Vec2 centre, float heading, float width);

@@ -162,6 +162,19 @@ Prop footbridge(float span) {
     return draft.finish();
 }
 
+Prop bannerMast(Color color) {
+    Draft draft;
+    solidPost(draft, draft.body, Vec3(0), 0.12f, 9);
+    for (float heading : {0.f, 180.f}) {
+        const auto turned = draft.body.at(Vec3(0), {0, heading, 0});
+        for (float x : {-0.75f, 0.75f}) {
+            panel(plain(draft.body, color), {x, 4.8f, 0}, {1.2f, 4});
+            plain(draft.body, white).triangle({x, 3.9f, 0}, {x + 0.6f, 4.8f, 0}, {x - 0.6f, 4.8f, 0});
+        }
+    }
+    return draft.finish();
+}
+
 Prop parkingSign() {
     Draft draft;
     for (float x : {-1.7f, 1.7f}) solidPost(draft, draft.body, {x, 0, 0}, 0.09f, 3.4f);

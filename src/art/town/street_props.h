@@ -30,6 +30,8 @@ Prop billboard(int index);
 Prop signGantry(float span);
 /// A covered bridge 6 m over a road `span` metres wide, between two stair towers.
 Prop footbridge(float span);
+/// A mast of 9 m with a long banner on either side.
+Prop bannerMast(Color color);
 /// A blue sign on two posts.
 Prop parkingSign();
 

@@ -142,7 +142,10 @@ void TrafficCar::think(std::span<const RoadUser> others, float interval) {
                                         : approachSpeed(distanceToEnd() - size_.z / 2 - 1);
     const float forObstacle = approachSpeed(obstacle.gap - queueGap - speed_ * headway, obstacle.speed);
     wantedSpeed_ = std::min({current().speedLimit * temper_, forJunction, forObstacle});
-    if (strayed_ > lostDistance) shake(1);
+    if (strayed_ > lostDistance) {
+        shake(1);
+        rightOfWay_.release(*this);
+    }
     standingTime_ = speed_ < crawl ? standingTime_ + interval : 0;
     showLamps();
 }

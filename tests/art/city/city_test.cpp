@@ -7,7 +7,7 @@
 #include "engine/core/error.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "support/frames.h"
+#include "vehicle/proving_ground.h"
 #include "vehicle/traffic/traffic.h"
 
 namespace qv {
@@ -16,10 +16,9 @@ namespace {
 class TheCity : public testing::Test {
 protected:
     TheCity() {
-        for (SceneBuild build = buildCity(world_.scene(), city); build.step();) {
+        for (SceneBuild build = buildCity(world().scene(), city); build.step();) {
         }
     }
-    ~TheCity() override { world_.shutDown(); }
 
     static bool isOnAsphalt(Vec3 point) {
         const auto hit = physics().castRay(point + axis::up * 3.f, point - axis::up, layer::scenery);
@@ -32,8 +31,7 @@ protected:
         return true;
     }
 
-    World world_;
-    Physics physics_;
+    test::ProvingGround ground_;
     City city;
 };
 
@@ -104,6 +102,28 @@ TEST_F(TheCity, TheDensestTrafficFlowsForTenMinutes) {
     EXPECT_LT(farthestStray, 0.8f);
     EXPECT_GT(cars / 600, Traffic::densest * 0.7f);
     EXPECT_GT(speeds / cars, 5);
+}
+
+TEST_F(TheCity, ACarCrossesKerbsAndRampsOnItsWheelsAndIsStoppedByTheWall) {
+    city.networkBlocks->show();
+    const struct {
+        Pose start;
+        float speed;  ///< Metres a second.
+        Seconds time;
+        bool getsThrough;
+    } cases[] = {{{{40, 0, 402}, facing({1, 0, -0.2f})}, 25, 2.6s, true},
+                 {{{210.5f, 0, 32}}, 22, 3s, true},
+                 {{{0, 0, 390}}, 80, 2s, false}};
+    for (const auto& c : cases) {
+        Vehicle& car = ground_.addCar("Simorgh", c.start);
+        test::runFor(0.5s);
+        car.body().setVelocity(car.node().forward() * c.speed);
+        test::runFor(c.time);
+        const Vec3 end = car.node().worldPosition();
+        EXPECT_EQ(glm::distance(end, c.start.position) > 45, c.getsThrough) << place(end);
+        EXPECT_GT(test::uprightness(car), 0.9f) << place(end);
+        car.node().destroy();
+    }
 }
 
 TEST(CityPlan, NamesWhatIsWrongWithItsData) {
