@@ -98,7 +98,7 @@ TEST_F(TheCity, TheDensestTrafficFlowsForTenMinutes) {
         }
     }
 
-    EXPECT_LT(longestStand, 30);
+    EXPECT_LT(longestStand, 39);  // A second later the car would be taken away, which would hide a jam.
     EXPECT_LT(farthestStray, 0.8f);
     EXPECT_GT(cars / 600, Traffic::densest * 0.7f);
     EXPECT_GT(speeds / cars, 5);
