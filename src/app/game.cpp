@@ -6,6 +6,7 @@
 #include "foundation/boot/scene_loading.h"
 #include "foundation/car/start_fleet.h"
 #include "scenes/boot/boot_scene.h"
+#include "scenes/driving/driving_scene.h"
 #include "scenes/garage/garage_scene.h"
 
 namespace qv {
@@ -15,6 +16,7 @@ void bootGame(const GameOptions& options) {
     startFleet();
     world().defineScene(sceneNames::boot, buildBootScene);
     world().defineScene(sceneNames::garage, buildGarageScene);
+    world().defineScene(sceneNames::driving, buildDrivingScene);
     world().loadNow(sceneNames::boot);
 }
 

@@ -234,6 +234,9 @@ inline const PrefKey<int> parkingGoldCoins{"ParkingLevel_GoldRiward"};
 inline const PrefKey<int> parkingSilverCoins{"ParkingLevel_SilverRiward"};
 inline const PrefKey<int> parkingBronzeCoins{"ParkingLevel_BronzeRiward"};
 
+/// What a restart from the results screen costs. Every race writes it as it is set up.
+inline const PrefKey<int> restartTires{"CurrentRace_LevelUseTire"};
+
 // The list of levels that the garage opens again after a drive
 
 inline const PrefKey<bool> reopenRaceList{"IsSelectStoryLevelMode"};

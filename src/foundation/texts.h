@@ -28,6 +28,14 @@ inline const Shaped engineOn{"ﻦﺷﻭﺭ"};
 inline const Shaped engineOff{"ﺵﻮﻣﺎﺧ"};
 inline const Shaped turnOnSmallLights{"!ﺪﯿﻨﮐ ﻦﺷﻭﺭ ﺍﺭ ﮏﭼﻮﮐ ﻍﺍﺮﭼ ﺎﻔﻄﻟ"};
 
+// Drives and their results
+
+inline const Shaped metres{"ﺮﺘﻣ "};
+/// Goes to the right of a box's name.
+inline const Shaped boxOf{" ﯼ ﻪﺒﻌﺟ"};
+inline const Shaped notEnoughTires{"!ﺪﯾﺭﺍﺪﻧ ﯽﻓﺎﮐ ﺮﯾﺎﺗ"};
+inline const Shaped outOfFuel{"!ﻩﺪﺷ ﻡﺎﻤﺗ ﻦﯿﺷﺎﻣ ﺖﺧﻮﺳ"};
+
 // Tyres and packs
 
 inline const Shaped timeToNextTire{"/  یﺪﻌﺑ ﺮﯾﺎﺗ یاﺮﺑ زﺎﯿﻧ درﻮﻣ نﺎﻣز"};

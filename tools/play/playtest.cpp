@@ -45,6 +45,7 @@ Engine& Playtest::engine() {
 void Playtest::runFrame() {
     Engine& running = engine();
     if (world().isQuitRequested()) throw Failure("the game has quit");
+    autopilot_.update();
     world().step(options_.realTime ? pacer_.awaitFrame() : Seconds(1) / world().targetFrameRate);
     if (options_.window) running.draw();
 }

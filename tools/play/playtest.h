@@ -9,6 +9,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/frame_pacer.h"
+#include "play/autopilot.h"
 
 namespace qv::play {
 
@@ -39,6 +40,7 @@ public:
     void load(const std::string& scene);
     bool isStarted() const { return engine_.has_value(); }
     Engine& engine();
+    Autopilot& autopilot() { return autopilot_; }
     ScriptedDevice& device() { return device_; }
     const std::filesystem::path& profile() const { return options_.game.profile; }
 
@@ -65,6 +67,7 @@ private:
     std::optional<Prefs> prefs_;
     std::optional<Engine> engine_;
     FramePacer pacer_;
+    Autopilot autopilot_;
 };
 
 }  // namespace qv::play

@@ -72,6 +72,7 @@ Script::Action Script::read(Words& words) {
     if (command == "clock")
         return [by = Seconds(words.number("a number of seconds", -1e10, 1e10))] { Clock::current().jump(by); };
     if (command == "network") return [this, on = readSwitch(words)] { game_.device().online = on; };
+    if (command == "autopilot") return [this, on = readSwitch(words)] { game_.autopilot().setOn(on); };
     if (command == "expect") return std::bind(require, readCondition(words, log_));
     if (command == "until")
         return [this, condition = readCondition(words, log_)] {

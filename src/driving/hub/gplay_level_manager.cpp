@@ -1,0 +1,88 @@
+#include "driving/hub/gplay_level_manager.h"
+
+#include "driving/hub/gplay_animation_manager.h"
+#include "driving/hub/gplay_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/car/car_db_input.h"
+#include "foundation/keys.h"
+#include "foundation/race_texts.h"
+#include "vehicle/vehicle.h"
+
+namespace qv {
+namespace {
+
+void restartEngine(Vehicle& car) {
+    car.engine.stop();
+    car.engine.start();
+}
+
+}  // namespace
+
+void GPlayLevel_Manager::onFrame() {
+    runRaceClock();
+    runTestDriveClock();
+}
+
+void GPlayLevel_Manager::FreeRide_LoadData() {
+    const bool isTestDrive = prefs().get(keys::isTestDrive) == Flag::Yes;
+    const Pose& start = rng().pick(List_FreeRideSpawnPos);
+    CarDB_Input& car = isTestDrive ? spawnPlayerCar(prefs().get(keys::testDriveCar), start) : spawnOwnCar(start);
+    restartEngine(*car._carController);
+    FreeDriveMode_Menu->setShown(isTestDrive);
+    if (!isTestDrive) return;
+    car.showFactoryColors();
+    FreeDrive_Timer = testDriveLength;
+}
+
+void GPlayLevel_Manager::runTestDriveClock() {
+    if (!FreeDriveMode_Menu->isShown() || prefs().get(keys::isTestDrive) != Flag::Yes) return;
+    if (FreeDrive_Timer > 0) {
+        FreeDrive_Timer -= world().frameTime();
+        return FreeDriveTimer_Txt->setText(TimerShowToST(FreeDrive_Timer));
+    }
+    logInfo("FreeDriveMode : Time Is Up!");
+    GPlay_Script->MobilePauseAppsBtn_Action("Garage");
+}
+
+void GPlayLevel_Manager::Multiplayer_LoadData() {
+    if (!NetworkManager_Prefab) return GPlay_Script->refuseDrive("there is no room manager");
+    if (!CurrentNetworkManager) CurrentNetworkManager = world().scene().spawn(NetworkManager_Prefab);
+    MultiplayerCityBlocks->show();
+}
+
+CarDB_Input& GPlayLevel_Manager::spawnPlayerCar(std::string_view Car_ID, const Pose& pose) {
+    const CarRecord& model = GPlay_Script->AllCars_Prefab[GPlay_Script->FindCarID_WithName(Car_ID)];
+    Node& node = world().scene().spawn(model.prefab, pose);
+    node.setTag("Player");
+    GPlay_Script->handOver(node);
+    CarDB_Input& car = *node.get<CarDB_Input>();
+    car.Car_PosId = prefs().get(keys::currentCarPosId);
+    return car;
+}
+
+CarDB_Input& GPlayLevel_Manager::spawnOwnCar(const Pose& pose) {
+    CarDB_Input& car = spawnPlayerCar(prefs().get(keys::currentCarId), pose);
+    car.LoadCustomize_SavedValues(car.copy());
+    car.LoadUpgrades_SavedValues(car.copy());
+    car.LoadLavazemi_SavedValue(car.copy());
+    return car;
+}
+
+void GPlayLevel_Manager::countDown(std::vector<Ref<Node>> cars, std::function<void()> start) {
+    for (const Ref<Node>& car : cars) {
+        car->get<Body>()->freeze({.x = true, .z = true});
+        restartEngine(*car->get<Vehicle>());
+    }
+    GPlayAnimation_Manager& panels = *GPlay_Script->GPlayAnim_Script;
+    panels.GplayGeneralUI_Active();
+    run(panels.RaceStartAnimation([cars, start] {
+        start();
+        AudioManager::instance->PlayMusic_Sounds(music::race);
+        for (const Ref<Node>& car : cars) car->get<Body>()->release();
+    }));
+}
+
+}  // namespace qv

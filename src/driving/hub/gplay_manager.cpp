@@ -1,0 +1,66 @@
+#include "driving/hub/gplay_manager.h"
+
+#include "driving/hub/gplay_animation_manager.h"
+#include "driving/hub/gplay_level_manager.h"
+#include "engine/core/log.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/boot/scene_loading.h"
+#include "foundation/keys.h"
+#include "foundation/toast/notification_m.h"
+#include "vehicle/fleet.h"
+
+namespace qv {
+
+void GPlay_Manager::onStart() {
+    GPlayAnim_Script->GplayGeneralUI_DeActive();
+    if (GLevel_Script->MultiplayerCityBlocks) GLevel_Script->MultiplayerCityBlocks->hide();
+    AudioManager::instance->PlayBgAudio_Sounds(ambience::city);
+    buildDrive();
+    GamePlayLoadData();
+}
+
+void GPlay_Manager::buildDrive() {
+    switch (prefs().get(keys::gameMode)) {
+        case GameMode::Story: return GLevel_Script->Story_LoadData();
+        case GameMode::FreeDrive: GLevel_Script->FreeRide_LoadData(); return GPlayAnim_Script->GplayGeneralUI_Active();
+        case GameMode::Multiplayer: return GLevel_Script->Multiplayer_LoadData();
+        case GameMode::Racing: return GLevel_Script->Racing_LoadData();
+        case GameMode::Parking: return GLevel_Script->Parking_LoadData();
+        default: return refuseDrive("there is no such mode");
+    }
+}
+
+void GPlay_Manager::GamePlayLoadData() {
+    fleet().preset = HandlingPreset::Normal;
+}
+
+void GPlay_Manager::refuseDrive(std::string_view reason) {
+    logWarning("The drive is refused: {}.", reason);
+    run(turnBack());
+}
+
+Routine GPlay_Manager::turnBack() {
+    co_await waitUntil([] { return !Scene_Loading::instance->isLoading(); });
+    notify("این مرحله در دسترس نیست!");
+    co_await wait(1.5s);
+    Scene_Loading::LoadSceneStatic(sceneNames::garage);
+}
+
+void GPlay_Manager::endDrive() {
+    GPlayAnim_Script->GplayGeneralUI_DeActive();
+    if (IsMobilePauseMenuActive) MobilePauseMenu_Manager(PauseCommand::Close);
+    AudioManager::instance->Mute_CarAudioSource(PlayerCar);
+    AudioManager::instance->StopAllSource_Sounds();
+}
+
+void GPlay_Manager::notify(const Text& message) {
+    NotifM_Script->Set_Notification(message);
+    playSfx(sfx::notification);
+}
+
+void GPlay_Manager::ClearList(std::vector<Ref<Node>>& list) {
+    for (const Ref<Node>& node : std::exchange(list, {}))
+        if (node) node->destroy();
+}
+
+}  // namespace qv

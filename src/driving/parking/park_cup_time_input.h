@@ -1,0 +1,30 @@
+// A row that shows the time within which a parking level gives one of its cups.
+#pragma once
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "foundation/levels/level_catalogue.h"
+#include "foundation/race_texts.h"
+
+namespace qv {
+
+class ParkCupTime_Input : public Component {
+public:
+    static constexpr int cups = 3;
+
+    Color GoldColor{1}, SilverColor{1}, BronzeColor{1};
+    Sprite GoldIcon, SilverIcon, BronzeIcon;
+    Ref<Image> CupBg_Image, CupIcon;
+    Ref<Label> CupTimer_Txt;
+
+    /// 0 is gold, 1 silver and 2 bronze.
+    void ParkCupTime_LoadValue(int CupID, const ParkingLevel_Input& _ParkingLevel) {
+        const auto ofCup = [CupID](const auto&... each) { return std::array{each...}.at(CupID); };
+        CupBg_Image->setColor(ofCup(GoldColor, SilverColor, BronzeColor));
+        CupIcon->setSprite(ofCup(GoldIcon, SilverIcon, BronzeIcon));
+        CupTimer_Txt->setText(
+            TimerShowToST(ofCup(_ParkingLevel.Gold, _ParkingLevel.Silver, _ParkingLevel.Bronze)._Time));
+    }
+};
+
+}  // namespace qv

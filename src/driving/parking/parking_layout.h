@@ -1,0 +1,28 @@
+// A parking level's place as the rules see it: where the car starts, and the bay with its sensors.
+#pragma once
+
+#include "engine/core/node.h"
+
+namespace qv {
+
+class GPlayLevel_Manager;
+class GPlay_ParkingSetup;
+
+/// Beside the Trigger of one of the bay's sensors.
+class GPlay_ParkTrigger : public Component {
+public:
+    Ref<GPlay_ParkingSetup> ParkingSetup_Script;
+    bool EnterTrigger = false;  ///< The car's sensor is inside.
+};
+
+/// Every parking level has one, on a hidden node. Only the one that is about to be driven is built.
+class GPlay_ParkingSetup : public Component {
+public:
+    Ref<GPlayLevel_Manager> GPlayLevelM_Script;
+    Pose StartPosition;
+    Vec3 ParkPosition{0};  ///< The middle of the bay.
+    Vec3 ParkArea{0};      ///< What the guide arrow points at.
+    std::vector<Ref<GPlay_ParkTrigger>> AllParkTriggers;
+};
+
+}  // namespace qv

@@ -1,0 +1,66 @@
+// The level manager before a parking level: from the hand-off keys to the countdown.
+#include "driving/hub/gplay_animation_manager.h"
+#include "driving/hub/gplay_level_manager.h"
+#include "driving/hub/gplay_manager.h"
+#include "driving/parking/park_cup_time_input.h"
+#include "driving/parking/parking_layout.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "foundation/car/car_db_input.h"
+#include "foundation/keys.h"
+
+namespace qv {
+namespace {
+
+ParkingLevel_Input handedOverParkingLevel() {
+    return {.StageName = prefs().get(keys::parkingLevel),
+            .Collisions = prefs().get(keys::parkingCollisions),
+            .Gold = {prefs().get(keys::parkingGoldTime), prefs().get(keys::parkingGoldCoins)},
+            .Silver = {prefs().get(keys::parkingSilverTime), prefs().get(keys::parkingSilverCoins)},
+            .Bronze = {prefs().get(keys::parkingBronzeTime), prefs().get(keys::parkingBronzeCoins)}};
+}
+
+}  // namespace
+
+const ParkingSetupInput* GPlayLevel_Manager::FindParkingByID(std::string_view _levelID) const {
+    const auto level = std::ranges::find(ListOf_ParkingLevels, _levelID, &ParkingSetupInput::LevelID);
+    return level == ListOf_ParkingLevels.end() ? nullptr : &*level;
+}
+
+void GPlayLevel_Manager::Parking_LoadData() {
+    CurrentParkingLevel = handedOverParkingLevel();
+    const ParkingSetupInput* level = FindParkingByID(CurrentParkingLevel.StageName);
+    if (!level) return GPlay_Script->refuseDrive("there is no such parking level");
+
+    Parking_LvlBronzeTime = CurrentParkingLevel.Bronze._Time;
+    GPlay_Manager::ClearList(ParkCupTimes_List);
+    for (int cup = 0; cup < ParkCupTime_Input::cups; ++cup) {
+        Node& row = ParkCupTimes_Parrent->spawn(ParkCupTime_Prefab);
+        row.setName(fmt::format("{}{}", row.name(), cup));
+        row.get<ParkCupTime_Input>()->ParkCupTime_LoadValue(cup, CurrentParkingLevel);
+        ParkCupTimes_List.push_back(row);
+    }
+
+    CurrentParkingSetup = level->LevelPark_Input;
+    CurrentParkingSetup->node().show();
+    Node& car = spawnOwnCar(CurrentParkingSetup->StartPosition).node();
+    Parking_GPSArrow = car.spawn(PlayerParkTrigger_Prefab).find("GPS_Arrow");
+    Parking_SetupAndStart();
+}
+
+void GPlayLevel_Manager::Parking_SetupAndStart() {
+    countDown({GPlay_Script->PlayerCar}, [this] {
+        logInfo("Park Started!");
+        _IsParkStarted = true;
+        _IsParkFinished = false;
+        _ParkStartTime = world().time();
+        Parking_CollisionCheck();
+        GPlay_Script->GPlayAnim_Script->ParkingStateMenu_Open();
+    });
+}
+
+void GPlayLevel_Manager::Parking_CollisionCheck() {
+    ParkCollision_Txt->setText(fmt::format("{}/{}", Parking_CurrentCarCollision, CurrentParkingLevel.Collisions));
+}
+
+}  // namespace qv

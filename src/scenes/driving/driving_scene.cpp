@@ -1,0 +1,73 @@
+#include "scenes/driving/driving_scene.h"
+
+#include "engine/render/renderer.h"
+#include "scenes/cars/car_catalogue.h"
+#include "scenes/driving/driving_parts.h"
+#include "scenes/kit/placing.h"
+#include "scenes/shared/avatars.h"
+#include "scenes/shared/toast.h"
+#include "vehicle/camera/chase_camera.h"
+#include "vehicle/controls/touch_controls.h"
+#include "vehicle/dashboard/dashboard.h"
+#include "vehicle/dashboard/dashboard_inputs.h"
+#include "vehicle/dashboard/minimap.h"
+
+namespace qv {
+namespace {
+
+/// The cars appear a frame after the scene, too late for the renderer's own preparations.
+struct WarmUpCars : Component {
+    void onStart() override {
+        if (Renderer::exists()) Renderer::current().warmUp();
+    }
+};
+
+DrivingScene buildHub(Node& root) {
+    Node& rules = root.addChild("hub");
+    auto& hub = rules.add<GPlay_Manager>();
+    auto& level = rules.add<GPlayLevel_Manager>();
+    auto& panels = rules.add<GPlayAnimation_Manager>();
+    rules.add<WarmUpCars>();
+    auto& camera = root.addChild("camera").add<ChaseCamera>();
+    Node& canvas = kit::canvas(root, "drive");
+    const DrivingControls controls = buildDrivingControls(canvas, camera, &hub);
+    handOver(controls, panels);
+
+    level.GPlay_Script = hub;
+    hub.GLevel_Script = level;
+    hub.GPlayAnim_Script = panels;
+    hub.NotifM_Script = buildToasts(root);
+    hub._ChaseCamera = camera;
+    hub.MiniMap_Script = controls.minimap;
+    hub._UIDashboard = controls.dashboard;
+    hub._UIDashboardInput = controls.inputs;
+    hub._MobileButton = controls.touch;
+    hub.AllCars_Prefab = carCatalogue();
+    hub.ListOF_ProfileAvatars = profileAvatars();
+    return {root, canvas, hub, level, panels, controls};
+}
+
+/// Later ones lie over earlier ones.
+void buildScreens(DrivingScene& scene) {
+    buildRaceState(scene);
+    buildParkingState(scene);
+    buildTestDriveClock(scene);
+    buildCountdown(scene.canvas, scene.panels);
+    buildRaceResults(scene);
+    buildPauseMenu(scene);
+}
+
+}  // namespace
+
+SceneBuild buildDrivingScene(Node& root) {
+    constexpr float screensShare = 0.1f;
+    DrivingScene scene = buildHub(root);
+    buildScreens(scene);
+    co_yield screensShare;
+
+    for (const auto buildPlace : {buildRaceTracks, buildFreeDriveCity, buildParkingLayouts})
+        for (SceneBuild place = buildPlace(scene); place.step();)
+            co_yield glm::mix(screensShare, 1.f, place.progress());
+}
+
+}  // namespace qv

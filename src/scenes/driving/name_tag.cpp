@@ -1,0 +1,34 @@
+#include "scenes/driving/name_tag.h"
+
+#include "driving/race/player_name_input_ui.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/follower.h"
+#include "scenes/kit/kit.h"
+
+namespace qv {
+namespace {
+
+constexpr float heightOverRoad = 2.05f, reach = 70;  ///< Metres.
+
+void buildNameTag(Node& node) {
+    const kit::Palette& palette = kit::paletteOf(node);
+    node.add<Canvas>(-1);
+    Node& plate = kit::sized(kit::row(node, "plate", {.spacing = 4, .padding = {2, 0}, .hugs = true}), {0, 22});
+    plate.add<Follower>(node, Vec3(0, heightOverRoad, 0)).reach = reach;
+    plate.add<Image>(Sprite::circle(), withAlpha(palette.panel, 0.78f));
+
+    auto& tag = node.add<PlayerName_InputUi>();
+    tag.PlayerNameUI = rectOf(plate).setPivot(anchor::bottom);
+    tag.PayerProfile = kit::sized(kit::image(plate, "avatar"), Vec2(19));
+    tag.PlayerName_Txt = kit::label(plate, "name").setSize(11);
+    Image& disc = kit::sized(kit::image(plate, "disc", Sprite::circle(), palette.accent), Vec2(18));
+    tag.PlayerPosition_Txt = kit::label(disc, "place").setSize(11).setBold().setColor(palette.ink);
+}
+
+}  // namespace
+
+Template nameTag() {
+    return {"nameTag", buildNameTag};
+}
+
+}  // namespace qv

@@ -1,0 +1,66 @@
+// The places of the parking levels, and the sensor and guide arrow that the car carries there.
+#include "art/parking/parking_lot.h"
+#include "driving/parking/parking_layout.h"
+#include "engine/physics/trigger.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/model.h"
+#include "foundation/keys.h"
+#include "scenes/driving/driving_parts.h"
+#include "scenes/kit/theme.h"
+
+namespace qv {
+namespace {
+
+void buildCarSensor(Node& sensor) {
+    sensor.setTag("Park_Trigger");
+    sensor.add<Trigger>(Shape::box(carSensorSize, {0, carSensorSize.y / 2, 0}));
+
+    MeshBuilder shape;
+    {
+        const auto lyingFlat = shape.at(Vec3(0), {90, 0, 0}, Vec3(0.1f));
+        shape.extrude({{0, 6}, {4, 1}, {1.5f, 1}, {1.5f, -4}, {-1.5f, -4}, {-1.5f, 1}, {-4, 1}}, -0.5f, 0.5f);
+    }
+    Node& arrow = sensor.addChild("GPS_Arrow");
+    arrow.setPosition({0, 2.3f, 0});
+    arrow.add<Model>(shape.build(), materials::lit(kit::mainPalette.selection)).castsShadow = false;
+}
+
+void furnish(GPlay_ParkingSetup& layout, const ParkingLot& lot) {
+    layout.StartPosition = lot.start;
+    layout.ParkPosition = layout.ParkArea = lot.bay.position;
+    for (const BaySensor& place : lot.sensors) {
+        Node& node = layout.node().addChild("baySensor");
+        node.setPose(place.pose);
+        node.add<Trigger>(Shape::box(place.size));
+        auto& sensor = node.add<GPlay_ParkTrigger>();
+        sensor.ParkingSetup_Script = layout;
+        layout.AllParkTriggers.push_back(sensor);
+    }
+    Node& bay = layout.node().addChild("bay");
+    bay.setPose(lot.bay);
+    markParkingBay(bay);
+}
+
+}  // namespace
+
+SceneBuild buildParkingLayouts(DrivingScene& scene) {
+    GPlayLevel_Manager& level = scene.level;
+    level.PlayerParkTrigger_Prefab = {"sensor", buildCarSensor};
+    Node& lots = scene.root.addChild("parking");
+    for (const ParkingLevel_Input& stage : levelCatalogue().parkingLevels) {
+        auto& layout = lots.addChild(stage.StageName).add<GPlay_ParkingSetup>();
+        layout.GPlayLevelM_Script = level;
+        layout.node().hide();
+        level.ListOf_ParkingLevels.push_back({stage.StageName, layout});
+    }
+    const ParkingSetupInput* chosen = level.FindParkingByID(prefs().get(keys::parkingLevel));
+    if (prefs().get(keys::gameMode) != GameMode::Parking || !chosen) co_return;
+
+    ParkingLot lot;
+    const int number = static_cast<int>(chosen - level.ListOf_ParkingLevels.data()) + 1;
+    for (SceneBuild build = buildParkingLot(chosen->LevelPark_Input->node(), number, lot); build.step();)
+        co_yield build.progress();
+    furnish(*chosen->LevelPark_Input, lot);
+}
+
+}  // namespace qv
