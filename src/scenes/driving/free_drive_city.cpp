@@ -36,6 +36,7 @@ SceneBuild buildFreeDriveCity(DrivingScene& scene) {
     scene.level.List_FreeRideSpawnPos = city.spawnPoints;
     scene.level.MultiplayerCityBlocks = city.networkBlocks;
     for (const Route& road : city.roads) scene.controls.minimap.addRoad(road);
+    for (const FuelStop& stop : city.fuelStops) markFuelStation(*stop.sign);
 
     scene.hub.Traffic_Spawner = scene.root.addChild("traffic").add<Traffic>(city.lanes, trafficModels(), rng().bits());
     scene.hub.SetTraffic_Active(true);
