@@ -121,6 +121,10 @@ inline auto carPlateCityNum(const CarCopy& copy) {
 
 // The accessories and upgrades of a car's copy
 
+/// The copies of a card in the inventory, which all cars share; by Card::itemId.
+inline auto cardCount(const std::string& itemId) {
+    return joined<int>("L_CardsCounts", itemId);
+}
 /// The highest number that an accessory's station has.
 inline const PrefKey<int> maxStation{"L_MaxStation"};
 inline auto stationFilled(const CarCopy& copy, int station) {
@@ -129,6 +133,21 @@ inline auto stationFilled(const CarCopy& copy, int station) {
 inline auto installedCard(const CarCopy& copy, int station) {
     return joined<std::string>("L_InstalledCard", copy.text(), station);
 }
+inline auto slotFilled(const CarCopy& copy, CardsUpgradeType stat, int slot) {
+    return joined<Flag>("L_InstalledCardStationPos", copy.text(), nameOf(stat), slot);
+}
+inline auto slotCard(const CarCopy& copy, CardsUpgradeType stat, int slot) {
+    return joined<std::string>("L_InstalledCardPos", copy.text(), nameOf(stat), slot);
+}
+/// How many levels of the stat have been bought.
+inline auto upgradeLevel(const CarCopy& copy, CardsUpgradeType stat) {
+    return joined<int>("CarUpgradeLevel", copy.text(), nameOf(stat));
+}
+/// The first level is 0.
+inline auto upgradeLevelBought(const CarCopy& copy, CardsUpgradeType stat, int level) {
+    return joined<Flag>("IsCarLevelUpgraded", copy.text(), nameOf(stat), level);
+}
+/// What the stat's levels and cards add up to, in percent.
 inline auto carUpgradeDarsad(const CarCopy& copy, CardsUpgradeType stat) {
     return joined<float>("CarUpgradeDarsad", copy.text(), nameOf(stat));
 }

@@ -22,6 +22,14 @@ inline const Shaped topSpeed{"ﺖﻋﺮﺳ ﺮﺜﮐﺍﺪﺣ"};
 inline const Shaped brakePower{"ﺰﻣﺮﺗ ﺕﺭﺪﻗ"};
 inline const Shaped bodyWeight{"ﻪﻧﺪﺑ ﻥﺯﻭ"};
 
+// Cards and upgrades
+
+inline const Shaped cardAlreadyInstalled{" !ﺖﺳﺍ ﻩﺪﺷ ﺐﺼﻧ ﺮﻈﻧ ﺩﺭﻮﻣ ﺕﺭﺎﮐ"};
+inline const Shaped notEnoughCards{" !ﺪﯾﺭﺍﺪﻧ ﺍﺭ ﺮﻈﻧ ﺩﺭﻮﻣ ﻢﺘﯾﺁ ﺐﺼﻧ ﯼﺍﺮﺑ ﯽﻓﺎﮐ ﺕﺭﺎﮐ"};
+inline const Shaped slotLocked{"!ﺪﯿﻫﺩ ﺎﻘﺗﺭﺍ ﺎﻔﻄﻟ ، ﺪﺷﺎﺑ ﯽﻣ ﻞﻔﻗ ﺕﺭﺎﮐ ﺐﺼﻧ ﯼﺍﺮﺑ ﻩﺎﮕﯾﺎﺟ"};
+inline const Shaped cardInstalled{" !ﺪﺷ ﺐﺼﻧ ﺖﯿﻘﻓﻮﻣ ﺎﺑ ﺕﺭﺎﮐ"};
+inline const Shaped upgradeBought{"!ﺪﺷ ﯼﺭﺍﺪﯾﺮﺧ ﺖﯿﻘﻓﻮﻣ ﺎﺑ ﺎﻘﺗﺭﺍ"};
+
 // The dashboard
 
 inline const Shaped engineOn{"ﻦﺷﻭﺭ"};

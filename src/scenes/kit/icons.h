@@ -69,6 +69,7 @@ constexpr Icon tools{0xf1064};
 constexpr Icon upgrade{0xf005f};
 constexpr Icon engine{0xf01fa};
 constexpr Icon turbo{0xf101a};
+constexpr Icon weight{0xf05a2};
 constexpr Icon water{0xf058c};
 
 // Levels
