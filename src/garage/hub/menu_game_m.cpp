@@ -1,11 +1,13 @@
 #include "garage/hub/menu_game_m.h"
 
 #include "foundation/audio/audio_manager.h"
+#include "foundation/car/car_db_input.h"
 #include "foundation/texts.h"
 #include "foundation/timers/multi_unlimited_timer_manager.h"
 #include "foundation/timers/tire_timer_manager.h"
 #include "foundation/toast/notification_m.h"
 #include "foundation/wallet/enc_val.h"
+#include "vehicle/vehicle.h"
 
 namespace qv {
 namespace {
@@ -21,10 +23,13 @@ void MenuGame_M::onStart() {
     AudioManager::instance->PlayBgAudio_Sounds(ambience::garage);
     AudioManager::instance->PlayMusic_Sounds(music::menu);
     if (!prefs().has(keys::freeSlots)) prefs().set(keys::freeSlots, firstSlots);
+    // It is left behind when the game is closed during a test drive.
+    prefs().remove(keys::isTestDrive);
     EncVal::SDffQV();
     walletReady();
 
     CarsParrent_Instance->show();
+    rebuildMyCars();
     carReady();
     if (prefs().get(keys::firstTutorial) == Flag::Yes) renewPacks();
 }
@@ -35,6 +40,19 @@ void MenuGame_M::renewPacks() {
     if (prefs().get(keys::infiniteTires) == Flag::Yes) TireTimerM_Script->SetUnlimited(renewedPackDays);
     if (prefs().get(keys::unlimitedDamage) == Allowance::Unlimited)
         MUnlimitTM_Script->AddUnlimitedTimer(packs::longRepair, renewedPackDays);
+}
+
+int MenuGame_M::FindCarID_WithName(std::string_view _CarName) const {
+    const CarRecord* car = FindCarDB_WithName(_CarName);
+    return car ? static_cast<int>(car - ListOfAllCars.data()) : 0;
+}
+
+CarDB_Input& MenuGame_M::showCar(const CarRecord& model) {
+    if (CurrentCar) CurrentCar->node().destroy();
+    CurrentCar = CarsParrent_Instance->spawn(model.closeUpPrefab).get<CarDB_Input>();
+    CurrentCar->node().setName("shownCar");
+    CurrentCar->_carController->body().freeze({.z = true});
+    return *CurrentCar;
 }
 
 void MenuGame_M::refuse(const Text& reason) const {

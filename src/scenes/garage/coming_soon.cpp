@@ -11,6 +11,11 @@ void bindComingSoon(GarageLayout& garage) {
          {e.start, e.carShop, e.myCars, e.customize, e.accessories, e.shop, e.profile, e.challenges, e.achievements,
           e.dailyReward, e.wheelSpin, e.freeCoin, e.bundleOffer, e.settings, e.giftCode, e.addCoins, e.addTires})
         answer(entry->clicked);
+    for (const Ref<Button>& entry : e.sorting) answer(entry->clicked);
+    answer(garage.hub.customizeRequested);
+    answer(garage.hub.accessoriesRequested);
+    answer(garage.hub.bundleRequested);
+    answer(garage.hub.advertRequested);
 }
 
 }  // namespace qv

@@ -14,11 +14,17 @@ constexpr float menuInset = 6;
 /// Canvas units at the top of the screen that the back button and the counters take.
 constexpr float topBarHeight = 48;
 
+/// Sizes an element that the navigator moves. `grip` is the point that it places, from the bottom left corner.
+inline Rect& hang(kit::Element element, Vec2 anchor, Vec2 size, std::optional<Vec2> grip = {}) {
+    return kit::sizable(element).place(anchor, Vec2(0), size).setPivot(grip ? *grip / size : anchor::center);
+}
+
 /// The buttons of the general menu and the top bar. One that no screen connects to says that it is coming soon.
 struct GarageEntries {
     Ref<Button> start, carShop, myCars, customize, accessories, shop;
     Ref<Button> profile, challenges, achievements, dailyReward, wheelSpin, freeCoin, bundleOffer;
     Ref<Button> settings, giftCode, addCoins, addTires;
+    std::vector<Ref<Button>> sorting;
 };
 
 struct GarageLayout {

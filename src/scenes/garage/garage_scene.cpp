@@ -1,5 +1,6 @@
 #include "scenes/garage/garage_scene.h"
 
+#include "scenes/garage/car_widgets.h"
 #include "scenes/garage/hub_screens.h"
 #include "scenes/shared/toast.h"
 
@@ -15,13 +16,19 @@ SceneBuild buildGarageScene(Node& scene) {
                         .popupLayer = kit::area(canvas, "popups")};
     garage.hub.AllMenuAnimM_Script = garage.navigator;
     garage.hub.NotifM_Script = buildToasts(scene);
+    loadCarLists(garage.hub);
+    co_yield 0.2f;
+
     buildStage(garage);
     co_yield 0.4f;
 
     buildGeneralMenu(garage);
     buildTopBar(garage);
     buildRewardPopup(garage);
-    garage.hub.walletReady.connect([&navigator = garage.navigator] { navigator.OpenMenu(menus::general); });
+    buildMyCarsMenu(garage);
+    buildCarShopMenu(garage);
+    buildSlotPopup(garage);
+    buildWelcomePanel(garage);
     co_yield 0.7f;
 
     bindComingSoon(garage);

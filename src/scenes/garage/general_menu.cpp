@@ -1,3 +1,4 @@
+#include "scenes/garage/car_widgets.h"
 #include "scenes/garage/hub_screens.h"
 
 namespace qv {
@@ -5,11 +6,6 @@ namespace {
 
 constexpr kit::Palette palette = kit::mainPalette;
 constexpr float bottomRowHeight = 44;
-
-/// The navigator moves it to its place.
-Rect& hang(kit::Element element, Vec2 anchor, Vec2 size) {
-    return kit::sizable(element).place(anchor, Vec2(0), size);
-}
 
 /// A dark tile with a coloured icon at its right and a caption beside that.
 Button& tile(Node& menu, std::string name, Icon icon, Color color, Text caption) {
@@ -26,8 +22,11 @@ void buildLeftSide(GarageLayout& garage, Node& menu) {
     AllMenuAnimation_M& navigator = garage.navigator;
     GarageEntries& entries = garage.entries;
     entries.profile = tile(menu, "profile", icons::profile, palette.selection, "راننده");
-    navigator.ProfileUI_Btn = hang(*entries.profile, anchor::topLeft, {156, 42}).setPivot({52 / 156.f, 10 / 42.f});
-    navigator.CarInfoUI_Btn = hang(kit::panel(menu, "carInfo"), anchor::topLeft, {156, 66});
+    navigator.ProfileUI_Btn = hang(*entries.profile, anchor::topLeft, {156, 44}, Vec2(52, 15));
+    Node& plate = kit::card(menu, "carInfo");
+    plate.get<Image>()->setColor(palette.panel);
+    garage.hub.General_CarInfoData = carNamePlate(garage.hub, plate);
+    navigator.CarInfoUI_Btn = hang(plate, anchor::topLeft, {156, 60}, Vec2(78, 22));
 
     constexpr Vec2 size{128, 36};
     entries.challenges = tile(menu, "challenges", icons::target, rgb(0xff7a66), "چالش‌ها");
@@ -61,7 +60,7 @@ void buildBottom(GarageLayout& garage, Node& menu) {
 
     Node& row = kit::row(menu, "items", {.spacing = 6});
     navigator.DownItemsUI_Btn =
-        hang(row, anchor::bottom, {496, bottomRowHeight}).setPivot({0.5f, 15 / bottomRowHeight});
+        hang(row, anchor::bottom, {516, bottomRowHeight}, Vec2(258, 15));
     const auto item = [&](std::string name, Icon icon, Text caption) -> Button& {
         Button& button = kit::grow(kit::sized(kit::button(row, {std::move(name), icon, std::move(caption)}), Vec2(0)));
         kit::paint(button, palette.panel, palette.text);

@@ -10,6 +10,10 @@ void buildStage(GarageLayout& garage);
 void buildGeneralMenu(GarageLayout& garage);
 /// The back button and the counters.
 void buildTopBar(GarageLayout& garage);
+void buildMyCarsMenu(GarageLayout& garage);
+void buildCarShopMenu(GarageLayout& garage);
+void buildSlotPopup(GarageLayout& garage);
+void buildWelcomePanel(GarageLayout& garage);
 void buildRewardPopup(GarageLayout& garage);
 /// Last of all: whatever has found no screen by then answers with a toast.
 void bindComingSoon(GarageLayout& garage);

@@ -1,11 +1,44 @@
+#include "engine/physics/solid.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drag_area.h"
-#include "foundation/camera/camera_controller.h"
 #include "scenes/garage/hub_screens.h"
 
 namespace qv {
+namespace {
+
+constexpr Vec3 orbitCentre{0, 0.75f, 0};
+
+/// With the car in the room that the information panel and the strip leave.
+MainCamSetup besideThePanel(float tilt, float turn) {
+    MainCamSetup setup = MainCamSetup::onOrbit(orbitCentre, tilt, turn, 6.9f, 36);
+    setup.shift = {-0.17f, 0};
+    return setup;
+}
+
+void buildCamera(GarageLayout& garage) {
+    Node& eye = garage.scene.addChild("camera");
+    Camera& lens = eye.add<Camera>();
+    lens.leastAspect = Canvas::referenceSize.x / Canvas::referenceSize.y;
+    auto& camera = eye.add<Camera_Controller>();
+    camera.target = garage.scene.addChild("orbitCentre");
+    camera.target->setPosition(orbitCentre);
+    camera.dragArea = kit::area(garage.menuLayer, "orbit").add<DragArea>().node();
+    camera.dragArea->setTag(camera.dragAreaTag);
+
+    camera.DefaultCamSetup = MainCamSetup::onOrbit(orbitCentre, 7, 217, 6.5f, 35);
+    camera.DefaultCamSetup.shift = {0, -0.06f};
+    garage.hub.MyCarsCamera_Setup = besideThePanel(9, 145);
+    garage.hub.CarsShopCamera_Setup = besideThePanel(7, 215);
+    garage.hub.CameraCM_Script = camera;
+
+    const MainCamSetup entrance = MainCamSetup::onOrbit(orbitCentre, 12, 235, 7.5f, 40);
+    eye.setPose({entrance._Position, fromEuler(entrance._Rotation)});
+    lens.fieldOfView = entrance._FieldOfView;
+}
+
+}  // namespace
 
 void buildStage(GarageLayout& garage) {
     MenuGame_M& hub = garage.hub;
@@ -13,17 +46,9 @@ void buildStage(GarageLayout& garage) {
     hub.MainGarage->add<Environment>(Atmosphere::studio());
     hub.CarsShopGarage = garage.scene.addChild("showroom");
     hub.CarsShopGarage->hide();
+    garage.scene.addChild("ground").add<Solid>(Shape::box({20, 1, 20}, {0, -0.5f, 0}), layer::ground);
     hub.CarsParrent_Instance = garage.scene.addChild("stand");
-
-    Node& eye = garage.scene.addChild("camera");
-    eye.add<Camera>().leastAspect = Canvas::referenceSize.x / Canvas::referenceSize.y;
-    auto& camera = eye.add<Camera_Controller>();
-    camera.target = garage.scene.addChild("orbitCentre");
-    camera.target->setPosition({0, 0.7f, 0});
-    camera.DefaultCamSetup = MainCamSetup::onOrbit(camera.target->position(), 9, 215, 6.5f, 40);
-    camera.dragArea = kit::area(garage.menuLayer, "orbit").add<DragArea>().node();
-    camera.dragArea->setTag(camera.dragAreaTag);
-    hub.CameraCM_Script = camera;
+    buildCamera(garage);
 }
 
 }  // namespace qv
