@@ -93,7 +93,8 @@ void buildCarShopMenu(GarageLayout& garage) {
     hub.Shop_AllCarsBtn_Parrent = strip.content();
     hub.Shop_CarBtn_Prefab = offerButton();
 
-    Button& testDrive = kit::button(menu, {"testDrive", icons::video, "تست رانندگی", command(hub, CarShopCommand::TestDrive)});
+    Button& testDrive =
+        kit::button(menu, {"testDrive", icons::video, "تست رانندگی", command(hub, CarShopCommand::TestDrive)});
     kit::paint(testDrive, palette.selection, palette.ink);
     kit::labelOf(testDrive).setSize(13);
     hub.Shop_FreeDriveBtn = testDrive.node();

@@ -36,8 +36,8 @@ void buildStatBar(Node& node) {
     stat.Title_txt = kit::grow(kit::note(line, "title")).setSize(11).setAlignment(anchor::right);
     stat.AddValue_txt = kit::label(line, "upgraded").setSize(11).setBold();
     stat.Value_txt = kit::label(line, "value").setSize(11).setBold();
-    Image& track = kit::dock(kit::image(node, "bar", Sprite::circle(), withAlpha(palette.text, 0.12f)), Side::Bottom, 6,
-                             {0, 3});
+    Image& track =
+        kit::dock(kit::image(node, "bar", Sprite::circle(), withAlpha(palette.text, 0.12f)), Side::Bottom, 6, {0, 3});
     stat.Slider_ADDFill = kit::image(track, "added", Sprite::circle(), palette.good);
     stat.Slider_Fill = kit::image(track, "fill", Sprite::circle(), palette.accent);
     stat.Slider_Fill->gradient = {{1, 0.72f, 0.72f, 1}, Color(1), true};
@@ -67,7 +67,8 @@ CarInfo_Input& carNamePlate(MenuGame_M& hub, Node& parent) {
     Node& plate = kit::dock(kit::area(parent, "plate"), Side::Top, 48, {9, 6});
     info.CarCompany_Icon = kit::pin(kit::image(plate, "logo", TexturePtr()), anchor::right, Vec2(0), Vec2(34));
     info.CarClass_Icon = kit::pin(kit::image(plate, "class", TexturePtr()), anchor::left, Vec2(0), Vec2(26));
-    info.CarCompany_txt = kit::dock(kit::note(plate, "maker"), Side::Top, 18, {28, 0, 41, 0}).setAlignment(anchor::right);
+    info.CarCompany_txt =
+        kit::dock(kit::note(plate, "maker"), Side::Top, 18, {28, 0, 41, 0}).setAlignment(anchor::right);
     info.CarModel_txt =
         kit::dock(kit::title(plate, "model"), Side::Bottom, 30, {28, 0, 41, 0}).setSize(19).setAlignment(anchor::right);
     return info;
@@ -90,6 +91,7 @@ CarInfo_Input& carInfoPanel(MenuGame_M& hub, Node& menu) {
 
 ScrollView& carStrip(Node& menu) {
     ScrollView& strip = kit::dock(kit::scrollList(menu, "cars", Side::Left, 5), Side::Bottom, 62, {6, 0});
+    strip.rect().setPivot(anchor::center);
     strip.barColor = Color(0);
     return strip;
 }
@@ -99,17 +101,18 @@ CarTile carTile(Node& node) {
     Image& background = node.add<Image>();
     node.add<Image>(Sprite::outline(kit::controlRadius, 1), palette.edge);
     Node& content = kit::area(node, "car");
-    return {node.add<Button>(),
-            background,
-            content,
-            kit::stretch(kit::image(content, "picture", TexturePtr()), {6, 1, 6, 14}),
-            kit::pin(kit::image(content, "class", TexturePtr()), anchor::bottomLeft, {6, 4}, Vec2(16)),
-            kit::dock(kit::label(content, "name"), Side::Bottom, 19, {24, 1, 8, 1})
-                .setSize(kit::smallSize)
-                .setBold()
-                .setAlignment(anchor::right),
-            kit::pin(kit::image(node, "marker", Sprite::circle(), palette.selection), anchor::top, Vec2(0), {36, 4}).node(),
-            kit::selectionFrame(node)};
+    return {
+        node.add<Button>(),
+        background,
+        content,
+        kit::stretch(kit::image(content, "picture", TexturePtr()), {6, 1, 6, 14}),
+        kit::pin(kit::image(content, "class", TexturePtr()), anchor::bottomLeft, {6, 4}, Vec2(16)),
+        kit::dock(kit::label(content, "name"), Side::Bottom, 19, {24, 1, 8, 1})
+            .setSize(kit::smallSize)
+            .setBold()
+            .setAlignment(anchor::right),
+        kit::pin(kit::image(node, "marker", Sprite::circle(), palette.selection), anchor::top, Vec2(0), {36, 4}).node(),
+        kit::selectionFrame(node)};
 }
 
 Sprite tileBackground(std::string_view top, std::string_view bottom) {
@@ -123,7 +126,7 @@ Sprite tileBackground(std::string_view top, std::string_view bottom) {
 Node& carArrow(Node& menu, Side side, kit::Action action) {
     const bool isNext = side == Side::Right;
     Node& arrow = kit::area(menu, isNext ? "next" : "previous");
-    kit::place(arrow, isNext ? anchor::right : anchor::left, Vec2(0), Vec2(42));
+    hang(arrow, isNext ? anchor::right : anchor::left, Vec2(42), Vec2(isNext ? 28 : 21, 21));
     kit::surface(arrow, withAlpha(palette.panel, 0.8f), 21);
     arrow.add<Button>().clicked.connect(std::move(action));
     kit::icon(arrow, "icon", isNext ? icons::right : icons::left, 32);

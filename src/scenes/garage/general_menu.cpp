@@ -59,8 +59,7 @@ void buildBottom(GarageLayout& garage, Node& menu) {
     navigator.ShopUI_Btn = hang(*entries.shop, anchor::bottomLeft, {124, bottomRowHeight});
 
     Node& row = kit::row(menu, "items", {.spacing = 6});
-    navigator.DownItemsUI_Btn =
-        hang(row, anchor::bottom, {516, bottomRowHeight}, Vec2(258, 15));
+    navigator.DownItemsUI_Btn = hang(row, anchor::bottom, {516, bottomRowHeight}, Vec2(258, 15));
     const auto item = [&](std::string name, Icon icon, Text caption) -> Button& {
         Button& button = kit::grow(kit::sized(kit::button(row, {std::move(name), icon, std::move(caption)}), Vec2(0)));
         kit::paint(button, palette.panel, palette.text);

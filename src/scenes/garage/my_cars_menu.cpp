@@ -54,15 +54,16 @@ void buildMyCarsMenu(GarageLayout& garage) {
     AllMenuAnimation_M& navigator = garage.navigator;
     Node& menu = garage.addMenu("ownCars");
     navigator.MyCars = menu;
-    navigator.ListOfUIMenu.push_back(
-        {menus::myCars, "ماشین‌های من", menus::general, [&hub] { hub.MyCarsManager(MyCarsCommand::Close); }});
+    navigator.ListOfUIMenu.push_back({menus::myCars, "ماشین‌های من", menus::general,
+                                      [&hub] { hub.MyCarsManager(MyCarsCommand::Close); }});
     garage.entries.myCars->clicked.connect([&hub] { hub.MyCarsManager(MyCarsCommand::Open); });
 
     hub.MyCars_CarInfoData = carInfoPanel(hub, menu);
     navigator.MyCars_CarsInfo = rectOf(hub.MyCars_CarInfoData->node());
     buildActions(hub, hub.MyCars_CarInfoData->node());
 
-    hub.MyCars_PrevCar_Btn = carArrow(menu, Side::Left, [&hub] { hub.MyCarsNextAndPrevCars_Btn(ArrowCommand::Previous); });
+    hub.MyCars_PrevCar_Btn =
+        carArrow(menu, Side::Left, [&hub] { hub.MyCarsNextAndPrevCars_Btn(ArrowCommand::Previous); });
     hub.MyCars_NextCar_Btn = carArrow(menu, Side::Right, [&hub] { hub.MyCarsNextAndPrevCars_Btn(ArrowCommand::Next); });
     navigator.MyCars_PrevCar_Btn = rectOf(*hub.MyCars_PrevCar_Btn);
     navigator.MyCars_NextCar_Btn = rectOf(*hub.MyCars_NextCar_Btn);
@@ -85,7 +86,8 @@ void buildSlotPopup(GarageLayout& garage) {
     hub.CarsNewSlot_Price = slotPrice;
     hub.CarsNewSlot_Icon = Sprite::svg("pictures/car_slot.svg");
     kit::sized(kit::image(panel, "picture", hub.CarsNewSlot_Icon), {0, 96});
-    kit::label(panel, "text", "با هر جایگاه، یک ماشین بیشتر در گاراژ جا می‌شود.");
+    kit::label(panel, "text",
+               "با هر جایگاه، یک ماشین بیشتر در گاراژ جا می‌شود.");
     hub.CarsNewSlot_PriceTxt = kit::priceTag(panel, "price");
     const auto command = [&hub](SlotCommand id) { return [&hub, id] { hub.CarsNewSlot_Manager(id); }; };
     Node& buttons = kit::buttonRow(panel, {

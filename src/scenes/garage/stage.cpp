@@ -1,6 +1,6 @@
+#include "art/garage/garage_sets.h"
 #include "engine/physics/solid.h"
 #include "engine/render/camera.h"
-#include "engine/render/environment.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drag_area.h"
 #include "scenes/garage/hub_screens.h"
@@ -43,11 +43,13 @@ void buildCamera(GarageLayout& garage) {
 void buildStage(GarageLayout& garage) {
     MenuGame_M& hub = garage.hub;
     hub.MainGarage = garage.scene.addChild("workshop");
-    hub.MainGarage->add<Environment>(Atmosphere::studio());
+    buildWorkshop(*hub.MainGarage);
     hub.CarsShopGarage = garage.scene.addChild("showroom");
+    buildShowroom(*hub.CarsShopGarage);
     hub.CarsShopGarage->hide();
     garage.scene.addChild("ground").add<Solid>(Shape::box({20, 1, 20}, {0, -0.5f, 0}), layer::ground);
     hub.CarsParrent_Instance = garage.scene.addChild("stand");
+    garage.scene.addChild("reflection").add<FloorReflection>(*hub.CarsParrent_Instance);
     buildCamera(garage);
 }
 

@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include "foundation/car/car_db_input.h"
+#include "foundation/keys.h"
+#include "foundation/wallet/enc_val.h"
+#include "garage/hub/all_menu_animation_m.h"
+#include "garage/hub/menu_game_m.h"
+#include "play/playtest.h"
+#include "play/targets.h"
+
+namespace qv::test {
+namespace {
+
+using play::findTarget;
+
+/// The garage of a player who owns one car.
+struct Garage {
+    explicit Garage(float coins = 1e5f, int slots = 5) {
+        prefs().set(keys::firstTutorial, Flag::Yes);
+        prefs().set(keys::ownedCopies("Gonjeshk"), 1);
+        prefs().set(keys::currentCar, "Gonjeshk0");
+        prefs().set(keys::coins, coins);
+        prefs().set(keys::freeSlots, slots);
+        game.start();
+        game.settle();
+        game.runFor(1s);
+    }
+    MenuGame_M& hub() const { return *world().find<MenuGame_M>(); }
+    void tap(const std::string& target) {
+        game.press(play::pointToTap(target));
+        game.runFor(1s);
+    }
+
+    play::Playtest game;
+};
+
+TEST(Garage, ACarNeedsAFreeSlotAndItsPrice) {
+    const struct {
+        float coins;
+        int slots;
+        bool bought, offersSlot;
+    } cases[] = {{18000, 1, true, false}, {17999, 1, false, false}, {18000, 0, false, true}, {0, -7, false, true}};
+    for (const auto c : cases) {
+        Garage garage(c.coins, c.slots);
+        garage.tap("carShop");
+        garage.tap("paint3");
+        garage.tap("dealer/info/buy");
+        EXPECT_EQ(EncVal::GeVal(), c.bought ? 0 : c.coins);
+        EXPECT_EQ(prefs().get(keys::freeSlots), c.slots - c.bought);
+        EXPECT_EQ(prefs().get(keys::currentCar), c.bought ? "Gonjeshk1" : "Gonjeshk0");
+        EXPECT_EQ(findTarget("newSlot") != nullptr, c.offersSlot);
+        const CarDB_Input& car = *garage.hub().CurrentCar;
+        EXPECT_EQ(car.Car_DefaultMaterial->color, car.ListOfShopPaints[3]);
+    }
+}
+
+TEST(Garage, ASlotIsPaidOnceHoweverFastTheTaps) {
+    const struct {
+        float coins, left;
+        int slots;
+    } cases[] = {{4999, 4999, 0}, {20000, 15000, 1}};
+    for (const auto c : cases) {
+        Garage garage(c.coins, 0);
+        garage.tap("myCars");
+        garage.tap("locked");
+        const Vec2 buy = play::pointToTap("newSlot/panel/buttons/buy");
+        garage.game.press(buy);
+        garage.game.press(buy);
+        EXPECT_EQ(EncVal::GeVal(), c.left);
+        EXPECT_EQ(prefs().get(keys::freeSlots), c.slots);
+        EXPECT_EQ(findTarget("empty0") != nullptr, c.slots == 1);
+    }
+}
+
+TEST(Garage, TheShopsArrowsPassOverHiddenCars) {
+    Garage garage;
+    MenuGame_M& hub = garage.hub();
+    std::vector cars(hub.ListOfAllCars.begin(), hub.ListOfAllCars.begin() + 5);
+    for (int hidden : {0, 2, 4}) cars[hidden].ShowOnShop = false;
+    hub.ListOfAllCars = cars;
+    garage.tap("carShop");
+    EXPECT_EQ(hub.CurrentCar->Car_ID, cars[0].Car_ID);
+
+    using enum ArrowCommand;
+    const struct {
+        ArrowCommand arrow;
+        int shown;
+    } steps[] = {{Next, 1}, {Next, 3}, {Next, 3}, {Previous, 1}, {Previous, 1}};
+    for (const auto step : steps) {
+        hub.ShopNextAndPrevCars_Btn(step.arrow);
+        EXPECT_EQ(hub.CurrentCar->Car_ID, cars[step.shown].Car_ID);
+        EXPECT_EQ(hub.Shop_PrevCar_Btn->isShown(), step.shown == 3);
+        EXPECT_EQ(hub.Shop_NextCar_Btn->isShown(), step.shown == 1);
+    }
+}
+
+TEST(Garage, ATestDriveHandsOverTheShopsCar) {
+    Garage garage;
+    garage.tap("carShop");
+    garage.tap("Homa");
+    garage.hub().Load_FreeDriving();
+    garage.game.settle();
+    EXPECT_EQ(world().sceneName(), "2_GameNew");
+    EXPECT_EQ(prefs().get(keys::testDriveCar), "Homa");
+    EXPECT_EQ(prefs().get(keys::isTestDrive), Flag::Yes);
+}
+
+TEST(Garage, RewardsAppearOneByOneUntilThePopupCloses) {
+    Garage garage;
+    MenuGame_M& hub = garage.hub();
+    const auto rowsAfter = [&](Seconds time) {
+        garage.game.runFor(time);
+        return std::ranges::distance(hub.AllRiwardedItems_Parrent->children());
+    };
+    for (int i = 0; i < 5; ++i) hub.AddRiwarderd_Items({"gift", {}});
+    EXPECT_EQ(rowsAfter(0.35s), 0);
+    EXPECT_EQ(rowsAfter(0.15s), 1);
+    EXPECT_EQ(rowsAfter(0.2s), 2);
+    EXPECT_EQ(rowsAfter(0.2s), 3);
+    hub.Riwarderd_Items_Show(MenuGame_M::RewardsCommand::Close);
+    EXPECT_EQ(rowsAfter(1s), 0);
+    hub.AddRiwarderd_Items({"gift", {}});
+    EXPECT_EQ(rowsAfter(2s), 1);
+}
+
+TEST(Garage, ReopeningCancelsAClose) {
+    Garage garage;
+    AllMenuAnimation_M& navigator = *garage.hub().AllMenuAnimM_Script;
+    const auto reopen = [&](auto open, auto close, const std::string& button) {
+        open();
+        garage.game.runFor(1s);
+        const Vec2 place = play::pointToTap(button);
+        close();
+        garage.game.runFor(0.1s);
+        open();
+        garage.game.runFor(1s);
+        EXPECT_EQ(play::pointToTap(button), place);
+        close();
+        garage.game.runFor(1s);
+        EXPECT_FALSE(findTarget(button));
+    };
+    reopen([&] { navigator.OpenMenu(menus::myCars); }, [&] { navigator.CloseMenu(menus::myCars); }, "restyle");
+    reopen([&] { navigator.CarsNewSlotPopup_AnimOpen(); }, [&] { navigator.CarsNewSlotPopup_AnimClose(); },
+           "newSlot/panel/buttons/buy");
+}
+
+TEST(Garage, TimesShowHundredthsBelowAnHour) {
+    EXPECT_EQ(MenuGame_M::TimerShowToST(59.5f), "00:59:50");
+    EXPECT_EQ(MenuGame_M::TimerShowToST(3725), "01:02:05");
+}
+
+}  // namespace
+}  // namespace qv::test
