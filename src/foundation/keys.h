@@ -64,6 +64,21 @@ inline auto packEnd(const std::string& pack) {
     return joined<DateTime>("UnlimitedTimer_", pack);
 }
 
+// The shop
+
+inline auto bundleGranted(const std::string& bundleId) {
+    return joined<Flag>("Bundle", bundleId);
+}
+inline auto freeItemTaken(const std::string& itemId) {
+    return joined<Flag>("RiwardItem", itemId);
+}
+inline constexpr std::string_view cooldownPrefix = "Cooldown_";
+inline auto cooldownEnd(const std::string& itemId) {
+    return joined<UnixSeconds>(cooldownPrefix, itemId);
+}
+/// The whole names of the `cooldownEnd` keys that the cooldown manager follows.
+inline const PrefKey<IdList> cooldownKeys{"CooldownKeyList"};
+
 // The look of a car's copy
 
 /// A kind of part, of which a copy has one fitted and may have bought several.

@@ -15,6 +15,19 @@ inline const Shaped carBought{"!ﺪﺷ ﯼﺭﺍﺪﯾﺮﺧ ﻦﯿﺷﺎﻣ"};
 inline const Shaped slotAdded{"!ﺪﺷ ﻪﻓﺎﺿﺍ ﺪﯾﺪﺟ ﻩﺎﮕﯾﺎﺟ"};
 inline const Shaped newSlot{"ﺪﯾﺪﺟ ﻩﺎﮕﯾﺎﺟ"};
 
+// The shop and its adverts
+
+inline const Shaped checkInternet{"!ﺪﯿﻨﮐ ﮏﭼ ﺍﺭ ﺖﻧﺮﺘﻨﯾﺍ ﻝﺎﺼﺗﺍ ﺎﻔﻄﻟ"};
+inline const Shaped advertClosed{"!ﺪﺷ ﻪﺘﺴﺑ ﺕﺎﻐﯿﻠﺒﺗ"};
+inline const Shaped itemAlreadyBought{"!ﺖﺳﺍ ﻩﺪﺷ ﯼﺭﺍﺪﯾﺮﺧ ﺮﻈﻧ ﺩﺭﻮﻣ ﻢﺘﯾﺁ"};
+inline const Shaped itemAlreadyActive{"!ﺖﺳﺍ ﻩﺪﺷ ﻝﺎﻌﻓ ﺮﻈﻧ ﺩﺭﻮﻣ ﻢﺘﯾﺁ"};
+inline const Shaped receivingFailed{"!ﺪﯿﺷﺎﺑ ﻁﺎﺒﺗﺭﺍ ﺭﺩ ﯽﻧﺎﺒﯿﺘﺸﭘ ﺎﻔﻄﻟ ،ﺪﺷ ﻪﺟﺍﻮﻣ ﺎﻄﺧ ﺎﺑ ﻢﺘﯾﺁ ﺖﻓﺎﯾﺭﺩ"};
+inline const Shaped bundleBought{"!ﺪﺷ ﯼﺭﺍﺪﯾﺮﺧ ﺖﯿﻘﻓﻮﻣ ﺎﺑ ﻪﺘﺴﺑ"};
+inline const Shaped coinsBought{"!ﺪﺷ ﯼﺭﺍﺪﯾﺮﺧ ﺖﯿﻘﻓﻮﻣ ﺎﺑ ﻪﮑﺳ"};
+inline const Shaped waitForFreeCoins{" !ﺪﯿﺷﺎﺑ ﺮﻈﺘﻨﻣ ﻪﮑﺳ ﺖﻓﺎﯾﺭﺩ ﻥﺎﻣﺯ ﺖﯾﺩﻭﺪﺤﻣ ﻥﺪﺷ ﻡﺎﻤﺗ ﺎﺗ ﺎﻔﻄﻟ"};
+inline const Shaped freeCoinsReceived{"!ﺪﺷ ﺖﻓﺎﯾﺭﺩ ﻥﺎﮕﯾﺍﺭ ﻪﮑﺳ +{0}"};
+inline const Shaped unlimitedItem{"ﺩﻭﺪﺤﻣﺎﻧ {0}"};
+
 // A car's stats
 
 inline const Shaped enginePower{"ﺭﻮﺗﻮﻣ ﺕﺭﺪﻗ"};
