@@ -51,9 +51,9 @@ void toolChest(Bay& bay, Vec3 foot, Vec2 size, Color color) {
     pillar(mesh.color(iron), {0, size.y, 0}, {size.x + 0.04f, 0.04f, 0.59f});
     for (float side : {-0.4f, 0.4f})
         mesh.cylinder({side * size.x, 0.06f, -0.25f}, {side * size.x, 0.06f, -0.2f}, 0.06f, 6);
-    for (float y = size.y - 0.1f; y > 0.2f; y -= 0.17f) {
-        panel(mesh.color(steel), {0, y, -0.29f}, {size.x * 0.72f, 0.028f});
-        panel(mesh.color(shade(color, 0.4f)), {0, y - 0.1f, -0.285f}, {size.x * 0.94f, 0.02f});
+    for (float y = size.y - 0.1f; y > 0.2f; y -= 0.24f) {
+        panel(mesh.color(steel), {0, y, -0.29f}, {size.x * 0.5f, 0.045f});
+        panel(mesh.color(shade(color, 0.4f)), {0, y - 0.14f, -0.285f}, {size.x * 0.94f, 0.04f});
     }
 }
 

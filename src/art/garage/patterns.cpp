@@ -95,8 +95,7 @@ const TexturePtr& starTiles() {
 const TexturePtr& floorSlabs() {
     static const TexturePtr picture = painted({256, 256}, true, [](Vec2 p) {
         const Vec2 within = glm::abs(inCell(p + 0.5f, 1));
-        if (within.x + within.y > 1.8f) return rgb(0x8a8078);
-        if (std::max(within.x, within.y) > 0.985f) return rgb(0xa0a0a0);
+        if (std::max(within.x, within.y) > 0.985f) return rgb(0xc4c4c4);
         return shade(Color(1), p.x * p.y > 0 ? 1 : 0.92f);
     });
     return picture;

@@ -10,7 +10,7 @@ namespace {
 
 using namespace sets;
 
-constexpr Color white = rgb(0xf4f5f7), slate = rgb(0x3a4656), turquoise = rgb(0x2fdcc9), navy = rgb(0x142848);
+constexpr Color white = rgb(0xf4f5f7), turquoise = rgb(0x2fdcc9), navy = rgb(0x142848);
 constexpr float lintel = 3.4f;  ///< Metres: the top of the glass.
 
 /// A column, and the band of tiles and light that runs round above the glass.
@@ -28,8 +28,8 @@ Bay frame() {
 
 Bay glassBay() {
     Bay bay = frame();
-    for (float x : {-0.58f, 0.58f}) pillar(bay.solid(slate), {x, 0.3f, 0.1f}, {0.035f, lintel - 0.3f, 0.05f});
-    pillar(bay.solid(slate), {0, 2.7f, 0.1f}, {bayWidth, 0.035f, 0.05f});
+    pillar(bay.solid(white), {0, 0.3f, 0.1f}, {0.06f, lintel - 0.3f, 0.05f});
+    pillar(bay.solid(white), {0, 2.7f, 0.1f}, {bayWidth, 0.06f, 0.05f});
     return bay;
 }
 
@@ -56,17 +56,18 @@ Bay loungeBay() {
 void addGarden(Node& set) {
     MeshBuilder ground;
     ring(ground.color(rgb(0xe4dccc)), roomRadius + 0.4f, 13, 0.02f);
-    ring(ground.color(rgb(0x7fae54)), 13, 300, 0.02f);
+    ring(ground.color(rgb(0x6c9c50)), 13, 300, 0.02f);
     set.addChild("lawn").add<Model>(ground.build(), plainMaterial()).castsShadow = false;
 
     Random random(4);
-    for (const Prop& tree : {props::cypress(1), props::planeTree(2), props::bush(3, rgb(0xd85c94))}) {
+    for (const Prop& tree : {props::cypress(1), props::planeTree(2), props::bush(3)}) {
         auto& model = set.addChild("trees").add<Model>(std::vector<DetailLevel>{{tree.near}});
         model.castsShadow = model.receivesShadow = false;
         model.copies.clear();
-        const float distance = 16 + 3.4f * tree.bounds().size().y;
-        for (int i = 0; i < 26; ++i) {
-            const Quat turn = fromEuler({0, (i + random.unit()) * 360 / 26, 0});
+        const float distance = 17 + 2.2f * tree.bounds().size().y;
+        constexpr int trees = 48;
+        for (int i = 0; i < trees; ++i) {
+            const Quat turn = fromEuler({0, (i + random.unit()) * 360 / trees, 0});
             const Vec3 foot = turn * axis::forward * distance * random.between(0.9f, 1.4f);
             model.copies.push_back({placement({foot, turn}, Vec3(random.between(0.5f, 0.75f)))});
         }
@@ -74,9 +75,9 @@ void addGarden(Node& set) {
 }
 
 void addFloor(Node& set) {
-    addPolishedFloor(set, floorSlabs(), 3.2f, [](float) { return rgb(0xe8ecf2, 0.74f); });
+    addPolishedFloor(set, floorSlabs(), 3.2f, [](float) { return rgb(0xd4dae2, 0.74f); });
     MeshBuilder stand;
-    ring(stand.color(withAlpha(slate, 0.55f)), 0, 3.05f);
+    ring(stand.color(withAlpha(navy, 0.6f)), 0, 3.05f);
     ring(stand.color(turquoise), 3.05f, 3.12f);
     ring(stand.color(Color(1)), 3.12f, 3.24f);
     addInlay(set, stand);
@@ -85,9 +86,9 @@ void addFloor(Node& set) {
 }  // namespace
 
 void buildShowroom(Node& set) {
-    set.add<Environment>(Atmosphere{.toSun{0.1f, 0.85f, 0.5f},
+    set.add<Environment>(Atmosphere{.toSun{0.5f, 0.8f, 0.35f},
                                     .sunColor = rgb(0xfff6e8),
-                                    .sunStrength = 0.7f,
+                                    .sunStrength = 0.85f,
                                     .skyLight = rgb(0xb4bccc),
                                     .groundLight = rgb(0xa0a0a4),
                                     .horizon = rgb(0xdce8f2),

@@ -63,7 +63,7 @@ void addLights(Bay& bay) {
     bay.solid(iron).cone(lantern + Vec3(0, 0.14f, 0), lantern + Vec3(0, 0.28f, 0), 0.14f, 0.01f, 6);
     bay.solid(iron).cone(lantern - Vec3(0, 0.14f, 0), {halfBay, 1.95f, 0}, 0.05f, 0.015f, 4);
     bay.halo(lantern - Vec3(0, 0, 0.15f), withAlpha(rgb(0xffb860), 0.6f), 1.3f);
-    for (float side : {-1.f, 1.f}) bay.lamp({side * halfBay, 2.3f, -0.6f}, lamplight, 1.0f, 1.35f);
+    for (float side : {-1.f, 1.f}) bay.lamp({side * halfBay, 2.3f, -0.6f}, lamplight, 1.0f, 1.15f);
 
     constexpr Color bulbs[] = {rgb(0xffd070), rgb(0xff6a50), rgb(0x60f0a0), rgb(0xffd070), rgb(0x70b8ff)};
     const auto along = [](float t) { return Vec3((2 * t - 1) * (halfBay - 0.1f), 3.95f - 1.5f * t * (1 - t), -0.5f); };
@@ -76,7 +76,7 @@ void addLights(Bay& bay) {
 }
 
 Bay emptyBay() {
-    Bay bay({0.42f, 0.36f, 0.35f});
+    Bay bay({0.27f, 0.23f, 0.25f});
     addWall(bay);
     addArch(bay);
     addLights(bay);
@@ -95,8 +95,8 @@ Bay litNiche(Color plaster = rgb(0xd8b488)) {
     bay.solid(rgb(0x1c6c64)).cone(bulb, bulb + Vec3(0, 0.15f, 0), 0.24f, 0.04f, 10);
     bay.shining(rgb(0xfff4d0)).sphere(bulb, {0.12f, 0.06f, 0.12f}, 6);
     bay.halo(bulb - Vec3(0, 0.05f, 0.3f), withAlpha(lamplight, 0.55f), 1.1f);
-    bay.lamp({0, 2.3f, -0.15f}, lamplight, 1.15f, 1.7f);
-    bay.lamp({0, 1.3f, -1.6f}, lamplight, 0.5f, 2.4f);
+    bay.lamp({0, 2.3f, -0.15f}, lamplight, 0.95f, 1.6f);
+    bay.lamp({0, 1.3f, -1.6f}, lamplight, 0.55f, 2.1f);
     return bay;
 }
 
@@ -110,7 +110,7 @@ Bay windowBay() {
     bay.solid(rgb(0x5a3820)).box({0, 0.72f, depth - 0.12f}, {nicheSize.x, 0.07f, 0.24f});
     panel(bay.shining(Color(1), stainedGlass()), {0, 1.95f, depth}, {nicheSize.x, 2.5f});
     bay.lamp({0, 1.8f, 0.3f}, rgb(0xffc8a0), 1.1f, 1.8f);
-    bay.lamp({0, 1.3f, -1.6f}, lamplight, 0.5f, 2.4f);
+    bay.lamp({0, 1.3f, -1.6f}, lamplight, 0.55f, 2.1f);
     for (float x : {-0.95f, 0.95f}) pottedPlant(bay, {x, 0, -0.2f}, glaze, 1.5f);
     return bay;
 }
@@ -164,14 +164,14 @@ Bay doorBay() {
 void addFloor(Node& set) {
     addPolishedFloor(set, floorSlabs(), 2.4f, [](float radius) {
         const float lit = glm::smoothstep(7.f, 2.f, radius), nearWall = glm::smoothstep(7.f, 9.5f, radius);
-        return withAlpha(glm::mix(glm::mix(rgb(0x382a22), rgb(0x6c4c30), nearWall), rgb(0x8c7460), lit), 0.7f);
+        return withAlpha(glm::mix(glm::mix(rgb(0x1c1614), rgb(0x4a3220), nearWall), rgb(0x5c5250), lit), 0.72f);
     });
     MeshBuilder inlay;
-    ring(inlay.color(rgb(0x14305c, 0.75f)), 2.95f, 3.35f);
-    for (float radius : {2.92f, 3.35f}) ring(inlay.color(rgb(0xf0c060, 0.85f)), radius, radius + 0.035f);
+    ring(inlay.color(rgb(0x102448, 0.7f)), 2.95f, 3.35f);
+    for (float radius : {2.92f, 3.35f}) ring(inlay.color(rgb(0xe0b058, 0.7f)), radius, radius + 0.035f);
     for (int point = 0; point < 48; ++point) {
         const auto turned = inlay.at(Vec3(0), {0, 7.5f * point, 0});
-        inlay.color(withAlpha(glaze, 0.85f)).quad({0, 0, 2.98f}, {-0.18f, 0, 3.15f}, {0, 0, 3.32f}, {0.18f, 0, 3.15f});
+        inlay.color(withAlpha(glaze, 0.6f)).quad({0, 0, 2.98f}, {-0.18f, 0, 3.15f}, {0, 0, 3.32f}, {0.18f, 0, 3.15f});
     }
     addInlay(set, inlay);
 }
@@ -181,7 +181,8 @@ void addFloor(Node& set) {
 void buildWorkshop(Node& set) {
     Atmosphere air = Atmosphere::studio();
     air.sunColor = rgb(0xffecd0);
-    air.sunStrength = 0.95f;
+    air.toSun = {0.2f, 0.9f, 0.35f};
+    air.sunStrength = 1.05f;
     air.skyLight = rgb(0xb0a49c);
     air.groundLight = rgb(0x8c7866);
     air.horizon = rgb(0x1c130e);
@@ -190,8 +191,8 @@ void buildWorkshop(Node& set) {
     addFloor(set);
 
     // The camera first looks toward place 10.
-    windowBay().raise(set, {10, 2, 6});
-    teaBay().raise(set, {11, 3});
+    windowBay().raise(set, {11, 2, 6});
+    teaBay().raise(set, {10, 3});
     toolBay().raise(set, {9, 1});
     tyreBay().raise(set, {8, 14});
     benchBay().raise(set, {12, 7, 0});

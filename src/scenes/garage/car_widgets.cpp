@@ -90,7 +90,7 @@ CarInfo_Input& carInfoPanel(MenuGame_M& hub, Node& menu) {
 }
 
 ScrollView& carStrip(Node& menu) {
-    ScrollView& strip = kit::dock(kit::scrollList(menu, "cars", Side::Left, 5), Side::Bottom, 62, {6, 0});
+    ScrollView& strip = kit::dock(kit::scrollList(menu, "cars", Side::Left, 5), Side::Bottom, 62);
     strip.rect().setPivot(anchor::center);
     strip.barColor = Color(0);
     return strip;
@@ -117,7 +117,7 @@ CarTile carTile(Node& node) {
 
 Sprite tileBackground(std::string_view top, std::string_view bottom) {
     return Sprite::fromSvg(fmt::format(
-        R"svg(<svg width="104" height="60"><linearGradient id="g" x2="0" y2="1"><stop stop-color="{}"/>
+        R"svg(<svg width="104" height="60"><linearGradient id="g" x2="0%" y2="100%"><stop stop-color="{}"/>
               <stop offset="1" stop-color="{}"/></linearGradient>
               <rect width="104" height="60" rx="10" fill="url(#g)" opacity="0.95"/></svg>)svg",
         top, bottom));

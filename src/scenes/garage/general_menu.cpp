@@ -37,10 +37,24 @@ void buildLeftSide(GarageLayout& garage, Node& menu) {
     navigator.DailyRiwardUI_Btn = hang(*entries.dailyReward, anchor::left, size);
 }
 
+/// Shows off a car that comes only with a bundle.
+Button& offerTile(Node& menu, std::span<const CarRecord> cars) {
+    Button& button = kit::cardButton(menu, "offer");
+    kit::paint(button, Color(1), palette.text);
+    button.node().get<Image>()->gradient = {rgb(0x7a3cb4), rgb(0x281a50)};
+    if (const auto car = std::ranges::find_if(cars, &CarRecord::Bundle_ShopItem); car != cars.end())
+        kit::stretch(kit::image(button, "picture", car->CarIcon), {4, 8, 56, 4});
+    kit::pin(kit::icon(button, "icon", icons::sale), anchor::topRight, {-18, -6}, Vec2(24)).setColor(palette.gold);
+    kit::pin(kit::label(button, "label", "پیشنهاد\nویژه"), anchor::bottomRight, {-4, 3}, {54, 44})
+        .setSize(13)
+        .setBold();
+    return button;
+}
+
 void buildRightSide(GarageLayout& garage, Node& menu) {
     AllMenuAnimation_M& navigator = garage.navigator;
     GarageEntries& entries = garage.entries;
-    entries.bundleOffer = tile(menu, "offer", icons::sale, palette.accent, "پیشنهاد ویژه");
+    entries.bundleOffer = offerTile(menu, garage.hub.ListOfAllCars);
     navigator.BundleOfferUI_Btn = hang(*entries.bundleOffer, anchor::topRight, {168, 76});
 
     entries.freeCoin = tile(menu, "freeCoin", icons::video, palette.gold, "سکه رایگان");

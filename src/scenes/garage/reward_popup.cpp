@@ -7,6 +7,20 @@ namespace {
 
 constexpr kit::Palette palette = kit::mainPalette;
 
+/// Keeps a list no wider than its items, so that a few of them stand in the middle.
+class Centred : public Widget {
+public:
+    explicit Centred(ScrollView& list) : list_(list) {}
+
+    void arrange() override {
+        const Vec2 room = rect().extent();
+        list_.rect().place(anchor::center, Vec2(0), {std::min(rectOf(list_.content()).extent().x, room.x), room.y});
+    }
+
+private:
+    ScrollView& list_;
+};
+
 void buildReward(Node& node) {
     kit::sized(node, {150, 140});
     auto& reward = node.add<RiwardItem_Input>();
@@ -29,9 +43,13 @@ void buildRewardPopup(GarageLayout& garage) {
     navigator.AllRiward_Bg_Black = kit::shade(root, "shade");
     Node& panel = kit::sized(kit::panel(root, "panel"), {724, 206});
     panel.get<Image>()->setAlpha(1);
+    panel.add<Image>(Sprite::outline(kit::panelRadius, 1.5f), withAlpha(palette.gold, 0.5f));
+    kit::sized(kit::image(panel, "glow", Sprite::shadow(60, 60), withAlpha(palette.accent, 0.22f)), {440, 80});
     navigator.AllRiwards_BG = panel.add<Group>();
 
-    ScrollView& list = kit::stretch(kit::scrollList(panel, "list", Side::Right, 10), {16, 24, 16, 28});
+    Node& shelf = kit::stretch(kit::area(panel, "shelf"), {16, 24, 16, 28});
+    ScrollView& list = kit::scrollList(shelf, "list", Side::Right, 10);
+    shelf.add<Centred>(list);
     garage.hub.AllRiwardedItems_Parrent = list.content();
     garage.hub.RiwardedItems_Prefab = {"reward", buildReward};
 

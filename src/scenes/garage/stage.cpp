@@ -13,7 +13,7 @@ constexpr Vec3 orbitCentre{0, 0.75f, 0};
 /// With the car in the room that the information panel and the strip leave.
 MainCamSetup besideThePanel(float tilt, float turn) {
     MainCamSetup setup = MainCamSetup::onOrbit(orbitCentre, tilt, turn, 6.9f, 36);
-    setup.shift = {-0.17f, 0};
+    setup.shift = {-0.2f, -0.02f};
     return setup;
 }
 
@@ -27,8 +27,8 @@ void buildCamera(GarageLayout& garage) {
     camera.dragArea = kit::area(garage.menuLayer, "orbit").add<DragArea>().node();
     camera.dragArea->setTag(camera.dragAreaTag);
 
-    camera.DefaultCamSetup = MainCamSetup::onOrbit(orbitCentre, 7, 217, 6.5f, 35);
-    camera.DefaultCamSetup.shift = {0, -0.06f};
+    camera.DefaultCamSetup = MainCamSetup::onOrbit(orbitCentre, 7, 220, 6.5f, 36);
+    camera.DefaultCamSetup.shift = {-0.04f, -0.02f};
     garage.hub.MyCarsCamera_Setup = besideThePanel(9, 145);
     garage.hub.CarsShopCamera_Setup = besideThePanel(7, 215);
     garage.hub.CameraCM_Script = camera;
