@@ -1,5 +1,6 @@
 #include "bench/benchmarks.h"
 
+#include "bench/frames.h"
 #include "bench/stopwatch.h"
 #include "foundation/keys.h"
 #include "foundation/wallet/enc_val.h"
@@ -14,6 +15,22 @@ double loadBoot(const play::PlayOptions& options) {
         game.start();
         game.settle();
     });
+}
+
+/// The general menu with a car on show, while the camera goes once round it.
+double garageRate(const play::PlayOptions& options) {
+    play::Playtest game(options);
+    prefs().set(keys::firstTutorial, Flag::Yes);
+    prefs().set(keys::ownedCopies("Homa"), 1);
+    prefs().set(keys::currentCar, "Homa0");
+    game.start();
+    game.settle();
+    game.runFor(1min);
+    drawFrame(game, options);
+    std::vector<FrameCost> frames;
+    for (const Seconds end = world().time() + 72s; world().time() < end; game.runFor(0.5s))
+        frames.push_back(drawFrame(game, options));
+    return framesASecond(frames);
 }
 
 double saveCommit(const play::PlayOptions& options) {
@@ -35,6 +52,7 @@ double saveCommit(const play::PlayOptions& options) {
 
 const std::vector<Benchmark>& benchmarks() {
     static const std::vector<Benchmark> all{
+        {"garage.fps_default", "fps", garageRate},
         {"load.boot", "s", loadBoot},
         {"save.commit", "ms", saveCommit},
     };

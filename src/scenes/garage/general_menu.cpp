@@ -22,6 +22,8 @@ void buildLeftSide(GarageLayout& garage, Node& menu) {
     AllMenuAnimation_M& navigator = garage.navigator;
     GarageEntries& entries = garage.entries;
     entries.profile = tile(menu, "profile", icons::profile, palette.selection, "راننده");
+    kit::icon(*entries.profile, "cars", icons::car, 16).setColor(palette.faintText);
+    garage.hub.ProfileMyCarsInUI_Txt = kit::note(*entries.profile, "carCount").setBold();
     navigator.ProfileUI_Btn = hang(*entries.profile, anchor::topLeft, {156, 44}, Vec2(52, 15));
     Node& plate = kit::card(menu, "carInfo");
     plate.get<Image>()->setColor(palette.panel);

@@ -12,8 +12,8 @@ constexpr Vec3 orbitCentre{0, 0.75f, 0};
 
 /// With the car in the room that the information panel and the strip leave.
 MainCamSetup besideThePanel(float tilt, float turn) {
-    MainCamSetup setup = MainCamSetup::onOrbit(orbitCentre, tilt, turn, 6.9f, 36);
-    setup.shift = {-0.2f, -0.02f};
+    MainCamSetup setup = MainCamSetup::onOrbit(orbitCentre, tilt, turn, 7.1f, 37);
+    setup.shift = {-0.17f, 0};
     return setup;
 }
 
@@ -27,7 +27,7 @@ void buildCamera(GarageLayout& garage) {
     camera.dragArea = kit::area(garage.menuLayer, "orbit").add<DragArea>().node();
     camera.dragArea->setTag(camera.dragAreaTag);
 
-    camera.DefaultCamSetup = MainCamSetup::onOrbit(orbitCentre, 7, 220, 6.5f, 36);
+    camera.DefaultCamSetup = MainCamSetup::onOrbit(orbitCentre, 7, 220, 6.5f, 37.5f);
     camera.DefaultCamSetup.shift = {-0.04f, -0.02f};
     garage.hub.MyCarsCamera_Setup = besideThePanel(9, 145);
     garage.hub.CarsShopCamera_Setup = besideThePanel(7, 215);
@@ -36,6 +36,14 @@ void buildCamera(GarageLayout& garage) {
     const MainCamSetup entrance = MainCamSetup::onOrbit(orbitCentre, 12, 235, 7.5f, 40);
     eye.setPose({entrance._Position, fromEuler(entrance._Rotation)});
     lens.fieldOfView = entrance._FieldOfView;
+}
+
+/// Over the set, and under the menus that slide in meanwhile.
+void buildBlackFlash(GarageLayout& garage) {
+    Node& flash = kit::image(garage.menuLayer, "flash", {}, rgb(0x000000)).node();
+    garage.navigator.BlackScreen_Menu = flash;
+    garage.navigator.BlackScreen_BgBlack = flash.add<Group>();
+    flash.hide();
 }
 
 }  // namespace
@@ -51,6 +59,7 @@ void buildStage(GarageLayout& garage) {
     hub.CarsParrent_Instance = garage.scene.addChild("stand");
     garage.scene.addChild("reflection").add<FloorReflection>(*hub.CarsParrent_Instance);
     buildCamera(garage);
+    buildBlackFlash(garage);
 }
 
 }  // namespace qv

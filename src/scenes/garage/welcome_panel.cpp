@@ -10,7 +10,8 @@ void buildWelcomePanel(GarageLayout& garage) {
     parts.shade.node().get<Image>()->setAlpha(0.2f);
     kit::sized(kit::image(panel, "picture", garage.hub.ListOfAllCars.back().CarIcon), {0, 100});
     kit::label(panel, "text",
-               "اینجا فقط یک ماشین کم دارد. با سکه‌های هدیه، اولین ماشینت را از "
+               "اینجا فقط یک ماشین کم دارد. با سکه‌های هدیه، اولین ماشینت را "
+               "از "
                "نمایشگاه "
                "بخر.");
     kit::buttonRow(panel,
