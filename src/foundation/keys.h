@@ -28,6 +28,26 @@ inline const PrefKey<std::string> playerName{"PlayerName"};
 /// An index into the list of avatars.
 inline const PrefKey<int> avatar{"CurrentProfile_Id"};
 
+// Settings. Read them through settings/settings.h, which says what the numbers mean.
+
+inline const PrefKey<int> showFps{"ShowFPS_Type"};
+inline const PrefKey<int> minimap{"Minimap_Type"};
+inline const PrefKey<int> traffic{"TrafficSystem_Type"};
+inline const PrefKey<int> trafficDensity{"TrafficDensityValue", 10};
+inline const PrefKey<int> steerMode{"CurrentSteer_Type"};
+inline const PrefKey<int> gasMode{"GasMode_Type"};
+inline const PrefKey<int> gearMode{"GearMode_Type"};
+inline const PrefKey<int> quality{"CurrentQuality_Type"};
+inline const PrefKey<int> fog{"Fog_Type"};
+inline const PrefKey<int> farDistance{"CameraDistanceValue", 400};
+inline const PrefKey<int> cameraShake{"CameraShake_Type"};
+inline const PrefKey<int> particles{"ParticleSystem_Type"};
+inline const PrefKey<float> musicVolume{"MusicAudioVolume", 1};
+inline const PrefKey<float> effectsVolume{"SFxAudioVolume", 1};
+inline const PrefKey<float> ambienceVolume{"BgSFXAudioVolume", 1};
+/// The name of the store in which the game is rated.
+inline const PrefKey<std::string> currentMarket{"CurrentMarket"};
+
 // The player's cars
 
 /// How many copies of that model are owned. They are numbered from 0.

@@ -5,14 +5,15 @@
 
 namespace qv {
 
-/// Call from onCreate. The first component becomes `T::instance` and outlives its scene; a later one destroys its node.
+/// Call from onCreate. The first component becomes the `instance` and outlives its scene; a later one destroys its
+/// node.
 template <class T>
-bool keepFirstInstance(T& component) {
-    if (T::instance && !T::instance->node().isDestroyed()) {
+bool keepFirstInstance(T& component, Ref<T>& instance = T::instance) {
+    if (instance && !instance->node().isDestroyed()) {
         component.node().destroy();
         return false;
     }
-    T::instance = component;
+    instance = component;
     component.node().keepAcrossLoads();
     return true;
 }

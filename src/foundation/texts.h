@@ -43,6 +43,29 @@ inline const Shaped slotLocked{"!ﺪﯿﻫﺩ ﺎﻘﺗﺭﺍ ﺎﻔﻄﻟ ، �
 inline const Shaped cardInstalled{" !ﺪﺷ ﺐﺼﻧ ﺖﯿﻘﻓﻮﻣ ﺎﺑ ﺕﺭﺎﮐ"};
 inline const Shaped upgradeBought{"!ﺪﺷ ﯼﺭﺍﺪﯾﺮﺧ ﺖﯿﻘﻓﻮﻣ ﺎﺑ ﺎﻘﺗﺭﺍ"};
 
+// Settings and gift codes
+
+/// Goes to the right of the version number.
+inline const Shaped gameVersion{" : ﯼﺯﺎﺑ ﻥﮊﺭﻭ"};
+inline const Shaped enterGiftCode{"!ﺪﯿﻨﮐ ﺩﺭﺍﻭ ﺍﺭ ﻪﯾﺪﻫ ﺪﮐ ﺎﻔﻄﻟ"};
+inline const Shaped giftCodeInvalid{"!ﺖﺳﺍ ﺮﺒﺘﻌﻣﺎﻧ ﻪﯾﺪﻫ ﺪﮐ"};
+inline const Shaped checkingGiftCode{". . . ﺪﺷﺎﺑ ﺮﻈﺘﻨﻣ ﺎﻔﻄﻟ ، ﻪﯾﺪﻫ ﺪﮐ ﯽﺳﺭﺮﺑ ﻝﺎﺣ ﺭﺩ"};
+inline const Shaped giftCodeUsed{"!ﺖﺳﺍ ﻩﺪﺷ ﻩﺩﺎﻔﺘﺳﺍ ﻪﯾﺪﻫ ﺪﮐ"};
+inline const Shaped giftCodeWrong{"!ﺖﺳﺍ ﻩﺎﺒﺘﺷﺍ ﻪﯾﺪﻫ ﺪﮐ"};
+
+// Sharing. These go to other programs, and so are in logical order.
+
+inline constexpr std::string_view shareSubject = "بازی زیبا و جذاب کوارو 3";
+// clang-format off
+/// Takes the game's pages in the two stores.
+inline constexpr std::string_view invitation =
+    " ⚡️• « بازی جذاب کوارو 3 » •⚡️ \n\n"
+    "🤩 • این عکس ماشین منه ، تو هم نصب کن تا با هم بازی کنیم \n"
+    "🔗 • لینک های دانلود 👇 \n\n"
+    "دانلود از بازار:\n{}\n"
+    "دانلود از مایکت:\n{}";
+// clang-format on
+
 // The dashboard
 
 inline const Shaped engineOn{"ﻦﺷﻭﺭ"};

@@ -31,6 +31,12 @@ Wave clickBack() {
     return blip(720, 360, 0.022);
 }
 
+/// The blades open and close.
+Wave shutter() {
+    Wave blades = burst(3200, 0.006, 16).add(clang(1700, 0.008, 17), 0.4);
+    return blades.add(burst(2000, 0.012, 18), 0.9, 0.08).add(thump(220, 0.015), 0.5, 0.08).room(0.2, 0.15);
+}
+
 Wave selectItem() {
     return tune(bell, {"D6", "G6"}, 0.04, 0.022).add(burst(4500, 0.002, 2), 0.25);
 }
@@ -110,6 +116,7 @@ Recipes interfaceSounds() {
         {"ButtonClick", click, -5},
         {"ButtonClickBack", clickBack, -5},
         {"SelectItemClick", selectItem, -5},
+        {"CameraShutter", shutter, -5},
         {"NotificationSound", notification},
         {"ItemPurchased", purchase, -1},
         {"FreeCoin_Collect", coins, -1},

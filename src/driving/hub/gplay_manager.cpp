@@ -6,6 +6,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/boot/scene_loading.h"
 #include "foundation/keys.h"
+#include "foundation/settings/settings.h"
 #include "foundation/toast/notification_m.h"
 #include "vehicle/fleet.h"
 
@@ -32,6 +33,7 @@ void GPlay_Manager::buildDrive() {
 
 void GPlay_Manager::GamePlayLoadData() {
     fleet().preset = HandlingPreset::Normal;
+    Set_GearType(settings::gearbox.index() == 0);
 }
 
 void GPlay_Manager::refuseDrive(std::string_view reason) {

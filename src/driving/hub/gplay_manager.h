@@ -4,34 +4,29 @@
 
 #include "engine/ui/text.h"
 #include "foundation/car/car_record.h"
+#include "foundation/settings/settings_hubs.h"
 #include "vehicle/dashboard/dashboard_hub.h"
 
 namespace qv {
 
-class ChaseCamera;
 class Dashboard;
 class DashboardInputs;
 class GPlayAnimation_Manager;
 class GPlayLevel_Manager;
-class Minimap;
 class Notification_M;
-class TouchControls;
 class Traffic;
 
 enum class PauseCommand { Open = 0, Close = 1 };
 
-class GPlay_Manager : public Component, public DashboardHub {
+class GPlay_Manager : public Component, public DashboardHub, public DrivingSettingsHub {
 public:
     // Links and the course of a drive: gplay_manager.cpp
 
     Ref<GPlayLevel_Manager> GLevel_Script;
     Ref<GPlayAnimation_Manager> GPlayAnim_Script;
     Ref<Notification_M> NotifM_Script;
-    Ref<ChaseCamera> _ChaseCamera;
-    Ref<Minimap> MiniMap_Script;
     Ref<Dashboard> _UIDashboard;
     Ref<DashboardInputs> _UIDashboardInput;
-    Ref<TouchControls> _MobileButton;
 
     /// The hub's own set-up, once the drive is built.
     void GamePlayLoadData();
@@ -63,13 +58,18 @@ public:
     bool CanCarEngineOn() override;
     bool isNetworkPlay() const override;
 
+    /// Nothing while the player has no car.
+    void Set_GearType(bool AutoMode) override;
+    /// The shift buttons show while a manual gearbox's lever is in drive.
+    void CheckGearType_Slider();
+
     // Traffic: traffic_switch.cpp
 
     Ref<Traffic> Traffic_Spawner;  ///< Only in the city.
 
     /// Traffic runs only in free drive.
-    void SetTraffic_Active(bool active);
-    void SetTraffic_Density(int Value);
+    void SetTraffic_Active(bool active) override;
+    void SetTraffic_Density(int Value) override;
 
     // The pause menu: pause_menu.cpp
 

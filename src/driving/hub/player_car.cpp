@@ -1,6 +1,9 @@
 // The hub's list of cars, and the one that the player drives.
+#include "driving/hub/gplay_animation_manager.h"
 #include "driving/hub/gplay_manager.h"
+#include "engine/ui/slider.h"
 #include "foundation/keys.h"
+#include "foundation/settings/settings.h"
 #include "foundation/texts.h"
 #include "vehicle/camera/chase_camera.h"
 #include "vehicle/dashboard/dashboard.h"
@@ -42,6 +45,19 @@ bool GPlay_Manager::CanCarEngineOn() {
     const bool hasFuel = PlayerCar->get<Vehicle>()->engine.fuelTank >= 1;
     if (!hasFuel) notify(texts::outOfFuel);
     return hasFuel;
+}
+
+void GPlay_Manager::Set_GearType(bool AutoMode) {
+    if (!fleet().activePlayerVehicle) return;
+    fleet().activePlayerVehicle->gearbox.automaticGear = AutoMode;
+    GPlayAnim_Script->Gear->node().setShown(!AutoMode);
+    CheckGearType_Slider();
+}
+
+void GPlay_Manager::CheckGearType_Slider() {
+    const bool shifts = settings::gearbox.index() == 1 && GPlayAnim_Script->GearSlider->value() == 0;
+    GPlayAnim_Script->GearUP->node().setShown(shifts);
+    GPlayAnim_Script->GearDown->node().setShown(shifts);
 }
 
 bool GPlay_Manager::isNetworkPlay() const {

@@ -18,6 +18,8 @@ public:
     /// 0..1; nothing on a machine without a battery.
     virtual std::optional<float> batteryLevel() = 0;
     virtual bool hasNetwork() = 0;
+    /// Nothing may be sent to another machine.
+    virtual bool keepsToLoopback() const { return false; }
     /// How far the device leans to the right, -1..1; nothing without a sensor.
     virtual std::optional<float> tilt() = 0;
     virtual void copyToClipboard(const std::string& text) = 0;

@@ -20,6 +20,7 @@ public:
     int memoryMegabytes() const override { return megabytes; }
     std::optional<float> batteryLevel() override { return battery; }
     bool hasNetwork() override { return online; }
+    bool keepsToLoopback() const override { return true; }
     std::optional<float> tilt() override { return lean; }
     void copyToClipboard(const std::string& text) override { clipboard = text; }
     std::filesystem::path cacheFolder() const override { return (cache_ ? *cache_ : cache_.emplace()).path(); }

@@ -15,7 +15,7 @@
 
 namespace qv {
 
-class Engine {
+class Engine : public Service<Engine> {
 public:
     /// Without a window the game runs unseen. Throws FatalError when the window cannot be had.
     explicit Engine(const std::optional<WindowOptions>& window = {}, AudioOutput sound = AudioOutput::None);

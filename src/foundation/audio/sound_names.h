@@ -21,6 +21,7 @@ inline constexpr auto buttonClickBack = "ButtonClickBack";
 inline constexpr auto selectItemClick = "SelectItemClick";
 inline constexpr auto itemPurchased = "ItemPurchased";
 inline constexpr auto freeCoinCollect = "FreeCoin_Collect";
+inline constexpr auto cameraShutter = "CameraShutter";
 inline constexpr auto startRace = "Start_Race";
 inline constexpr auto raceStartMix = "RaceStartMix";
 inline constexpr auto levelWin = "Level_Win";

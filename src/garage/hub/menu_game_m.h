@@ -7,6 +7,7 @@
 #include "foundation/camera/camera_controller.h"
 #include "foundation/car/car_record.h"
 #include "foundation/saved/encodings.h"
+#include "foundation/settings/settings_hubs.h"
 #include "foundation/timers/special_packs.h"
 
 namespace qv {
@@ -42,12 +43,7 @@ struct DifferType {
     Sprite DifferIcon;
 };
 
-struct RewardedItem_Input {
-    Text itemName;
-    Sprite itemIcon;
-};
-
-class MenuGame_M : public Component, public PackTimerHub {
+class MenuGame_M : public Component, public GarageSettingsHub, public PackTimerHub {
 public:
     Ref<AllMenuAnimation_M> AllMenuAnimM_Script;
     Ref<Camera_Controller> CameraCM_Script;
@@ -97,7 +93,9 @@ public:
     std::span<const CarRecord> ListOfAllCars;
     std::vector<CarsClass_Input> AllCarsClass;
     std::vector<DifferType> AllDifferTypes;
-    const CarRecord* FindCarDB_WithName(std::string_view _CarName) const { return findCar(ListOfAllCars, _CarName); }
+    const CarRecord* FindCarDB_WithName(std::string_view _CarName) const override {
+        return findCar(ListOfAllCars, _CarName);
+    }
     /// 0 when no car has that id.
     int FindCarID_WithName(std::string_view _CarName) const;
 
@@ -148,7 +146,7 @@ public:
     enum class RewardsCommand { Open = 0, Close = 1 };
     void Riwarderd_Items_Show(RewardsCommand _ID);
     /// Shows the player something received. The popup stays open, collecting items, until it is closed.
-    void AddRiwarderd_Items(RewardedItem_Input _rewardedItem);
+    void AddRiwarderd_Items(RewardedItem_Input _rewardedItem) override;
 
 private:
     void renewPacks();

@@ -5,6 +5,7 @@
 #include "foundation/boot/save_watcher.h"
 #include "scenes/boot/loading_screens.h"
 #include "scenes/kit/kit.h"
+#include "scenes/settings/settings_panel.h"
 #include "scenes/shared/adverts.h"
 #include "scenes/shared/canvas_order.h"
 
@@ -63,6 +64,7 @@ void buildSaveNotices(Node& scene) {
 
 SceneBuild buildBootScene(Node& scene) {
     buildAudioManager(scene);
+    buildSettingsPanel(scene);
     buildLoadingScreen(scene);
     buildAdvertProvider(scene);
     buildSaveNotices(scene);

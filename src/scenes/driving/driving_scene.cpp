@@ -4,6 +4,7 @@
 #include "scenes/cars/car_catalogue.h"
 #include "scenes/driving/driving_parts.h"
 #include "scenes/kit/placing.h"
+#include "scenes/settings/frame_counter.h"
 #include "scenes/shared/avatars.h"
 #include "scenes/shared/toast.h"
 #include "vehicle/camera/chase_camera.h"
@@ -37,11 +38,13 @@ DrivingScene buildHub(Node& root) {
     hub.GLevel_Script = level;
     hub.GPlayAnim_Script = panels;
     hub.NotifM_Script = buildToasts(root);
+    hub.FPS_Script = buildFrameCounter(canvas, anchor::bottomLeft, {8, 0});
     hub._ChaseCamera = camera;
     hub.MiniMap_Script = controls.minimap;
     hub._UIDashboard = controls.dashboard;
     hub._UIDashboardInput = controls.inputs;
     hub._MobileButton = controls.touch;
+    controls.gearLever.changed.connect(hub, [&hub] { hub.CheckGearType_Slider(); });
     hub.AllCars_Prefab = carCatalogue();
     hub.ListOF_ProfileAvatars = profileAvatars();
     return {root, canvas, hub, level, panels, controls};

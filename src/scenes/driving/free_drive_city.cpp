@@ -39,7 +39,6 @@ SceneBuild buildFreeDriveCity(DrivingScene& scene) {
     for (const FuelStop& stop : city.fuelStops) markFuelStation(*stop.sign);
 
     scene.hub.Traffic_Spawner = scene.root.addChild("traffic").add<Traffic>(city.lanes, trafficModels(), rng().bits());
-    scene.hub.SetTraffic_Active(true);
 }
 
 }  // namespace qv

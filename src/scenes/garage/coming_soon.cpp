@@ -9,7 +9,7 @@ void bindComingSoon(GarageLayout& garage) {
     const GarageEntries& e = garage.entries;
     for (const Ref<Button>& entry :
          {e.start, e.carShop, e.myCars, e.customize, e.accessories, e.shop, e.profile, e.challenges, e.achievements,
-          e.dailyReward, e.wheelSpin, e.freeCoin, e.bundleOffer, e.settings, e.giftCode, e.addCoins, e.addTires})
+          e.dailyReward, e.wheelSpin, e.freeCoin, e.bundleOffer, e.addCoins, e.addTires})
         answer(entry->clicked);
     for (const Ref<Button>& entry : e.sorting) answer(entry->clicked);
     answer(garage.hub.customizeRequested);

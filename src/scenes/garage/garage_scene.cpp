@@ -1,7 +1,9 @@
 #include "scenes/garage/garage_scene.h"
 
+#include "foundation/online/store_rating.h"
 #include "scenes/garage/car_widgets.h"
 #include "scenes/garage/hub_screens.h"
+#include "scenes/settings/frame_counter.h"
 #include "scenes/shared/toast.h"
 
 namespace qv {
@@ -16,6 +18,8 @@ SceneBuild buildGarageScene(Node& scene) {
                         .popupLayer = kit::area(canvas, "popups")};
     garage.hub.AllMenuAnimM_Script = garage.navigator;
     garage.hub.NotifM_Script = buildToasts(scene);
+    garage.hub.FPS_Script = buildFrameCounter(garage.barLayer, anchor::topRight, {-14, 3});
+    scene.add<MultiMarket_Manager>();
     loadCarLists(garage.hub);
     co_yield 0.2f;
 

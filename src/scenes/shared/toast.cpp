@@ -19,10 +19,14 @@ void buildToast(Node& toast) {
 
 }  // namespace
 
+Template toastTemplate() {
+    return {"toast", buildToast};
+}
+
 Notification_M& buildToasts(Node& scene) {
     Node& canvas = kit::canvas(scene, "toasts", canvasOrder::toast);
     auto& toasts = canvas.add<Notification_M>();
-    toasts.Notification_Prefab = {"toast", buildToast};
+    toasts.Notification_Prefab = toastTemplate();
     toasts.AllNotification_Parrent = canvas;
     return toasts;
 }

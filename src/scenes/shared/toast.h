@@ -5,6 +5,7 @@
 
 namespace qv {
 
+Template toastTemplate();
 /// Gives a scene its toasts, on a canvas of their own.
 Notification_M& buildToasts(Node& scene);
 

@@ -48,7 +48,7 @@ void expectSeamless(const Wave& loop) {
 
 TEST(SoundBank, EverySoundIsItsOwnAndIsFoundByItsExactName) {
     const std::pair<SoundGroup, std::size_t> groups[] = {
-        {SoundGroup::Music, 3}, {SoundGroup::Ambience, 2}, {SoundGroup::Effect, 25}, {SoundGroup::Car, 29}};
+        {SoundGroup::Music, 3}, {SoundGroup::Ambience, 2}, {SoundGroup::Effect, 26}, {SoundGroup::Car, 29}};
     std::set<std::vector<std::int16_t>> heard;
     for (const auto& [group, count] : groups) {
         EXPECT_EQ(soundNames(group).size(), count);
