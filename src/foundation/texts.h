@@ -87,4 +87,12 @@ inline const Shaped timeToUnlimitedTiresEnd{"/  دوﺪﺤﻣﺎﻧ ﺮﯾﺎﺗ
 inline const Shaped dayCount{"زور {0}"};
 inline const Shaped inactive{"لﺎﻌﻓ ﺮﯿﻏ"};
 
+// Level selection
+
+inline const Shaped driftComingSoon{". . .  ﯼﺩﻭﺰﺑ ، ﺖﻔﯾﺭﺩ ﺕﺎﻘﺑﺎﺴﻣ"};
+inline const Shaped offRoadComingSoon{". . .  ﯼﺩﻭﺰﺑ ، ﻦﻔﺧ ﺩﻭﺮﻓﺁ ﻞﺣﺍﺮﻣ"};
+inline const Shaped missionsComingSoon{". . .  ﯼﺩﻭﺰﺑ ، ﺎﻫ ﺖﯾرﻮﻣﺎﻣ ﺶﺨﺑ"};
+inline const Shaped levelCoinsReceived{"!ﺪﺷ ﺖﻓﺎﯾﺭﺩ ﺮﻈﻧ ﺩﺭﻮﻣ ﻪﻠﺣﺮﻣ ﻪﮑﺳ"};
+inline const Shaped itemAlreadyReceived{"!ﺖﺳﺍ ﻩﺪﺷ ﺖﻓﺎﯾﺭﺩ ، ﺮﻈﻧ ﺩﺭﻮﻣ ﻢﺘﯾﺁ"};
+
 }  // namespace qv::texts

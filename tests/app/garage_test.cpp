@@ -7,6 +7,7 @@
 #include "garage/hub/menu_game_m.h"
 #include "play/playtest.h"
 #include "play/targets.h"
+#include "support/owned_car.h"
 
 namespace qv::test {
 namespace {
@@ -16,9 +17,7 @@ using play::findTarget;
 /// The garage of a player who owns one car.
 struct Garage {
     explicit Garage(float coins = 1e5f, int slots = 5) {
-        prefs().set(keys::firstTutorial, Flag::Yes);
-        prefs().set(keys::ownedCopies("Gonjeshk"), 1);
-        prefs().set(keys::currentCar, "Gonjeshk0");
+        ownCar("Gonjeshk");
         prefs().set(keys::coins, coins);
         prefs().set(keys::freeSlots, slots);
         game.start();

@@ -32,6 +32,13 @@ struct RaceOrder {
 
 namespace {
 
+/// Drivers grow better with their cars, so that a newcomer can beat the first ones. docs/balance.md has the outcome.
+float opponentSkill(const RaceOrder& order) {
+    constexpr float least = 0.05f, perClass = 0.09f, perUpgradePercent = 0.004f, ofBoss = 0.1f;
+    return least + perClass * static_cast<int>(order.carClass) + perUpgradePercent * order.upgradePercent +
+           (order.boss ? ofBoss : 0);
+}
+
 StoryLevelId handedOverStoryLevel() {
     const int chapter = prefs().get(keys::storyChapter);
     return {chapter, prefs().get(keys::storyLevel(chapter))};
@@ -137,7 +144,7 @@ void GPlayLevel_Manager::addPlayer(const Pose& slot, const RaceOrder& order) {
 void GPlayLevel_Manager::addOpponent(const Pose& slot, const RaceOrder& order) {
     Node& node = world().scene().spawn(rng().pick(ListOf_CarsAllowedClass)->prefab, slot);
     node.setTag("AI");
-    node.add<OpponentDriver>(_CurrentRaceSetup->WaypointsContainer);
+    node.add<OpponentDriver>(_CurrentRaceSetup->WaypointsContainer, opponentSkill(order));
     node.spawn(RacerAIMiniMap_Prefab);
     GRaceCar_Setup& racer = enter(node, order);
     racer.MainCamera = GPlay_Script->_ChaseCamera->node();

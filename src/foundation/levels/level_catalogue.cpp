@@ -48,7 +48,7 @@ LevelRace_Input readRace(const Data& race, bool isBoss) {
     return {.RaceName = race["name"].text(),
             .RaceLaps = race["laps"].integer(1, mostLaps),
             .RaceAICount = isBoss ? 1 : race["opponents"].integer(1, mostOpponents),
-            .LevelDifficulty = race["difficulty"].integer(0, 10),
+            .LevelDifficulty = race["difficulty"].integer(0, mostDifficulty),
             .RaceClass = carClass(race["class"]),
             .RaceRiwardType = riward.RiwardType,
             .RaceRiwardValue = riward.RiwardValue};
@@ -94,7 +94,7 @@ CustomRace_Input readRacingLevel(const Data& level) {
             .RaceLaps = level["laps"].integer(1, mostLaps),
             .RaceAICount = level["opponents"].integer(1, mostOpponents),
             .RaceClass = carClass(level["class"]),
-            .RaceDifficulty = level["difficulty"].integer(0, 10),
+            .RaceDifficulty = level["difficulty"].integer(0, mostDifficulty),
             .RaceTireUse = level["tires"].integer(1, mostTires, 1),
             .RaceRiwardValue = level["coins"].integer(1, mostCoins)};
 }
@@ -135,10 +135,14 @@ LevelCatalogue LevelCatalogue::read(const Data& story, const Data& racing, const
     return all;
 }
 
+const ChapterLevel_Input* findStoryLevel(const std::vector<StoryChapters_Input>& chapters, StoryLevelId id) {
+    if (id.chapter < 0 || id.chapter >= std::ssize(chapters)) return nullptr;
+    const auto& levels = chapters[id.chapter].ListOf_ChapterLevels;
+    return id.level >= 0 && id.level < std::ssize(levels) ? &levels[id.level] : nullptr;
+}
+
 const ChapterLevel_Input* LevelCatalogue::storyLevel(int chapter, int level) const {
-    if (chapter < 0 || chapter >= std::ssize(chapters)) return nullptr;
-    const auto& levels = chapters[chapter].ListOf_ChapterLevels;
-    return level >= 0 && level < std::ssize(levels) ? &levels[level] : nullptr;
+    return findStoryLevel(chapters, {chapter, level});
 }
 
 const CustomRace_Input* LevelCatalogue::racingLevel(std::string_view RaceID) const {

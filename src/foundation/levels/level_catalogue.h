@@ -9,11 +9,14 @@ namespace qv {
 
 class Data;
 
+/// A race's difficulty is the upgrade that every opponent has on every stat, in steps of ten percent.
+constexpr int mostDifficulty = 10, percentPerDifficulty = 10;
+
 struct LevelRace_Input {
     std::string RaceName;
     int RaceLaps = 1;
     int RaceAICount = 1;
-    int LevelDifficulty = 0;  ///< 0..10: tenths of a full upgrade, which every opponent has on every stat.
+    int LevelDifficulty = 0;
     CarsClassType RaceClass{};
     SLevelRiwardType RaceRiwardType = SLevelRiwardType::Coin;
     std::string RaceRiwardValue;
@@ -25,7 +28,8 @@ struct ChapterLevel_Input {
     std::string LevelID;
     std::string LevelName;
     std::string LevelDescription;
-    std::string circuit;  ///< An id of data/circuits/list.toml.
+    std::string circuit;     ///< An id of data/circuits/list.toml.
+    Sprite LevelMap_Icon{};  ///< The circuit's outline, drawn by the screen that shows it.
     int LevelTireUse = 1;
     bool IsBoss = false;
     std::vector<LevelRace_Input> ListOf_LevelRaces;
@@ -50,11 +54,12 @@ struct StoryChapters_Input {
 struct CustomRace_Input {
     std::string RaceID;
     std::string RaceName;
-    std::string circuit;  ///< An id of data/circuits/list.toml.
+    std::string circuit;    ///< An id of data/circuits/list.toml.
+    Sprite RaceMap_Icon{};  ///< As a story level's.
     int RaceLaps = 1;
     int RaceAICount = 1;
     CarsClassType RaceClass{};
-    int RaceDifficulty = 0;  ///< As a story race's.
+    int RaceDifficulty = 0;
     int RaceTireUse = 1;
     int RaceRiwardValue = 0;  ///< Coins, before the ladder's bonus.
 };
@@ -73,8 +78,8 @@ struct ParkingRewardTier {
 };
 
 struct ParkingLevel_Input {
-    std::string StageName;  ///< The id of the level, and of its layout.
-    int Collisions = 0;     ///< How many are allowed.
+    std::string StageName;
+    int Collisions = 0;  ///< How many are allowed.
     ParkingRewardTier Gold, Silver, Bronze;
 };
 
@@ -82,7 +87,7 @@ struct LevelCatalogue {
     std::vector<StoryChapters_Input> chapters;
     std::vector<CustomRace_Input> racingLevels;
     std::vector<RaceRiwards_Input> ladder;
-    std::vector<ParkingLevel_Input> parkingLevels;
+    std::vector<ParkingLevel_Input> parkingLevels;  ///< In the order of the layouts of data/parking/.
     int parkingTireUse = 1;
 
     /// Throws FatalError.
@@ -94,6 +99,9 @@ struct LevelCatalogue {
     const CustomRace_Input* racingLevel(std::string_view RaceID) const;
     const ParkingLevel_Input* parkingLevel(std::string_view StageName) const;
 };
+
+/// Null when the chapters have no such level.
+const ChapterLevel_Input* findStoryLevel(const std::vector<StoryChapters_Input>& chapters, StoryLevelId id);
 
 /// The files are read once. Throws FatalError.
 const LevelCatalogue& levelCatalogue();

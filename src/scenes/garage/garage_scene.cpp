@@ -3,6 +3,7 @@
 #include "foundation/online/store_rating.h"
 #include "scenes/garage/car_widgets.h"
 #include "scenes/garage/hub_screens.h"
+#include "scenes/garage/levels/level_screens.h"
 #include "scenes/settings/frame_counter.h"
 #include "scenes/shared/toast.h"
 
@@ -32,6 +33,7 @@ SceneBuild buildGarageScene(Node& scene) {
     buildMyCarsMenu(garage);
     buildCarShopMenu(garage);
     buildSlotPopup(garage);
+    buildLevelSelection(garage);
     buildWelcomePanel(garage);
     co_yield 0.7f;
 
