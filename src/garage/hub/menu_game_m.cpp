@@ -7,6 +7,7 @@
 #include "foundation/timers/tire_timer_manager.h"
 #include "foundation/toast/notification_m.h"
 #include "foundation/wallet/enc_val.h"
+#include "garage/shop/menu_shop_m.h"
 #include "vehicle/vehicle.h"
 
 namespace qv {
@@ -53,6 +54,10 @@ CarDB_Input& MenuGame_M::showCar(const CarRecord& model) {
     CurrentCar->node().setName("shownCar");
     CurrentCar->_carController->body().freeze({.z = true});
     return *CurrentCar;
+}
+
+const std::vector<SpecialsType>* MenuGame_M::shopSpecials() const {
+    return ShopM_Script ? &ShopM_Script->ListOf_AllSpecials : nullptr;
 }
 
 void MenuGame_M::refuse(const Text& reason) const {

@@ -17,12 +17,14 @@ class CarDB_Input;
 class CarInfo_Input;
 class CarShop_Btn_Input;
 class CarShopColors_Input;
+class CooldownManager;
 class MenuLavazemi_M;
 class MenuLevels_M;
 class MenuShop_M;
 class MultiUnlimitedTimerManager;
 class MyCars_Btn_Input;
 class Notification_M;
+class RewardedAds_Manager;
 class TireTimer_Manager;
 
 enum class SlotMode;
@@ -52,12 +54,14 @@ public:
     Ref<MultiUnlimitedTimerManager> MUnlimitTM_Script;
     Ref<MenuLevels_M> LevelsM_Script;
     Ref<MenuShop_M> ShopM_Script;
+    Ref<CooldownManager> CooldownM_Script;
+    Ref<RewardedAds_Manager> RewardedAdsM_Script;
     Ref<MenuLavazemi_M> LavazemiM_Script;
 
     Ref<Node> CarsParrent_Instance;
     Ref<Node> MainGarage, CarsShopGarage;  ///< The two sets; one shows at a time.
     Ref<Label> EncVal_Txt, EncVal_CollectTxt;
-    std::vector<SpecialsType> specials;  ///< The fuel and repair packs.
+    Ref<Node> EncVal_CollectIcon;
 
     // The steps of the start that other managers join.
     Signal<> walletReady;  ///< The first coins have been granted; no car is on show yet.
@@ -85,7 +89,7 @@ public:
     template <class T>
     static void ClearList(std::vector<Ref<T>>& _List);
 
-    const std::vector<SpecialsType>* shopSpecials() const override { return &specials; }
+    const std::vector<SpecialsType>* shopSpecials() const override;
     void onStart() override;
 
     // The catalogue, and the car on show

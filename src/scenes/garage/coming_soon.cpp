@@ -7,15 +7,12 @@ void bindComingSoon(GarageLayout& garage) {
         if (signal.empty()) signal.connect([&hub](const auto&...) { hub.refuse("به‌زودی!"); });
     };
     const GarageEntries& e = garage.entries;
-    for (const Ref<Button>& entry :
-         {e.start, e.carShop, e.myCars, e.customize, e.accessories, e.shop, e.profile, e.challenges, e.achievements,
-          e.dailyReward, e.wheelSpin, e.freeCoin, e.bundleOffer, e.addCoins, e.addTires})
+    for (const Ref<Button>& entry : {e.start, e.carShop, e.myCars, e.customize, e.accessories, e.profile, e.challenges,
+                                     e.achievements, e.dailyReward, e.wheelSpin, e.addTires})
         answer(entry->clicked);
     for (const Ref<Button>& entry : e.sorting) answer(entry->clicked);
     answer(garage.hub.customizeRequested);
     answer(garage.hub.accessoriesRequested);
-    answer(garage.hub.bundleRequested);
-    answer(garage.hub.advertRequested);
 }
 
 }  // namespace qv

@@ -3,6 +3,8 @@
 // its entry on the general menu. garage_scene.cpp calls it.
 #pragma once
 
+#include <map>
+
 #include "garage/hub/all_menu_animation_m.h"
 #include "garage/hub/menu_game_m.h"
 #include "scenes/kit/kit.h"
@@ -36,7 +38,8 @@ struct GarageLayout {
     Node &menuLayer, &barLayer, &popupLayer;
 
     GarageEntries entries;
-    Ref<Node> topBar;  ///< A row, from the right.
+    Ref<Node> topBar;                              ///< A row, from the right.
+    std::map<std::string, Ref<Label>> packStatus;  ///< The top bar's label for each fuel and repair pack.
 
     /// A menu's container, hidden until the navigator opens it.
     Node& addMenu(std::string name, float inset = menuInset) const {

@@ -4,6 +4,7 @@
 #include "scenes/garage/car_widgets.h"
 #include "scenes/garage/hub_screens.h"
 #include "scenes/garage/levels/level_screens.h"
+#include "scenes/garage/shop/shop_screen.h"
 #include "scenes/settings/frame_counter.h"
 #include "scenes/shared/toast.h"
 
@@ -36,6 +37,8 @@ SceneBuild buildGarageScene(Node& scene) {
     buildLevelSelection(garage);
     buildWelcomePanel(garage);
     co_yield 0.7f;
+
+    buildShop(garage);
 
     bindComingSoon(garage);
 }

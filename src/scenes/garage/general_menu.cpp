@@ -61,6 +61,8 @@ void buildRightSide(GarageLayout& garage, Node& menu) {
 
     entries.freeCoin = tile(menu, "freeCoin", icons::video, palette.gold, "سکه رایگان");
     garage.hub.EncVal_CollectTxt = kit::label(*entries.freeCoin, "amount").setSize(13).setBold().setColor(palette.gold);
+    garage.hub.EncVal_CollectIcon =
+        kit::sized(kit::image(*entries.freeCoin, "coin", kit::coinSprite()), Vec2(15)).node();
     navigator.FreeCoinUI_Btn = hang(*entries.freeCoin, anchor::topRight, {170, 42});
 
     entries.wheelSpin = tile(menu, "wheel", icons::wheelOfLuck, rgb(0xc99bff), "گردونه شانس");

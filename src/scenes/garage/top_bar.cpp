@@ -75,23 +75,15 @@ public:
     }
 };
 
-struct Pack {
-    const char* id;
-    int days;
-};
-
-void buildPackStatus(GarageLayout& garage, Node& bar, std::string name, Icon icon, std::initializer_list<Pack> packs) {
+void buildPackStatus(GarageLayout& garage, Node& bar, std::string name, Icon icon,
+                     std::initializer_list<const char*> packs) {
     Node& node = chip(kit::card(bar, std::move(name)));
     kit::icon(node, "icon", icon, 18).setColor(palette.faintText);
     auto& status = node.add<PackStatus>();
-    for (const Pack& pack : packs) {
-        Label& state = kit::sized(kit::note(node, pack.id, texts::inactive), {46, barHeight - 2}).setSize(11);
-        status.labels.push_back(state);
-        // The pack's timer needs a button to write to, also while no shop shows one.
-        Node& button = kit::area(node, "button");
-        button.add<SpecialBtn_Input>().Timer_Txt = kit::note(button, "timer");
-        button.hide();
-        garage.hub.specials.push_back({pack.id, pack.days, state, button});
+    for (const char* pack : packs) {
+        Label& state = kit::note(node, pack, texts::inactive);
+        status.labels.push_back(kit::sized(state, {46, barHeight - 2}).setSize(11));
+        garage.packStatus[pack] = state;
     }
 }
 
@@ -110,8 +102,8 @@ void buildTopBar(GarageLayout& garage) {
     garage.entries.giftCode = shortcut("gift", icons::gift, settingsTab::giftCode);
     buildCoins(garage, bar);
     buildTires(garage, bar);
-    buildPackStatus(garage, bar, "fuelPack", icons::fuel, {{packs::shortFuel, 3}, {packs::longFuel, 20}});
-    buildPackStatus(garage, bar, "repairPack", icons::repair, {{packs::shortRepair, 3}, {packs::longRepair, 20}});
+    buildPackStatus(garage, bar, "fuelPack", icons::fuel, {packs::shortFuel, packs::longFuel});
+    buildPackStatus(garage, bar, "repairPack", icons::repair, {packs::shortRepair, packs::longRepair});
     garage.hub.MUnlimitTM_Script = garage.scene.add<MultiUnlimitedTimerManager>();
     garage.hub.MUnlimitTM_Script->MGM_Script = garage.hub;
     buildBackButton(garage);

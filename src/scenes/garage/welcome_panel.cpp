@@ -9,11 +9,12 @@ void buildWelcomePanel(GarageLayout& garage) {
     const kit::DialogParts parts = kit::partsOfDialog(panel);
     parts.shade.node().get<Image>()->setAlpha(0.2f);
     kit::sized(kit::image(panel, "picture", garage.hub.ListOfAllCars.back().CarIcon), {0, 100});
-    kit::label(panel, "text",
-               "اینجا فقط یک ماشین کم دارد. با سکه‌های هدیه، اولین ماشینت را "
-               "از "
-               "نمایشگاه "
-               "بخر.");
+    kit::label(
+        panel, "text",
+        "اینجا فقط یک ماشین کم دارد. با سکه‌های هدیه، اولین ماشینت را "
+        "از "
+        "نمایشگاه "
+        "بخر.");
     kit::buttonRow(panel,
                    {{"go", icons::carKey, "برویم نمایشگاه", [&] { tutorial.OnShopBtn_Action(); }, kit::Primary}});
 
