@@ -1,5 +1,6 @@
 #include "bench/benchmarks.h"
 
+#include "bench/drives.h"
 #include "bench/frames.h"
 #include "bench/stopwatch.h"
 #include "foundation/keys.h"
@@ -50,12 +51,13 @@ double saveCommit(const play::PlayOptions& options) {
 
 }  // namespace
 
-const std::vector<Benchmark>& benchmarks() {
-    static const std::vector<Benchmark> all{
+std::vector<Benchmark> benchmarks() {
+    std::vector<Benchmark> all{
         {"garage.fps_default", "fps", garageRate},
         {"load.boot", "s", loadBoot},
         {"save.commit", "ms", saveCommit},
     };
+    std::ranges::copy(driveBenchmarks(), std::back_inserter(all));
     return all;
 }
 

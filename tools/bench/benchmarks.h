@@ -1,4 +1,4 @@
-// The measurements of quvaro-bench. Each runs the real game on a profile of its own.
+// The measurements of quvaro-bench. Each runs the real game in a process and on a profile of its own.
 #pragma once
 
 #include <chrono>
@@ -15,6 +15,6 @@ struct Benchmark {
     std::function<double(const play::PlayOptions&)> measure;
 };
 
-const std::vector<Benchmark>& benchmarks();
+std::vector<Benchmark> benchmarks();
 
 }  // namespace qv::bench

@@ -1,6 +1,23 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 
 #include "bench/benchmarks.h"
+
+namespace {
+
+/// Whether this is a new process, which is to do one measurement and end. The parent returns once that has happened. So
+/// no figure gains from the caches of those before it, or pays for their memory.
+bool inOwnProcess(std::string_view name) {
+    const pid_t child = fork();
+    if (child == 0) return true;
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) < 0 || status != 0) throw qv::FatalError("{} was not measured.", name);
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace qv;
@@ -13,8 +30,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("NAME", names, "What to measure; everything, unless given");
 
     return runProgram(commandLine, argc, argv, [&] {
-        setPrintedLogLevel(LogLevel::Warning);
-        const std::vector<Benchmark>& all = bench::benchmarks();
+        setPrintedLogLevel(LogLevel::Error);
+        const std::vector<Benchmark> all = bench::benchmarks();
         std::vector<Benchmark> chosen;
         for (const std::string& name : names) {
             const auto match = std::ranges::find(all, name, &Benchmark::name);
@@ -22,8 +39,9 @@ int main(int argc, char** argv) {
             chosen.push_back(*match);
         }
         for (const Benchmark& benchmark : names.empty() ? all : chosen) {
+            if (!inOwnProcess(benchmark.name)) continue;
             fmt::print("{} {:.3f} {}\n", benchmark.name, benchmark.measure(options), benchmark.unit);
-            std::fflush(stdout);
+            break;
         }
         return 0;
     });

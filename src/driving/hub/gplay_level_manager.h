@@ -137,11 +137,12 @@ private:
     const char* gridProblem(const RaceOrder& order) const;
     GRaceCar_Setup& enter(Node& car, const RaceOrder& order);
     void addPlayer(const Pose& slot, const RaceOrder& order);
-    void addOpponent(const Pose& slot, const RaceOrder& order);
+    GRaceCar_Setup& addOpponent(const Pose& slot, const RaceOrder& order);
     const Material& takeUnusedPaint();
     void RaceSetupAndStart();
 
     void runRaceClock();
+    void hideRaceSigns();
     void showRaceResults();
 };
 

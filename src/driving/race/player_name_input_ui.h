@@ -6,14 +6,14 @@
 
 namespace qv {
 
-/// On a canvas of its own, below the car.
+/// Below the car, on a Canvas of its own that has a Group.
 class PlayerName_InputUi : public Component {
 public:
     Ref<Rect> PlayerNameUI;
     Ref<Image> PayerProfile;
     Ref<Label> PlayerPosition_Txt, PlayerName_Txt;
 
-    /// A tag always faces the screen. This makes a far one smaller, and puts it behind the nearer ones.
+    /// A tag always faces the screen. This makes a far one smaller and fainter, and puts it behind the nearer ones.
     void showTo(const Node& camera);
 };
 

@@ -3,6 +3,7 @@
 #include "driving/hub/gplay_level_manager.h"
 #include "driving/hub/gplay_manager.h"
 #include "driving/race/grace_car_setup.h"
+#include "driving/race/player_name_input_ui.h"
 #include "driving/race/race_track.h"
 #include "driving/race/racing_ui_manager.h"
 #include "driving/race/ranking_rows.h"
@@ -86,9 +87,19 @@ void GPlayLevel_Manager::Racing_RaceFinished() {
     EncVal::AdVal(prefs().get(keys::racingCoins));
 }
 
+void GPlayLevel_Manager::hideRaceSigns() {
+    for (const auto& checkpoint : ListOf_AllCheckpoints) {
+        checkpoint->IsCheckpointEnabled = false;
+        checkpoint->CheckpointItems_Check();
+    }
+    for (const auto& racer : ListOf_AllRacerCars)
+        if (racer->RacePlayerName) racer->RacePlayerName->node().hide();
+}
+
 void GPlayLevel_Manager::showRaceResults() {
     const bool won = CheckIfPlayerWon();
     GPlay_Script->endDrive();
+    hideRaceSigns();
     GPlay_Script->GPlayAnim_Script->RacingStateMenu_Close();
     RacingUIM_Script->RacingFinalUI_Active(won, _RaceTimer, ListOf_AllRacerCars, *_CurrentRaceSetup);
     playSfx(won ? sfx::levelWin : sfx::levelLose);

@@ -114,7 +114,7 @@ void GPlayLevel_Manager::setUpRace(GPlay_RaceSetup& layout, const RaceOrder& ord
     const int cars = order.opponents + 1, playerSlot = rng().below(cars);
     addPlayer(layout.StartPositions[playerSlot], order);
     for (int slot = 0; slot < cars; ++slot)
-        if (slot != playerSlot) addOpponent(layout.StartPositions[slot], order);
+        if (slot != playerSlot) addOpponent(layout.StartPositions[slot], order).currentPosition = slot;
     RaceSetupAndStart();
 }
 
@@ -141,7 +141,7 @@ void GPlayLevel_Manager::addPlayer(const Pose& slot, const RaceOrder& order) {
     racer.RacerAvatar = GPlay_Script->playerAvatar();
 }
 
-void GPlayLevel_Manager::addOpponent(const Pose& slot, const RaceOrder& order) {
+GRaceCar_Setup& GPlayLevel_Manager::addOpponent(const Pose& slot, const RaceOrder& order) {
     Node& node = world().scene().spawn(rng().pick(ListOf_CarsAllowedClass)->prefab, slot);
     node.setTag("AI");
     node.add<OpponentDriver>(_CurrentRaceSetup->WaypointsContainer, opponentSkill(order));
@@ -165,6 +165,7 @@ void GPlayLevel_Manager::addOpponent(const Pose& slot, const RaceOrder& order) {
     car.Driver_D->show();
     car.driverClothes->color = Color{rng().unit(), rng().unit(), rng().unit(), 1};
     car.LoadAllUpgrades_WithDarsad(static_cast<float>(std::clamp(order.upgradePercent, 0, 100)));
+    return racer;
 }
 
 const Material& GPlayLevel_Manager::takeUnusedPaint() {

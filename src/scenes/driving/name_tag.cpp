@@ -8,13 +8,14 @@
 namespace qv {
 namespace {
 
-constexpr float heightOverRoad = 2.05f, reach = 70;  ///< Metres.
+constexpr float heightOverRoad = 2.05f;  ///< Metres.
 
 void buildNameTag(Node& node) {
     const kit::Palette& palette = kit::paletteOf(node);
     node.add<Canvas>(-1);
+    node.add<Group>();
     Node& plate = kit::sized(kit::row(node, "plate", {.spacing = 4, .padding = {2, 0}, .hugs = true}), {0, 22});
-    plate.add<Follower>(node, Vec3(0, heightOverRoad, 0)).reach = reach;
+    plate.add<Follower>(node, Vec3(0, heightOverRoad, 0));
     plate.add<Image>(Sprite::circle(), withAlpha(palette.panel, 0.78f));
 
     auto& tag = node.add<PlayerName_InputUi>();

@@ -16,12 +16,9 @@ void buildCarSensor(Node& sensor) {
     sensor.add<Trigger>(Shape::box(carSensorSize, {0, carSensorSize.y / 2, 0}));
 
     MeshBuilder shape;
-    {
-        const auto lyingFlat = shape.at(Vec3(0), {90, 0, 0}, Vec3(0.1f));
-        shape.extrude({{0, 6}, {4, 1}, {1.5f, 1}, {1.5f, -4}, {-1.5f, -4}, {-1.5f, 1}, {-4, 1}}, -0.5f, 0.5f);
-    }
+    shape.cylinder({0, 0, -0.4f}, {0, 0, 0.1f}, 0.07f).cone({0, 0, 0.1f}, {0, 0, 0.55f}, 0.19f, 0);
     Node& arrow = sensor.addChild("GPS_Arrow");
-    arrow.setPosition({0, 2.3f, 0});
+    arrow.setPosition({0, 2.2f, 0});
     arrow.add<Model>(shape.build(), materials::lit(kit::mainPalette.selection)).castsShadow = false;
 }
 

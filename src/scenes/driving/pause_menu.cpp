@@ -15,6 +15,7 @@ void buildPauseMenu(DrivingScene& scene) {
     scene.panels.MobilePause_Menu = menu;
     scene.panels.MobilePauseMenu_BlackBG = kit::shade(menu, "shade");
     Node& panel = kit::place(kit::panel(menu, "panel"), anchor::left, Vec2(0), {260, 0});
+    panel.get<Image>()->setAlpha(1);
     panel.add<Stack>(Side::Top, LayoutStyle{.spacing = 10, .padding = 20, .hugs = true});
     scene.panels.MobilePause_Panel = rectOf(panel);
 

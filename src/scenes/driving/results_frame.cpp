@@ -22,10 +22,10 @@ Image& ribbon(Node& stage, std::string name, Vec2 corner, float width, float alp
 }
 
 void buildTitle(Node& stage, ResultsDecor& decor) {
-    Node& lights = kit::place(kit::area(stage, "lights"), anchor::topLeft, {552, -94}, Vec2(0));
-    decor.Light1_Icon = stretched(lights, "light1", anchor::center, Vec2(0), {130, 4});
+    Node& lights = kit::place(kit::area(stage, "lights"), anchor::topLeft, {566, -92}, Vec2(0));
+    decor.Light1_Icon = stretched(lights, "light1", anchor::center, Vec2(0), {70, 4});
     decor.Light2_Icon = stretched(lights, "light2", anchor::center, Vec2(0), {380, 5});
-    decor.Light3_Icon = stretched(lights, "light3", anchor::center, Vec2(0), {130, 4});
+    decor.Light3_Icon = stretched(lights, "light3", anchor::center, Vec2(0), {70, 4});
     decor.TitleState_Icon = stretched(stage, "banner", anchor::topLeft, {562, -60}, {340, 64});
     Label& title = kit::title(*decor.TitleState_Icon, "title").setSize(28).setColor(kit::paletteOf(stage).ink);
     decor.titleLabel = kit::stretch(title, {48, 2, 48, 9});

@@ -1,0 +1,218 @@
+#include "bench/drives.h"
+
+#include <malloc.h>
+
+#include <fstream>
+
+#include "bench/frames.h"
+#include "driving/hub/gplay_level_manager.h"
+#include "driving/hub/gplay_manager.h"
+#include "driving/race/grace_car_setup.h"
+#include "engine/core/error.h"
+#include "engine/render/graphics_settings.h"
+#include "foundation/keys.h"
+#include "foundation/scene_names.h"
+#include "vehicle/traffic/traffic.h"
+#include "vehicle/vehicle.h"
+
+namespace qv::bench {
+namespace {
+
+using play::PlayOptions;
+using Frames = std::vector<FrameCost>;
+
+/// Of a tour that is only sampled, one frame in so many is drawn.
+constexpr int sampleEvery = 10;
+constexpr int usualTraffic = 10;
+
+/// The game in the garage, with a drive handed over.
+class Drive {
+public:
+    Drive(const PlayOptions& options, GameMode mode) : game(options), options_(options) {
+        game.start();
+        game.settle();
+        prefs().set(keys::gameMode, mode);
+        prefs().set(keys::racingLevel, levelCatalogue().racingLevels.front().RaceID);
+        prefs().set(keys::racingLaps, 99);
+        prefs().set(keys::racingOpponents, 7);
+        // Quick enough to stay round the autopilot, and so in the picture.
+        prefs().set(keys::racingDifficulty, 100);
+        game.autopilot().setOn(true);
+    }
+
+    void load(const char* scene = sceneNames::driving) {
+        game.load(scene);
+        game.settle();
+    }
+
+    /// Loads the drive, and draws until all that is made only once has been made.
+    void enter(Quality quality) {
+        load();
+        graphics().quality = quality;
+        for (const Seconds end = world().time() + 3s; world().time() < end; game.runFor(0.2s)) draw();
+    }
+
+    FrameCost draw() { return drawFrame(game, options_); }
+
+    Frames lap(int drawEvery) {
+        const auto& player = *hub().PlayerCar->get<GRaceCar_Setup>();
+        const int lap = player.currentLap;
+        const Seconds limit = world().time() + play::Playtest::patience;
+        Frames frames;
+        while (player.currentLap == lap) {
+            if (world().time() > limit) throw FatalError("The autopilot does not get round the circuit.");
+            sample(frames, drawEvery);
+        }
+        return frames;
+    }
+
+    /// Sets off from each spawn point in turn, calling `step` until ten seconds have passed at each.
+    void tourCity(int traffic, const std::function<void()>& step) {
+        constexpr float cruisingSpeed = 14;  ///< Metres a second.
+        hub().SetTraffic_Active(true);
+        hub().SetTraffic_Density(traffic);
+        Vehicle& car = *hub().PlayerCar->get<Vehicle>();
+        for (const Pose& start : hub().GLevel_Script->List_FreeRideSpawnPos) {
+            car.placeAt(start);
+            car.body().setVelocity(car.node().forward() * cruisingSpeed);
+            for (const Seconds end = world().time() + 10s; world().time() < end;) step();
+        }
+    }
+
+    void sample(Frames& frames, int drawEvery) {
+        for (int skipped = 1; skipped < drawEvery; ++skipped) game.runFrame();
+        frames.push_back(draw());
+    }
+
+    play::Playtest game;
+
+private:
+    static GPlay_Manager& hub() { return *world().find<GPlay_Manager>(); }
+
+    PlayOptions options_;
+};
+
+Frames raceFrames(const PlayOptions& options, Quality quality) {
+    Drive drive(options, GameMode::Racing);
+    drive.enter(quality);
+    return drive.lap(sampleEvery);
+}
+
+Frames cityFrames(const PlayOptions& options, Quality quality) {
+    Drive drive(options, GameMode::FreeDrive);
+    drive.enter(quality);
+    Frames frames;
+    drive.tourCity(usualTraffic, [&] { drive.sample(frames, 2 * sampleEvery); });
+    return frames;
+}
+
+double mostDrawCalls(const Frames& frames) {
+    return std::ranges::max(frames, {}, &FrameCost::drawCalls).drawCalls;
+}
+
+double medianOf(const Frames& frames, auto part) {
+    std::vector<double> values;
+    for (const FrameCost& frame : frames) values.push_back(frame.*part);
+    return median(values);
+}
+
+double raceHitch(const PlayOptions& options) {
+    Drive drive(options, GameMode::Racing);
+    drive.enter(Quality::Medium);
+    double best = INFINITY;
+    for (int lap = 0; lap < 3; ++lap) {
+        const Frames frames = drive.lap(1);
+        const double slowest = std::ranges::max(frames, {}, &FrameCost::seconds).seconds;
+        best = std::min(best, slowest / medianOf(frames, &FrameCost::seconds));
+    }
+    return best;
+}
+
+/// Game time over real time, with nothing drawn.
+double simulationRate(PlayOptions options, GameMode mode) {
+    options.window = false;
+    Drive drive(options, mode);
+    drive.load();
+    const Seconds start = world().time();
+    const double seconds = secondsFor([&] {
+        if (mode == GameMode::Racing) return drive.game.runFor(2min);
+        drive.tourCity(Traffic::densest, [&] { drive.game.runFrame(); });
+    });
+    return (world().time() - start).count() / seconds;
+}
+
+/// From the request to the cars on the road, without the waits of the bar and the fades.
+double loadTime(PlayOptions options, GameMode mode) {
+    options.window = false;
+    Drive drive(options, mode);
+    return secondsFor([&] { drive.load(); });
+}
+
+/// A line of the kernel's account of this process.
+double megabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+    throw FatalError("The system does not tell how much memory is in use.");
+}
+
+double peakMemory(const PlayOptions& options) {
+    raceFrames(options, Quality::Medium);
+    return megabytes("VmHWM:");
+}
+
+double memoryGrowth(const PlayOptions& options) {
+    Drive drive(options, GameMode::Racing);
+    const auto residentAfter = [&](int roundTrips) {
+        for (int trip = 0; trip < roundTrips; ++trip)
+            for (const char* scene : {sceneNames::driving, sceneNames::garage}) {
+                drive.load(scene);
+                drive.game.runFor(3s);
+                drive.draw();
+            }
+        malloc_trim(0);
+        return megabytes("VmRSS:");
+    };
+    // The first trips fill the caches of meshes, shaders and glyphs.
+    const double before = residentAfter(5);
+    return residentAfter(50) - before;
+}
+
+}  // namespace
+
+std::vector<Benchmark> driveBenchmarks() {
+    using enum Quality;
+    const auto rate = [](auto frames, Quality quality) {
+        return [=](const PlayOptions& options) { return framesASecond(frames(options, quality)); };
+    };
+    const auto triangles = [](auto frames, Quality quality) {
+        return [=](const PlayOptions& options) { return medianOf(frames(options, quality), &FrameCost::triangles); };
+    };
+    const auto drawCalls = [](auto frames) {
+        return [=](const PlayOptions& options) { return mostDrawCalls(frames(options, Medium)); };
+    };
+    const auto in = [](GameMode mode, auto measure) {
+        return [=](const PlayOptions& options) { return measure(options, mode); };
+    };
+    return {
+        {"race.fps_low", "fps", rate(raceFrames, Low)},
+        {"race.fps_default", "fps", rate(raceFrames, Medium)},
+        {"race.triangles_low", "triangles", triangles(raceFrames, Low)},
+        {"race.triangles_default", "triangles", triangles(raceFrames, Medium)},
+        {"race.draw_calls", "calls", drawCalls(raceFrames)},
+        {"race.hitch", "x", raceHitch},
+        {"race.sim_rate", "x", in(GameMode::Racing, simulationRate)},
+        {"city.fps_low", "fps", rate(cityFrames, Low)},
+        {"city.fps_default", "fps", rate(cityFrames, Medium)},
+        {"city.triangles_low", "triangles", triangles(cityFrames, Low)},
+        {"city.triangles_default", "triangles", triangles(cityFrames, Medium)},
+        {"city.draw_calls", "calls", drawCalls(cityFrames)},
+        {"city.sim_rate", "x", in(GameMode::FreeDrive, simulationRate)},
+        {"load.race", "s", in(GameMode::Racing, loadTime)},
+        {"load.city", "s", in(GameMode::FreeDrive, loadTime)},
+        {"memory.peak", "MB", peakMemory},
+        {"memory.growth", "MB", memoryGrowth},
+    };
+}
+
+}  // namespace qv::bench
