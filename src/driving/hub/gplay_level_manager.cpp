@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/render/graphics_settings.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/keys.h"
@@ -48,14 +49,14 @@ void GPlayLevel_Manager::runTestDriveClock() {
 }
 
 void GPlayLevel_Manager::Multiplayer_LoadData() {
+    MultiplayerCityBlocks->show();
     if (!NetworkManager_Prefab) return GPlay_Script->refuseDrive("there is no room manager");
     if (!CurrentNetworkManager) CurrentNetworkManager = world().scene().spawn(NetworkManager_Prefab);
-    MultiplayerCityBlocks->show();
 }
 
 CarDB_Input& GPlayLevel_Manager::spawnPlayerCar(std::string_view Car_ID, const Pose& pose) {
     const CarRecord& model = GPlay_Script->AllCars_Prefab[GPlay_Script->FindCarID_WithName(Car_ID)];
-    Node& node = world().scene().spawn(model.prefab, pose);
+    Node& node = world().scene().spawn(graphics().quality == Quality::Low ? model.prefab : model.closeUpPrefab, pose);
     node.setTag("Player");
     GPlay_Script->handOver(node);
     CarDB_Input& car = *node.get<CarDB_Input>();

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/follower.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/screen.h"
@@ -57,7 +58,8 @@ private:
             for (const char32_t character : line.visual)
                 if (findGlyph(character, label.style().font).index == 0)
                     report(placed, fmt::format("no font has U+{:04X}", static_cast<unsigned>(character)));
-            if (!label.isIcon()) checkOverlap({&placed, box});
+            // What follows the scene is bound to pass behind other things.
+            if (!label.isIcon() && !placed.node().findAbove<Follower>()) checkOverlap({&placed, box});
         }
     }
 

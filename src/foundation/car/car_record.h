@@ -28,7 +28,8 @@ struct CustomLight_Input {
 
 struct CarRecord {
     /// Each makes a car with a CarDB_Input and a Vehicle on its top node, in its factory look and with its engine off.
-    /// It is a real body, so it needs ground to stand on. The close-up has a finer model, for the garage.
+    /// It is a real body, so it needs ground to stand on. The close-up has a finer model, for the garage and the
+    /// player.
     Template prefab, closeUpPrefab;
 
     std::string Car_ID;

@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "foundation/keys.h"
 #include "scenes/driving/driving_parts.h"
+#include "vehicle/camera/chase_camera.h"
 #include "vehicle/dashboard/minimap.h"
 #include "vehicle/traffic/traffic.h"
 
@@ -25,6 +26,12 @@ std::vector<TrafficModel> trafficModels() {
     return models;
 }
 
+/// The view behind the lobby, until the camera has a car to follow.
+void overlook(Node& camera, const Pose& start) {
+    camera.setPosition(start.position + start.rotation * Vec3(0, 12, -24));
+    camera.lookAt(start.position + start.rotation * Vec3(0, 0, 30));
+}
+
 }  // namespace
 
 SceneBuild buildFreeDriveCity(DrivingScene& scene) {
@@ -35,6 +42,7 @@ SceneBuild buildFreeDriveCity(DrivingScene& scene) {
     for (SceneBuild build = buildCity(scene.root.addChild("city"), city); build.step();) co_yield build.progress();
     scene.level.List_FreeRideSpawnPos = city.spawnPoints;
     scene.level.MultiplayerCityBlocks = city.networkBlocks;
+    overlook(scene.hub._ChaseCamera->node(), city.networkStarts[city.networkStarts.size() / 2]);
     for (const Route& road : city.roads) scene.controls.minimap.addRoad(road);
     for (const FuelStop& stop : city.fuelStops) markFuelStation(*stop.sign);
 
