@@ -251,7 +251,7 @@ void MenuLavazemi_M::install() {
     installCard(CurCarDB->copy(), card, target->StationPosID);
     open();
     LavazemiInstallPopup_Manager(InstallCommand::Close);
-    log::info("Installed Card!!!!!");
+    logInfo("Installed Card!!!!!");
     GM_Script->confirm(texts::cardInstalled, sfx::upgradeCar);
 }
 

@@ -8,11 +8,15 @@
 
 namespace qv {
 
-void CarPerfomence_Input::showValue(float value) {
+const Shaped& titleOf(CardsUpgradeType stat) {
     const Shaped* const titles[] = {&texts::enginePower, &texts::topSpeed, &texts::brakePower, &texts::bodyWeight};
+    return *titles[static_cast<int>(stat)];
+}
+
+void CarPerfomence_Input::showValue(float value) {
     constexpr std::string_view units[] = {"rp", "km/h", "bp", "kg"};
     const int stat = static_cast<int>(upgradeType);
-    Title_txt->setText(*titles[stat]);
+    Title_txt->setText(titleOf(upgradeType));
     Value_txt->setText(
         fmt::format("{:.7g} {}", upgradeType == CardsUpgradeType::Weight ? std::trunc(value) : value, units[stat]));
     Slider_Fill->setFill(GetCarValueWithTypeMaxim(value, upgradeType));

@@ -10,6 +10,8 @@ namespace qv {
 class CarDB_Input;
 class MenuGame_M;
 
+const Shaped& titleOf(CardsUpgradeType stat);
+
 /// One stat's bar. The added fill lies under the plain one, and shows what upgrades add, or take off the weight.
 class CarPerfomence_Input : public Component {
 public:

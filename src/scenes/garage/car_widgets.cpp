@@ -29,6 +29,8 @@ Sprite driveIcon(bool front, bool rear) {
                     axle(4, front), axle(26, rear)));
 }
 
+}  // namespace
+
 void buildStatBar(Node& node) {
     kit::sized(node, {0, 30});
     auto& stat = node.add<CarPerfomence_Input>();
@@ -44,8 +46,6 @@ void buildStatBar(Node& node) {
     stat.NormalColor = palette.good;
     stat.WeightColor = palette.selection;
 }
-
-}  // namespace
 
 void loadCarLists(MenuGame_M& hub) {
     hub.ListOfAllCars = carCatalogue();

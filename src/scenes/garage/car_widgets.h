@@ -9,6 +9,8 @@ namespace qv {
 /// Fills the hub's lists of cars, classes and drive types.
 void loadCarLists(MenuGame_M& hub);
 
+/// The template of one stat in a CarInfo_Input.
+void buildStatBar(Node& node);
 /// Fills a rectangle of about 150 x 60 with a car's badge, maker, model and class.
 CarInfo_Input& carNamePlate(MenuGame_M& hub, Node& parent);
 /// The panel "info" at the right of a menu: name plate, drive and stat bars, with room for a row of buttons below them.

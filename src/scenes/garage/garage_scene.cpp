@@ -2,6 +2,7 @@
 
 #include "foundation/online/store_rating.h"
 #include "scenes/garage/car_widgets.h"
+#include "scenes/garage/cards/card_screens.h"
 #include "scenes/garage/hub_screens.h"
 #include "scenes/garage/levels/level_screens.h"
 #include "scenes/garage/shop/shop_screen.h"
@@ -33,6 +34,7 @@ SceneBuild buildGarageScene(Node& scene) {
     buildRewardPopup(garage);
     buildMyCarsMenu(garage);
     buildCarShopMenu(garage);
+    buildAccessoriesMenu(garage);
     buildSlotPopup(garage);
     buildLevelSelection(garage);
     buildWelcomePanel(garage);

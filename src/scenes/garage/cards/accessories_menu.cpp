@@ -61,10 +61,14 @@ void buildInstallPopup(GarageLayout& garage, MenuLavazemi_M& cards) {
         halo.setColor(withAlpha(colorOf(card.group), 0.4f));
         about.setText(describe(card));
         const bool isLoss = replaced && replaced != &card;
-        warning.setText(isLoss ? fmt::format("کارت «{}» که اکنون نصب است از بین می‌رود.", replaced->name) : "");
+        warning.setText(isLoss ? fmt::format("کارت «{}» که اکنون نصب است از بین می‌رود.",
+                                             replaced->name)
+                               : "");
     });
 
-    const auto command = [&cards](InstallCommand id) { return [&cards, id] { cards.LavazemiInstallPopup_Manager(id); }; };
+    const auto command = [&cards](InstallCommand id) {
+        return [&cards, id] { cards.LavazemiInstallPopup_Manager(id); };
+    };
     Node& row = kit::dock(kit::row(sheet, "buttons"), Side::Bottom, kit::controlHeight, kit::margin);
     Button& confirm = kit::grow(kit::sized(kit::cardButton(row, "confirm", command(InstallCommand::Install)), Vec2(0)));
     confirm.node().add<Stack>(Side::Right, LayoutStyle{.spacing = 5, .padding = {12, 0}});
@@ -84,7 +88,8 @@ void buildAccessoriesMenu(GarageLayout& garage) {
     auto& cards = garage.scene.add<MenuLavazemi_M>();
     cards.GM_Script = garage.hub;
     garage.hub.LavazemiM_Script = cards;
-    cards.LavazemiCamera_Setup = MainCamSetup::onOrbit(garage.hub.CameraCM_Script->target->position(), 11, 212, 7.5f, 47);
+    cards.LavazemiCamera_Setup =
+        MainCamSetup::onOrbit(garage.hub.CameraCM_Script->target->position(), 11, 212, 7.5f, 47);
     cards.LavazemiCamera_Setup.shift = {-0.05f, 0.2f};
 
     Node& menu = garage.addMenu("equipment");
