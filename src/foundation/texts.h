@@ -40,8 +40,7 @@ inline const Shaped bodyWeight{"ﻪﻧﺪﺑ ﻥﺯﻭ"};
 inline const Shaped cardAlreadyInstalled{" !ﺖﺳﺍ ﻩﺪﺷ ﺐﺼﻧ ﺮﻈﻧ ﺩﺭﻮﻣ ﺕﺭﺎﮐ"};
 inline const Shaped notEnoughCards{" !ﺪﯾﺭﺍﺪﻧ ﺍﺭ ﺮﻈﻧ ﺩﺭﻮﻣ ﻢﺘﯾﺁ ﺐﺼﻧ ﯼﺍﺮﺑ ﯽﻓﺎﮐ ﺕﺭﺎﮐ"};
 inline const Shaped slotLocked{"!ﺪﯿﻫﺩ ﺎﻘﺗﺭﺍ ﺎﻔﻄﻟ ، ﺪﺷﺎﺑ ﯽﻣ ﻞﻔﻗ ﺕﺭﺎﮐ ﺐﺼﻧ ﯼﺍﺮﺑ ﻩﺎﮕﯾﺎﺟ"};
-inline constexpr auto noSlotForCard =
-    "همهٔ جایگاه‌های این بخش پر است!";  ///< In logical order.
+inline constexpr auto noSlotForCard = "همه جایگاه‌های این بخش پر است!";  ///< In logical order.
 inline const Shaped cardInstalled{" !ﺪﺷ ﺐﺼﻧ ﺖﯿﻘﻓﻮﻣ ﺎﺑ ﺕﺭﺎﮐ"};
 inline const Shaped upgradeBought{"!ﺪﺷ ﯼﺭﺍﺪﯾﺮﺧ ﺖﯿﻘﻓﻮﻣ ﺎﺑ ﺎﻘﺗﺭﺍ"};
 

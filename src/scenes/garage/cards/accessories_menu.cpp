@@ -16,10 +16,21 @@ Node& middlePanel(Node& menu, std::string name, float bottom, float height, Vec2
     return panel;
 }
 
+/// Puts four children in the quarters of its rectangle, the first at the top right.
+class Quarters : public Widget {
+public:
+    void arrange() override {
+        constexpr Vec2 spacing{14, 2};
+        constexpr std::array corners{anchor::topRight, anchor::topLeft, anchor::bottomRight, anchor::bottomLeft};
+        for (size_t i = 0; Node & child : node().children())
+            rectOf(child).pin(corners.at(i++), Vec2(0), (rect().extent() - spacing) / 2.f);
+    }
+};
+
 void buildStation(Node& node) {
     Node& frame = kit::pin(kit::area(kit::sized(node, {50, 66}), "frame"), anchor::top, {0, -3}, Vec2(46));
     LavazemiInstalledCardBtnInput& station = cardPlace(node, frame);
-    station.hint = kit::stretch(kit::image(*station.EmptyCard, "hint", TexturePtr(), {0.6f, 0.7f, 0.85f, 0.4f}), 6);
+    station.hint = kit::stretch(kit::image(*station.EmptyCard, "hint", TexturePtr(), {0.75f, 0.85f, 1, 0.5f}), 6);
     station.caption = kit::dock(kit::note(node, "caption"), Side::Bottom, 17).setSize(10);
 }
 
@@ -39,7 +50,7 @@ void buildStats(GarageLayout& garage, Node& menu, MenuLavazemi_M& cards) {
     info.MenuGameM_Script = garage.hub;
     info.IsPerfomenceItems = true;
     info.PerfomenceItem_Prefab = {"stat", buildStatBar};
-    info.AllPerfomenceItem_Parrent = kit::sized(kit::grid(panel, "stats", {152, 28}, {.spacing = 6}), {311, 64});
+    info.AllPerfomenceItem_Parrent = kit::stretch(kit::area(panel, "stats"), {8, 4}).add<Quarters>().node();
     cards.CarInfo = info;
 }
 
@@ -76,7 +87,7 @@ void buildInstallPopup(GarageLayout& garage, MenuLavazemi_M& cards) {
     kit::grow(kit::label(confirm, "label", "نصب")).setBold().setAlignment(anchor::right);
     kit::icon(confirm, "unit", icons::cards, 18);
     cards.InstallBtn_PriceTxt = kit::label(confirm, "price").setBold();
-    kit::paint(confirm, palette.accent, palette.ink);
+    paintWhole(confirm, palette.accent);
     kit::sized(kit::button(row, {"cancel", icons::close, "انصراف", command(InstallCommand::Close)}), {116, 0})
         .bindKey(Key::Escape);
     root.hide();

@@ -60,6 +60,11 @@ std::string describe(const Card& card) {
                        card.stat == CardsUpgradeType::Weight ? "کمتر" : "بیشتر");
 }
 
+void paintWhole(Button& button, Color background) {
+    kit::paint(button, background, palette.ink);
+    for (Label* label : button.node().allBelow<Label>()) label->setColor(palette.ink);
+}
+
 LavazemiInstalledCardBtnInput& cardPlace(Node& node, Node& frame) {
     constexpr float radius = 8;
     auto& place = node.add<LavazemiInstalledCardBtnInput>();

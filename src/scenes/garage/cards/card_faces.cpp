@@ -19,7 +19,7 @@ CardFace& commonParts(Node& node, std::string_view frameSuffix) {
     face.Upgrades_Sprites = statIcons;
     face.BG_Image = kit::image(node, "frame", face.Bg_Sprites[0]);
     face.ItemIcon_Image = kit::image(node, "picture", TexturePtr());
-    Image& unlit = kit::image(node, "stars", picture("stars"), {0.1f, 0.1f, 0.14f, 0.75f});
+    Image& unlit = kit::image(node, "stars", picture("stars"), {0.8f, 0.85f, 1, 0.16f});
     face.Stars_Slider = kit::image(unlit, "lit", picture("stars"));
     face.Upgradble_Obj = kit::image(node, "bonus", Sprite::circle(), rgb(0x0c5a34)).node();
     face.Upgradble_Obj->add<Image>(Sprite::ring(0.8f), palette.good);

@@ -25,6 +25,8 @@ Slider& stepSlider(Node& column, std::string name, const std::vector<kit::Option
 std::vector<kit::Option> statSteps();
 /// A sentence on what the card does.
 std::string describe(const Card& card);
+/// For a button with several labels and icons: they all turn to ink.
+void paintWhole(Button& button, Color background);
 /// Makes `node` a station or slot whose square is `frame`.
 LavazemiInstalledCardBtnInput& cardPlace(Node& node, Node& frame);
 

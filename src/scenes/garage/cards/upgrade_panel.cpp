@@ -55,7 +55,7 @@ void buildBuyButton(Node& panel, LavazemiUpgrade_Manager& upgrades) {
     kit::stretch(buy).node().add<Stack>(Side::Right, LayoutStyle{.spacing = 5, .padding = {5, 0, 10, 0}});
     kit::icon(buy, "icon", icons::upgrade);
     kit::grow(kit::label(buy, "label", "ارتقا")).setBold().setAlignment(anchor::right);
-    kit::paint(buy, palette.accent, palette.ink);
+    paintWhole(buy, palette.accent);
     upgrades.UpgradeBtnPrice_Txt = kit::priceTag(buy, "price");
     kit::sized(kit::frameOf(*upgrades.UpgradeBtnPrice_Txt), {94, 30}).get<Image>()->setAlpha(0.88f);
     upgrades.UpgradeBtn = buy.node();
