@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/tween/tween.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/culture.h"
@@ -197,6 +198,10 @@ void MenuLavazemi_M::SelectLavazemi_ListOfCard(std::string_view _CardID) {
     InstallCardBtn->setShown(CurrentLavazemiCard->hasEnough());
     GoShopCardsBtnp->setShown(!CurrentLavazemiCard->hasEnough());
     cardSelected(*CurrentLavazemiCard->card);
+    // The list has to make room for the buttons first.
+    sequence(*CurrentLavazemiCard).pause(0.1s).call([list = ListMyCards_ScrollRect, button = CurrentLavazemiCard] {
+        list->reveal(rectOf(button->node()));
+    });
 }
 
 void MenuLavazemi_M::SelectLavazemi_InstalledCard(const std::string& _stationID, bool _IsUpgrade, int _stationPosID) {

@@ -69,7 +69,6 @@ public:
 
     // What the hub asks of other screens. Their builders connect to these.
     Signal<> customizeRequested, accessoriesRequested;
-    Signal<> cardShopRequested;                  ///< From the general menu, to the page of the shop that sells cards.
     Signal<const std::string&> bundleRequested;  ///< With the bundle's id.
     /// With one of the two ids below. An advert watched to its end leads to Load_FreeDriving or CarsNewSlot_Riwarded.
     Signal<const std::string&> advertRequested;

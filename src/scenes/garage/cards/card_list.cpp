@@ -1,4 +1,5 @@
 // The right panel of the accessories menu: the filter, the player's cards, and what can be done with the selected one.
+#include "garage/shop/menu_shop_m.h"
 #include "scenes/garage/cards/card_faces.h"
 #include "scenes/garage/cards/card_screens.h"
 
@@ -53,7 +54,7 @@ void buildActions(MenuGame_M& hub, Node& panel, MenuLavazemi_M& cards) {
     const auto install = [&cards] { cards.Lavazemi_Manager(LavazemiCommand::OpenPopup); };
     const auto shop = [&cards, &hub] {
         cards.Lavazemi_Manager(LavazemiCommand::Close);
-        hub.cardShopRequested();
+        hub.ShopM_Script->OnShopOpenAndSwitch(ShopTab::Cards);
     };
     cards.InstallCardBtn = action({"install", icons::wrench, "نصب کارت", install});
     kit::paint(*cards.InstallCardBtn->get<Button>(), palette.selection, palette.ink);
