@@ -30,6 +30,11 @@ std::string dateTimeText(DateTime moment) {
                        local.tm_hour, local.tm_min, local.tm_sec);
 }
 
+std::string timeOfDayText(DateTime moment) {
+    const std::string whole = dateTimeText(moment);
+    return whole.substr(whole.find(' ') + 1, 5);
+}
+
 std::optional<DateTime> parseDateTime(const std::string& text) {
     std::tm local{};
     if (strptime(text.c_str(), "%m/%d/%Y %H:%M:%S", &local) != text.c_str() + text.size()) return std::nullopt;

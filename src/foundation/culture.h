@@ -16,6 +16,8 @@ std::optional<double> parseNumber(std::string_view text);
 
 /// Local time to the whole second, as short date and long time: "12/31/2026 23:59:59".
 std::string dateTimeText(DateTime moment);
+/// Local hours and minutes: "23:59".
+std::string timeOfDayText(DateTime moment);
 std::optional<DateTime> parseDateTime(const std::string& text);
 
 /// A length of time in whole units. A negative one is all zeros.

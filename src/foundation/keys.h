@@ -74,8 +74,12 @@ inline const PrefKey<DateTime> unlimitedTiresEnd{"UnlimitedEndTime"};
 /// Unlimited tyres for good, from the legacy shop.
 inline const PrefKey<Flag> infiniteTires{"Infinity_Tires"};
 
-// Fuel and repair packs
+// Fuel, and the fuel and repair packs
 
+/// Litres. Absent until the copy is first driven.
+inline auto carFuel(const CarCopy& copy) {
+    return joined<float>("CarFuel", copy.text());
+}
 inline const PrefKey<Allowance> unlimitedFuel{"UnlimitedFuel"};
 inline const PrefKey<Allowance> unlimitedDamage{"UnlimitedDamage"};
 /// Every pack that was ever started.

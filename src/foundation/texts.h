@@ -81,6 +81,25 @@ inline const Shaped boxOf{" ﯼ ﻪﺒﻌﺟ"};
 inline const Shaped notEnoughTires{"!ﺪﯾﺭﺍﺪﻧ ﯽﻓﺎﮐ ﺮﯾﺎﺗ"};
 inline const Shaped outOfFuel{"!ﻩﺪﺷ ﻡﺎﻤﺗ ﻦﯿﺷﺎﻣ ﺖﺧﻮﺳ"};
 
+// The engine and drift mode
+
+inline const Shaped startTheCar{"!ﺪﯿﻨﮐ ﻦﺷﻭﺭ ﺍﺭ ﻦﯿﺷﺎﻣ ﺎﻔﻄﻟ"};
+inline const Shaped noDriftInLevels{"!ﺩﺭﺍﺪﻧ ﺩﻮﺟﻭ ﻞﺣﺍﺮﻣ ﺭﺩ ﺖﻔﯾﺭﺩ ﺖﻟﺎﺣ ﯼﺯﺎﺳ ﻝﺎﻌﻓ ﻥﺎﮑﻣﺍ"};
+inline const Shaped driftOff{"!ﺪﺷ ﻝﺎﻌﻓ ﺮﯿﻏ ﺖﻔﯾﺭﺩ ﺖﻟﺎﺣ"};
+inline const Shaped driftOn{"!ﺪﺷ ﻝﺎﻌﻓ ﺖﻔﯾﺭﺩ ﺖﻟﺎﺣ"};
+
+// Fuel, repair and reset
+
+inline const Shaped tooFewCoins{"!ﺪﯾﺭﺍﺪﻧ ﯽﻓﺎﮐ ﻪﮑﺳ"};
+inline const Shaped noRepairNeeded{"!دﺭﺍﺪﻧ ﺮﯿﻤﻌﺗ ﻪﺑ ﺯﺎﯿﻧ ﻦﯿﺷﺎﻣ"};
+inline const Shaped carRepaired{"!ﺪﺷ ﺮﯿﻤﻌﺗ ﺖﯿﻘﻓﻮﻣ ﺎﺑ ﻦﯿﺷﺎﻣ"};
+inline const Shaped fuelIsUnlimited{"!ﺪﺷﺎﺑ ﯽﻣ ﻝﺎﻌﻓ ﺎﻤﺷ ﯼﺍﺮﺑ ﺩﻭﺪﺤﻣﺎﻧ ﺖﺧﻮﺳ"};
+inline const Shaped chooseFuelAmount{"!ﺪﯿﻨﮐ ﻦﯿﯿﻌﺗ ﺍﺭ ﺯﺎﯿﻧ ﺩﺭﻮﻣ ﺖﺧﻮﺳ ﺭﺍﺪﻘﻣ ﺎﻔﻄﻟ"};
+inline const Shaped fuelAdded{"!ﺪﺷ ﻪﻓﺎﺿﺍ ﻦﯿﺷﺎﻣ ﻪﺑ ﺮﻈﻧ ﺩﺭﻮﻣ ﺖﺧﻮﺳ"};
+inline const Shaped tankRanDry{"!ﻩﺪﺷ ﻡﺎﻤﺗ ﻭﺭﺩﻮﺧ ﺖﺧﻮﺳ"};
+inline const Shaped switchOffToRefuel{"!ﺪﯿﻨﮐ ﺵﻮﻣﺎﺧ ﺍﺭ ﻦﯿﺷﺎﻣ ، ﯼﺮﯿﮔ ﺖﺧﻮﺳ ﯼﺍﺮﺑ ﺎﻔﻄﻟ"};
+inline const Shaped resetDisabled{"!ﺪﺷﺎﺑ ﯽﻣ ﻝﺎﻌﻓ ﺮﯿﻏ ﻦﺸﯾﺯﻮﭘ ﺖﺴﯾﺭ"};
+
 // Tyres and packs
 
 inline const Shaped timeToNextTire{"/  یﺪﻌﺑ ﺮﯾﺎﺗ یاﺮﺑ زﺎﯿﻧ درﻮﻣ نﺎﻣز"};

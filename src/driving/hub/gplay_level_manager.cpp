@@ -45,7 +45,7 @@ void GPlayLevel_Manager::runTestDriveClock() {
         return FreeDriveTimer_Txt->setText(TimerShowToST(FreeDrive_Timer));
     }
     logInfo("FreeDriveMode : Time Is Up!");
-    GPlay_Script->MobilePauseAppsBtn_Action("Garage");
+    GPlay_Script->MobilePauseAppsBtn_Action(apps::garage);
 }
 
 void GPlayLevel_Manager::Multiplayer_LoadData() {

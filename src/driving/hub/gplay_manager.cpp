@@ -3,12 +3,12 @@
 #include "driving/hub/gplay_animation_manager.h"
 #include "driving/hub/gplay_level_manager.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/boot/scene_loading.h"
 #include "foundation/keys.h"
 #include "foundation/settings/settings.h"
 #include "foundation/toast/notification_m.h"
-#include "vehicle/fleet.h"
 
 namespace qv {
 
@@ -32,8 +32,41 @@ void GPlay_Manager::buildDrive() {
 }
 
 void GPlay_Manager::GamePlayLoadData() {
-    fleet().preset = HandlingPreset::Normal;
+    CarRepairMenu_Manager(RepairCommand::SetUp);
+    CarFuelMenu_Manager(FuelCommand::SetUp);
+    DriftMode_LoadData(false);
     Set_GearType(settings::gearbox.index() == 0);
+}
+
+void GPlay_Manager::onLateFrame() {
+    if (!PlayerCar || world().timeScale == 0) return;
+    watchThrottle();
+    Penumatic_ValueCheck();
+}
+
+void GPlay_Manager::suspendDrive() {
+    interrupted();
+    if (PlayerCar) AudioManager::instance->Mute_CarAudioSource(PlayerCar);
+    AudioManager::instance->MuteAllAudioSource();
+    world().timeScale = 0;
+}
+
+void GPlay_Manager::resumeDrive() {
+    world().timeScale = 1;
+    AudioManager::instance->UnMuteAllAudioSource();
+    AudioManager::instance->UnMute_CarAudioSource(PlayerCar);
+}
+
+bool GPlay_Manager::isLevel() {
+    const GameMode mode = prefs().get(keys::gameMode);
+    return mode == GameMode::Story || mode == GameMode::Racing || mode == GameMode::Parking;
+}
+
+bool GPlay_Manager::flip(bool& isActive, Node& activeIcon) {
+    isActive = !isActive;
+    playSfx(isActive ? sfx::buttonClick : sfx::buttonClickBack);
+    activeIcon.setShown(isActive);
+    return isActive;
 }
 
 void GPlay_Manager::refuseDrive(std::string_view reason) {
@@ -51,6 +84,12 @@ Routine GPlay_Manager::turnBack() {
 void GPlay_Manager::endDrive() {
     GPlayAnim_Script->GplayGeneralUI_DeActive();
     if (IsMobilePauseMenuActive) MobilePauseMenu_Manager(PauseCommand::Close);
+    closeSidePanels();
+    silenceDrive();
+}
+
+void GPlay_Manager::silenceDrive() {
+    interrupted();
     AudioManager::instance->Mute_CarAudioSource(PlayerCar);
     AudioManager::instance->StopAllSource_Sounds();
 }
@@ -58,6 +97,10 @@ void GPlay_Manager::endDrive() {
 void GPlay_Manager::notify(const Text& message) {
     NotifM_Script->Set_Notification(message);
     playSfx(sfx::notification);
+}
+
+void GPlay_Manager::PlaySoundSfx(std::string_view _soundname) {
+    playSfx(_soundname);
 }
 
 void GPlay_Manager::ClearList(std::vector<Ref<Node>>& list) {

@@ -2,23 +2,34 @@
 // the player's commands. Each topic below has a source file of its own.
 #pragma once
 
-#include "engine/ui/text.h"
+#include "driving/fuel/fuel_menu_input.h"
+#include "driving/hub/mobile_apps.h"
+#include "driving/hub/network_drive.h"
+#include "engine/ui/button.h"
+#include "engine/ui/group.h"
 #include "foundation/car/car_record.h"
 #include "foundation/settings/settings_hubs.h"
 #include "vehicle/dashboard/dashboard_hub.h"
+#include "vehicle/effects/car_effect_templates.h"
 
 namespace qv {
 
+class CarDB_Input;
 class Dashboard;
 class DashboardInputs;
 class GPlayAnimation_Manager;
 class GPlayLevel_Manager;
 class Notification_M;
+class RewardedAdsGame_Manager;
+class ScrollView;
 class Traffic;
+class Vehicle;
 
-enum class PauseCommand { Open = 0, Close = 1 };
+enum class PauseCommand { Open = 0, Close = 1, Fill = 2 };
+enum class RepairCommand { Open = 0, Close = 1, Pay = 3, Advert = 4, Repair = 5, SetUp = 6 };
+enum class FuelCommand { Open = 0, Close = 1, Pay = 2, Advert = 3, Refresh = 4, SetUp = 5, AddPaid = 6, FillTank = 7 };
 
-class GPlay_Manager : public Component, public DashboardHub, public DrivingSettingsHub {
+class GPlay_Manager : public Component, public DashboardHub, public DrivingSettingsHub, public CarEffectTemplates {
 public:
     // Links and the course of a drive: gplay_manager.cpp
 
@@ -27,6 +38,10 @@ public:
     Ref<Notification_M> NotifM_Script;
     Ref<Dashboard> _UIDashboard;
     Ref<DashboardInputs> _UIDashboardInput;
+    Ref<RewardedAdsGame_Manager> RewardedAdsGame_Script;
+    Ref<NetworkDrive> network;  ///< Only in local-network play.
+    /// The player's own music must pause.
+    Signal<> interrupted;
 
     /// The hub's own set-up, once the drive is built.
     void GamePlayLoadData();
@@ -36,6 +51,7 @@ public:
     void endDrive();
     /// A toast with its sound.
     void notify(const Text& message);
+    void PlaySoundSfx(std::string_view _soundname);
 
     /// Destroys the nodes, and empties the list.
     static void ClearList(std::vector<Ref<Node>>& list);
@@ -56,12 +72,57 @@ public:
     void handOver(Node& car);
     /// Not with an empty tank, which a toast then says.
     bool CanCarEngineOn() override;
+    /// Reminds the player to start the engine, if it is off.
+    void Check_CarEngineOffOn();
     bool isNetworkPlay() const override;
+    bool isHostingRoom() const override { return network && network->isHostingRoom(); }
+
+    // Gears and drift mode: player_car.cpp
+
+    bool IsDriftModeActive = false;
+    Ref<Image> DriftMode_Btn;
+    Sprite DriftMode_On, DriftMode_Off;
 
     /// Nothing while the player has no car.
     void Set_GearType(bool AutoMode) override;
-    /// The shift buttons show while a manual gearbox's lever is in drive.
+    /// The shift buttons show only while a manual gear lever is in drive.
     void CheckGearType_Slider();
+    /// Refused in levels.
+    void DriftMode_Switch();
+    void DriftMode_LoadData(bool State);
+
+    // Accessories: car_features.cpp
+
+    bool IsCarDanceActive = false, IsCarCrabWalkActive = false;
+    Ref<Node> CarDanceActive_Icon, CarCrabWalkActive_Icon;
+
+    void PlayHorn_Btn();
+    void PoliceSiren_Manager();
+    void Dodza_Manager(bool IsActive);
+    void CarCrabWalk_Manager();
+    void CarDance_Manager();
+
+    // Side panels, of which one at most is open: side_panels.cpp
+
+    bool IsLiveMirrorActive = false, IsPenumaticActive = false, IsMusicPlayerActive = false;
+    Ref<Node> LiveMirrorActive_Icon, PenumaticActive_Icon, MusicPlayerActive_Icon;
+    Ref<Image> mirrorGlass;
+    Ref<Node> Penumatic_Pro, Penumatic_Simple;
+    Ref<Image> PenuAxisFill_Front, PenuAxisFill_Rear;
+    Ref<Image> PenuAxisFill_FL, PenuAxisFill_FR, PenuAxisFill_RL, PenuAxisFill_RR;
+    bool IsPenumaticRun = false;  ///< A button of the pneumatic panel is held.
+    int PenumaticID = 0;          ///< Which one, as CarDB_Input::SetPenumatic numbers them.
+
+    // Each opens its panel, or closes it when it is open.
+    void LiveMirrorMenu_Manager();
+    void PenumaticMenu_Manager();
+    void MusicPlayer_Manager();
+
+    void SetPenumatic_ActiveState(bool _State) { IsPenumaticRun = _State; }
+    void SetPenumatic_AxisID(int _ID) { PenumaticID = _ID; }
+    void Penumatic_ResetAll();
+    /// Shows the height of each wheel.
+    void Penumatic_PenuAxisCheck(const CarDB_Input& _carDB);
 
     // Traffic: traffic_switch.cpp
 
@@ -73,18 +134,110 @@ public:
 
     // The pause menu: pause_menu.cpp
 
-    bool IsMobilePauseMenuActive = false;
+    std::vector<MobileApp_Input> ListOF_AllMobileApps;
+    bool IsMobilePauseMenuActive = false, IsHideUiActive = false;
+    Ref<ScrollView> MobilePause_ScrollRect;
+    Ref<Image> MobilePauseProfile_Icon;
+    Ref<Label> MobilePauseName_Txt, MobilePauseEncVal_Txt;
+    Template appButton;  ///< With a MobileAppBtn_Prefab.
+    Ref<Node> MobileAppBtns_Parrent;
+    std::vector<Ref<Node>> MobileAppBtns_List;
 
     void MobilePauseMenu_Manager(PauseCommand ID);
     /// An id that is no app does nothing.
     void MobilePauseAppsBtn_Action(std::string_view AppID);
+    /// Null when there is none.
+    Node* FindMobileAppsBtn(std::string_view _AppID) const;
+
+    // Repair: fuel/repair.cpp
+
+    int CarRepairPrice = 0;  ///< Coins.
+    Ref<Group> RepairCarBtn_WarIcon;
+    Ref<Label> CarRepairEncBtn;  ///< The price on the pay button.
+
+    void CarRepairMenu_Manager(RepairCommand ID);
+
+    // Fuel: fuel/fuel.cpp
+
+    std::vector<FuelMenu_Input> ListOfCarFuel_Data;  ///< By FuelMode.
+    FuelMode FuelModeID = FuelMode::Roadside;
+    Ref<Node> CarFuelBtn;
+    Ref<Image> FuelCarBtn_WarIcon, FuelgaugeUI_Fill;
+    Ref<Label> FuelTitle_txt, FuelDescription_txt, FuelCount_Txt;
+    Ref<Label> FillFuelEnc_Btn;  ///< The price on the pay button.
+    int FuelFull_Price = 0;      ///< Coins for the amount chosen.
+    float CarFuelTankValue = 0;  ///< Litres in the tank once that is paid; 0 while nothing is chosen.
+    bool IsFuelEnded = false;
+    bool InFuelStationMenu = false;  ///< The fuel menu is open, wherever the car is.
+
+    /// Does nothing without a car.
+    void CarFuelMenu_Manager(FuelCommand ID);
+    void FuelOpenMenu_Manager(FuelMode ModeID);
+    void OnChangeCarFuel_Slider();
+
+    // Back to the road: fuel/position_reset.cpp
+
+    Ref<Node> LastSpawnPosition;
+    Ref<Group> RP_BlackScreenGroup;
+    Ref<Button> ResetPosition_btn;  ///< Its node has a Group.
+
+    /// Only in free drive.
+    void ResetPositionBtn();
+    /// Puts the car at its last reset point; in a level, starts the level again.
+    void ResetPosition_Action();
 
 private:
     void onStart() override;
+    void onLateFrame() override;
     void buildDrive();
     Routine turnBack();
+    /// For a menu: stops game time and all sounds but the effects.
+    void suspendDrive();
+    void resumeDrive();
+    /// For a drive that is over.
+    void silenceDrive();
+    /// A story race, a racing level or a parking level.
+    static bool isLevel();
+    /// Flips a switch, with its sound and the mark on its button, and returns its new state.
+    static bool flip(bool& isActive, Node& activeIcon);
 
-    void leaveDrive(const char* scene);
+    // These need a `PlayerCar`.
+    CarDB_Input& PlayerCarDB() const;
+    Vehicle& CarController() const;
+    void watchThrottle();
+
+    void closeSidePanels();
+    void Penumatic_ValueCheck();
+
+    void openPauseMenu();
+    void closePauseMenu();
+    void fillPauseMenu();
+    void leaveForGarage();
+    void restartLevel();
+    void leaveForLobby();
+    void toggleHiddenUi();
+
+    /// Takes the coins, or refuses with a toast.
+    bool charge(int coins);
+    void setUpRepair();
+    void openRepairMenu();
+    void closeRepairMenu();
+    bool needsRepair();
+    void repairCar();
+
+    void setUpFuel();
+    void openFuelMenu();
+    void closeFuelMenu();
+    void refreshFuelMenu();
+    void payForFuel();
+    void refuel(float litres);
+    void startFuelWatcher();
+    Routine CheckCarFuelTank();
+
+    Routine ResetPosition_Delay();
+
+    bool wasAccelerating_ = false;
+    RunningRoutine fuelWatcher_, reset_;
 };
 
 }  // namespace qv

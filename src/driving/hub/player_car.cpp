@@ -1,7 +1,7 @@
-// The hub's list of cars, and the one that the player drives.
+// The hub's list of cars, and the one that the player drives: its engine, gears and handling.
 #include "driving/hub/gplay_animation_manager.h"
 #include "driving/hub/gplay_manager.h"
-#include "engine/ui/slider.h"
+#include "foundation/car/car_db_input.h"
 #include "foundation/keys.h"
 #include "foundation/settings/settings.h"
 #include "foundation/texts.h"
@@ -40,11 +40,34 @@ void GPlay_Manager::handOver(Node& car) {
     if (Traffic_Spawner) Traffic_Spawner->player = car;
 }
 
+CarDB_Input& GPlay_Manager::PlayerCarDB() const {
+    return *PlayerCar->get<CarDB_Input>();
+}
+
+Vehicle& GPlay_Manager::CarController() const {
+    return *PlayerCar->get<Vehicle>();
+}
+
 bool GPlay_Manager::CanCarEngineOn() {
     if (!PlayerCar) return false;
-    const bool hasFuel = PlayerCar->get<Vehicle>()->engine.fuelTank >= 1;
+    const bool hasFuel = CarController().engine.fuelTank >= 1;
     if (!hasFuel) notify(texts::outOfFuel);
     return hasFuel;
+}
+
+void GPlay_Manager::Check_CarEngineOffOn() {
+    if (PlayerCar && !CarController().engine.engineRunning) notify(texts::startTheCar);
+}
+
+/// The car's own input is watched, so that the pedal, the keys and the gamepad all count.
+void GPlay_Manager::watchThrottle() {
+    const Vehicle& car = CarController();
+    const bool isAccelerating = car.takesPlayerInput() && car.input.throttle > 0;
+    if (!std::exchange(wasAccelerating_, isAccelerating) && isAccelerating) Check_CarEngineOffOn();
+}
+
+bool GPlay_Manager::isNetworkPlay() const {
+    return prefs().get(keys::gameMode) == GameMode::Multiplayer;
 }
 
 void GPlay_Manager::Set_GearType(bool AutoMode) {
@@ -55,13 +78,22 @@ void GPlay_Manager::Set_GearType(bool AutoMode) {
 }
 
 void GPlay_Manager::CheckGearType_Slider() {
-    const bool shifts = settings::gearbox.index() == 1 && GPlayAnim_Script->GearSlider->value() == 0;
-    GPlayAnim_Script->GearUP->node().setShown(shifts);
-    GPlayAnim_Script->GearDown->node().setShown(shifts);
+    const GearLever lever{static_cast<int>(GPlayAnim_Script->GearSlider->value())};
+    const bool canShift = settings::gearbox.index() == 1 && lever == GearLever::Drive;
+    GPlayAnim_Script->GearUP->node().setShown(canShift);
+    GPlayAnim_Script->GearDown->node().setShown(canShift);
 }
 
-bool GPlay_Manager::isNetworkPlay() const {
-    return prefs().get(keys::gameMode) == GameMode::Multiplayer;
+void GPlay_Manager::DriftMode_Switch() {
+    if (isLevel()) return notify(texts::noDriftInLevels);
+    IsDriftModeActive = !IsDriftModeActive;
+    DriftMode_LoadData(IsDriftModeActive);
+    DriftMode_Btn->setSprite(IsDriftModeActive ? DriftMode_On : DriftMode_Off);
+    notify(IsDriftModeActive ? texts::driftOn : texts::driftOff);
+}
+
+void GPlay_Manager::DriftMode_LoadData(bool State) {
+    fleet().preset = State ? HandlingPreset::Drift : HandlingPreset::Normal;
 }
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "scenes/driving/driving_controls.h"
 
+#include "driving/fuel/fuel_menu_input.h"
 #include "driving/hub/gplay_animation_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drag_area.h"
@@ -19,8 +20,6 @@ namespace {
 
 using namespace instruments;
 using Feature = bool VehicleFeatures::*;
-
-constexpr float fullGauge = 0.865f;
 
 /// Anchors an element to a point of its parent, keeping its size.
 template <class T>
@@ -127,8 +126,8 @@ void buildEngineButton(Node& root, Dashboard& dashboard, DashboardInputs& inputs
 Image& buildFuelGauge(Button& fuel) {
     const auto ring = [&](std::string name, Color color) -> Image& {
         Image& arc = gaugeRing(fuel, std::move(name), color);
-        arc.setFill(fullGauge);
-        arc.rect().setAngle(180 * fullGauge);  // The gap is at the bottom.
+        arc.setFill(fullFuelGauge);
+        arc.rect().setAngle(180 * fullFuelGauge);  // The gap is at the bottom.
         return arc;
     };
     ring("track", Color(1, 1, 1, 0.18f));

@@ -45,7 +45,7 @@ struct DrivingControls {
     Group& resetGroup;
     Group& repairWarning;
     Image& fuelWarning;  ///< Hidden at first.
-    Image& fuelGauge;    ///< Full at a fill of 0.865.
+    Image& fuelGauge;    ///< Full at `fullFuelGauge`.
     Image& driftPicture;
     Sprite driftOn, driftOff;
 };

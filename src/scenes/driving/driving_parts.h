@@ -9,12 +9,15 @@
 
 namespace qv {
 
+struct City;
+
 struct DrivingScene {
     Node &root, &canvas;
     GPlay_Manager& hub;
     GPlayLevel_Manager& level;
     GPlayAnimation_Manager& panels;
     DrivingControls controls;
+    Ref<Node> sidePanels;  ///< The mirror and the panels like it hang from the middle of its top.
 };
 
 // Places. Each lists its levels, and builds the one that is about to be driven, if that is one of them.
@@ -22,12 +25,17 @@ struct DrivingScene {
 SceneBuild buildRaceTracks(DrivingScene& scene);
 SceneBuild buildFreeDriveCity(DrivingScene& scene);
 SceneBuild buildParkingLayouts(DrivingScene& scene);
+void buildCityZones(DrivingScene& scene, const City& city);
 
 // Screens
 
 void buildRaceState(DrivingScene& scene);
 void buildParkingState(DrivingScene& scene);
 void buildTestDriveClock(DrivingScene& scene);
+void buildCarFeatures(DrivingScene& scene);
+void buildPositionReset(DrivingScene& scene);
+void buildRepairMenu(DrivingScene& scene);
+void buildFuelMenu(DrivingScene& scene);
 void buildRaceResults(DrivingScene& scene);
 void buildPauseMenu(DrivingScene& scene);
 

@@ -1,10 +1,12 @@
 #include "scenes/driving/driving_scene.h"
 
+#include "driving/fuel/rewarded_ads_game_manager.h"
 #include "engine/render/renderer.h"
 #include "scenes/cars/car_catalogue.h"
 #include "scenes/driving/driving_parts.h"
 #include "scenes/kit/placing.h"
 #include "scenes/settings/frame_counter.h"
+#include "scenes/shared/adverts.h"
 #include "scenes/shared/avatars.h"
 #include "scenes/shared/toast.h"
 #include "vehicle/camera/chase_camera.h"
@@ -39,12 +41,13 @@ DrivingScene buildHub(Node& root) {
     hub.GPlayAnim_Script = panels;
     hub.NotifM_Script = buildToasts(root);
     hub.FPS_Script = buildFrameCounter(canvas, anchor::bottomLeft, {8, 0});
+    hub.RewardedAdsGame_Script = rules.add<RewardedAdsGame_Manager>(hub);
+    buildAdvertLoading(root, *hub.RewardedAdsGame_Script, *hub.NotifM_Script);
     hub._ChaseCamera = camera;
     hub.MiniMap_Script = controls.minimap;
     hub._UIDashboard = controls.dashboard;
     hub._UIDashboardInput = controls.inputs;
     hub._MobileButton = controls.touch;
-    controls.gearLever.changed.connect(hub, [&hub] { hub.CheckGearType_Slider(); });
     hub.AllCars_Prefab = carCatalogue();
     hub.ListOF_ProfileAvatars = profileAvatars();
     return {root, canvas, hub, level, panels, controls};
@@ -55,7 +58,11 @@ void buildScreens(DrivingScene& scene) {
     buildRaceState(scene);
     buildParkingState(scene);
     buildTestDriveClock(scene);
+    buildCarFeatures(scene);
     buildCountdown(scene.canvas, scene.panels);
+    buildPositionReset(scene);
+    buildRepairMenu(scene);
+    buildFuelMenu(scene);
     buildRaceResults(scene);
     buildPauseMenu(scene);
 }

@@ -45,6 +45,7 @@ SceneBuild buildFreeDriveCity(DrivingScene& scene) {
     overlook(scene.hub._ChaseCamera->node(), city.networkStarts[city.networkStarts.size() / 2]);
     for (const Route& road : city.roads) scene.controls.minimap.addRoad(road);
     for (const FuelStop& stop : city.fuelStops) markFuelStation(*stop.sign);
+    buildCityZones(scene, city);
 
     scene.hub.Traffic_Spawner = scene.root.addChild("traffic").add<Traffic>(city.lanes, trafficModels(), rng().bits());
 }
