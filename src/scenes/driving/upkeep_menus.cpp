@@ -103,9 +103,10 @@ void buildRepairMenu(DrivingScene& scene) {
 
     Node& panel =
         shopDialog(scene.canvas, "repairMenu", "تعمیر ماشین", command(RepairCommand::Close), drivingKeys::repair);
-    kit::label(panel, "description",
-               "ماشین آسیب‌دیده کندتر می‌رود. تعمیرش کنید تا مثل روز اول "
-               "شود.");
+    kit::label(
+        panel, "description",
+        "ماشین آسیب‌دیده کندتر می‌رود. تعمیرش کنید تا مثل روز اول "
+        "شود.");
     buildDamageChart(panel);
     hub.CarRepairEncBtn =
         paymentRow(panel, command(RepairCommand::Pay), "تعمیر رایگان", command(RepairCommand::Advert));
