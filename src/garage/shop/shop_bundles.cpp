@@ -80,6 +80,8 @@ void MenuShop_M::BundleRiwards(const std::string& _BundleID) {
     GM_Script->confirm(texts::bundleBought, sfx::itemPurchased);
     for (const BundleRiwardType& reward : bundle->BundleRiwardsList) GM_Script->AddRiwarderd_Items(describe(reward));
     ShopTabs_Active(ShopTab::Bundles);
+    // The page starts at its first bundle, which a second tap on the buy button would take as well.
+    BundleBtn_Select(bundle->_ItemID);
 }
 
 }  // namespace qv

@@ -38,7 +38,8 @@ public:
 void buildSlide(Node& screen, const Slide& slide, Seconds start) {
     Group& page = kit::group(screen, slide.scenery);
     Image& scenery = kit::image(page, "scenery", Sprite::svg(fmt::format("pictures/loading/{}.svg", slide.scenery)));
-    scenery.fit = Fit::Cover;
+    // Its road, with the car that is drawn on it, lies below the screen.
+    kit::stretch(scenery, {0, 0, 0, -170}).fit = Fit::Cover;
     scenery.isBackdrop = true;
     kit::dock(kit::image(page, "shadow"), Side::Bottom, 260).gradient = {withAlpha(palette.backdrop, 0),
                                                                          palette.backdrop};
