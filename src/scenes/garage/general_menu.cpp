@@ -59,7 +59,7 @@ void buildRightSide(GarageLayout& garage, Node& menu) {
     entries.bundleOffer = offerTile(menu, garage.hub.ListOfAllCars);
     navigator.BundleOfferUI_Btn = hang(*entries.bundleOffer, anchor::topRight, {168, 76});
 
-    entries.freeCoin = tile(menu, "freeCoin", icons::video, palette.gold, "سکه رایگان");
+    entries.freeCoin = tile(menu, "freeCoin", icons::video, palette.gold, "رایگان");
     garage.hub.EncVal_CollectTxt = kit::label(*entries.freeCoin, "amount").setSize(13).setBold().setColor(palette.gold);
     garage.hub.EncVal_CollectIcon =
         kit::sized(kit::image(*entries.freeCoin, "coin", kit::coinSprite()), Vec2(15)).node();

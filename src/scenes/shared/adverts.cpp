@@ -16,10 +16,11 @@ struct Slide {
 };
 
 constexpr Slide slides[] = {
-    {"city", "شهر مال توست", "آزاد بران، دریفت بکش، پارک کن", 0.4f},
-    {"desert", "ماشینت را بساز", "رنگ، رینگ، باله و ارتقا به سلیقه خودت", 0.65f},
+    {"city", "شهر مال توست", "آزاد بران، دریفت بکش، پارک کن", 0.55f},
+    {"desert", "ماشینت را بساز", "رنگ، رینگ، باله و ارتقا به سلیقه خودت", 0.75f},
     {"mountain", "قهرمان جاده شو", "از کویر تا گردنه، همه را پشت سر بگذار", 1},
 };
+constexpr float floorHeight = 146;
 constexpr Seconds slideTime = PromotionAds::length / std::size(slides);
 
 /// Shows how much of the promotion is left.
@@ -38,16 +39,17 @@ public:
 void buildSlide(Node& screen, const Slide& slide, Seconds start) {
     Group& page = kit::group(screen, slide.scenery);
     Image& scenery = kit::image(page, "scenery", Sprite::svg(fmt::format("pictures/loading/{}.svg", slide.scenery)));
-    // Its road, with the car that is drawn on it, lies below the screen.
-    kit::stretch(scenery, {0, 0, 0, -170}).fit = Fit::Cover;
+    // Its road, with the car that is drawn on it, lies behind the floor.
+    kit::stretch(scenery, {0, 0, 0, -70}).fit = Fit::Cover;
     scenery.isBackdrop = true;
-    kit::dock(kit::image(page, "shadow"), Side::Bottom, 260).gradient = {withAlpha(palette.backdrop, 0),
-                                                                         palette.backdrop};
+    kit::dock(kit::image(page, "floor", {}, palette.backdrop), Side::Bottom, floorHeight);
+    Image& haze = kit::dock(kit::image(page, "haze"), Side::Bottom, 50, {0, floorHeight});
+    haze.gradient = {withAlpha(palette.backdrop, 0), palette.backdrop};
 
     const std::vector<CarRecord>& cars = carCatalogue();
     const CarRecord& model = cars[std::lround(slide.carRank * (cars.size() - 1))];
     Rect& car = kit::pin(kit::image(page, "car", model.CarIcon), anchor::bottom, {-900, 20}, {360, 200}).rect();
-    Group& words = kit::pin(kit::group(page, "words"), anchor::bottom, {200, 56}, {340, 90});
+    Group& words = kit::pin(kit::group(page, "words"), anchor::bottom, {200, 36}, {340, 90});
     kit::dock(kit::title(words, "headline", slide.headline), Side::Top, 58).setSize(36).setAlignment(anchor::right);
     kit::dock(kit::label(words, "line", slide.line), Side::Bottom, 30)
         .setSize(17)

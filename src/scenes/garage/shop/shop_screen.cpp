@@ -15,7 +15,7 @@ constexpr float tabsHeight = 38, footerHeight = 30, sideMargin = 12;
 /// Canvas units from the top of the screen to the pages.
 constexpr float pagesTop = 96;
 /// On a tall window the pages stop growing here.
-constexpr float tallestPage = 400;
+constexpr float tallestPage = 370;
 
 struct Tab {
     const char *name, *caption;
