@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/boot/scene_loading.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/keys.h"
 #include "foundation/scene_names.h"
@@ -84,6 +85,13 @@ TEST(DrivingHub, EveryMenuStopsTimeAndSoundUntilEscape) {
         EXPECT_EQ(world().timeScale, 1);
         EXPECT_EQ(soundsHeard(), heard);
     }
+
+    drive.tap("controls/pause");
+    Scene_Loading::LoadSceneStatic(sceneNames::garage);
+    drive.game.runFor(10s);
+    EXPECT_EQ(world().sceneName(), sceneNames::garage);
+    EXPECT_EQ(world().timeScale, 1);
+    EXPECT_FALSE(AudioManager::instance->Music_Source->isMuted());
 }
 
 TEST(DrivingHub, AccessoryButtonsWorkTheCar) {

@@ -39,6 +39,8 @@ void GPlay_Manager::GamePlayLoadData() {
 }
 
 void GPlay_Manager::onLateFrame() {
+    // The scene may be left from under an open menu, as when a room breaks up, and loading needs game time.
+    if (world().timeScale == 0 && Scene_Loading::instance->isLoading()) resumeDrive();
     if (!PlayerCar || world().timeScale == 0) return;
     watchThrottle();
     Penumatic_ValueCheck();
