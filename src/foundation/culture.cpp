@@ -53,6 +53,10 @@ TimeLeft::TimeLeft(Seconds length) {
     seconds = static_cast<int>(total % 60);
 }
 
+std::string TimeLeft::countdownText() const {
+    return days > 0 ? fmt::format("{}D {:02}:{:02}", days, hours, minutes) : clockText();
+}
+
 std::string TimeLeft::clockText() const {
     return fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds);
 }

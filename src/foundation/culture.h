@@ -26,6 +26,8 @@ struct TimeLeft {
 
     /// Hours, minutes and seconds, without the days: "02:03:04".
     std::string clockText() const;
+    /// "2D 05:30" from a day on, and the clock's text below that.
+    std::string countdownText() const;
 
     long days = 0;
     int hours = 0, minutes = 0, seconds = 0;

@@ -103,6 +103,41 @@ inline auto cooldownEnd(const std::string& itemId) {
 /// The whole names of the `cooldownEnd` keys that the cooldown manager follows.
 inline const PrefKey<IdList> cooldownKeys{"CooldownKeyList"};
 
+// Boxes and card offers
+
+/// The openings of a limited box since its last rest.
+inline auto boxOpenings(const std::string& boxId) {
+    return joined<int>(boxId, "_collectCount");
+}
+/// Of a box's rest, or of the cycle of offers. The end means nothing unless the timer runs.
+inline auto shopTimerRuns(const std::string& id) {
+    return joined<bool>(id, "_isCooldown");
+}
+inline auto shopTimerEnd(const std::string& id) {
+    return joined<DateTime>(id, "_endTime");
+}
+inline const PrefKey<Flag> offerCycleStarted{"CardFirstTimer"};
+/// The cards on offer in this cycle, by Card::id.
+inline const PrefKey<IdList> offeredCards{"CardsCollect_uniqueIDs"};
+
+/// One offer slot in the present cycle.
+struct OfferSlot {
+    std::string slot;
+
+    PrefKey<Flag> drawn = joined<Flag>("Cards_Loaded", slot), taken = joined<Flag>("CardItemBuyed", slot);
+    PrefKey<std::string> cardId = field<std::string>("ItemID"), name = field<std::string>("ItemText"),
+                         iconName = field<std::string>("IconName");
+    PrefKey<int> copies = field<int>("Count"), stage = field<int>("StageType");
+    PrefKey<bool> isUpgrade = field<bool>("IsUpgrade");
+    PrefKey<float> percent = field<float>("UpgradeDarsad");
+    PrefKey<CardsUpgradeType> stat = field<CardsUpgradeType>("UpgradeType");
+
+    template <class T>
+    PrefKey<T> field(std::string_view suffix) const {
+        return joined<T>("Card_", slot, "_", suffix);
+    }
+};
+
 // The look of a car's copy
 
 /// A kind of part, of which a copy has one fitted and may have bought several.

@@ -28,6 +28,18 @@ inline const Shaped waitForFreeCoins{" !ﺪﯿﺷﺎﺑ ﺮﻈﺘﻨﻣ ﻪﮑ�
 inline const Shaped freeCoinsReceived{"!ﺪﺷ ﺖﻓﺎﯾﺭﺩ ﻥﺎﮕﯾﺍﺭ ﻪﮑﺳ +{0}"};
 inline const Shaped unlimitedItem{"ﺩﻭﺪﺤﻣﺎﻧ {0}"};
 
+// Boxes and card offers
+
+inline const Shaped freeOfCharge{"نﺎﮕﯾار"};
+inline const Shaped waitForBox{"!ﺪﯿﺷﺎﺑ ﺮﻈﺘﻨﻣ ﻪﺒﻌﺟ ﺖﻓﺎﯾﺭﺩ ﺖﯾﺩﻭﺪﺤﻣ ﻥﺎﻣﺯ ﻥﺪﺷ ﻡﺎﻤﺗ ﺎﺗ ﺎﻔﻄﻟ"};
+inline const Shaped tapToOpenBox{"!ﻦﮐ ﮏﯿﻠﮐ ﺎﺠﻨﯾا ، ﻪﺒﻌﺟ ندﺮﮐ زﺎﺑ یاﺮﺑ"};
+inline const Shaped takeCards{"!ﯽﻣزاﻮﻟ یﺎﻫ ترﺎﮐ ﺖﻓﺎﯾرد"};
+inline const Shaped cardsAdded{"!ﺪﺷ ﻪﻓﺎﺿﺍ \"ﯽﻣﺯﺍﻮﻟ ﻭ ﺎﻘﺗﺭﺍ\" ﺶﺨﺑ ﻪﺑ ﺖﯿﻘﻓﻮﻣ ﺎﺑ ﺎﻫ ﺕﺭﺎﮐ"};
+inline const Shaped offerBought{"!ﻩﺪﺷ ﯼﺭﺍﺪﯾﺮﺧ"};
+inline const Shaped cardAlreadyBought{"!ﺖﺳﺍ ﻩﺪﺷ ﯼﺭﺍﺪﯾﺮﺧ ﻼﺒﻗ ﺮﻈﻧ ﺩﺭﻮﻣ ﺕﺭﺎﮐ"};
+/// Goes to the right of the time.
+inline const Shaped timeToNewCards{" :  ﺪﯾﺪﺟ ﯼﺎﻫ ﺕﺭﺎﮐ ﺎﺗ ﻩﺪﻧﺎﻣ ﯽﻗﺎﺑ ﻥﺎﻣﺯ"};
+
 // A car's stats
 
 inline const Shaped enginePower{"ﺭﻮﺗﻮﻣ ﺕﺭﺪﻗ"};

@@ -80,21 +80,22 @@ TEST(LevelSelection, AChaptersLastLevelUnlocksTheNextChapterAndDamagedKeysDoNoHa
                    expect visible story/level/go)");
 }
 
-TEST(LevelSelection, TheLastBossGivesHisCarAndABoxWaitsUntilTheShopCanOpenIt) {
+TEST(LevelSelection, TheLastBossGivesABoxAndHisCar) {
     Garage garage("set _StoryChapterID int 2\nset _StoryLevelID int 5");
     garage.open("story");
     for (int race = 0; race < 3; ++race) garage.levels().ChaptersLevelRace_Riwards({2, 5}, race);
-    garage.levels().BoxesItemsRiwards = {};
-    garage.play("expect hidden story/level/go\ntap race2/collect\nexpect key ChRcLvlMode251 1");
-
-    std::vector<std::string> opened;
-    garage.levels().BoxesItemsRiwards = [&](const std::string& box) { opened.push_back(box); };
-    garage.play(R"(tap race2/collect
+    garage.play(R"(expect hidden story/level/go
+                   tap race2/collect
                    expect key ChRcLvlMode251 2
+                   expect key BoxItem.5_collectCount 1
+                   wait 1
+                   tap opening/stage/box
+                   wait 4
+                   tap opening/stage/box
+                   until hidden opening
                    tap race3/collect
                    expect key MyCarsSimorgh 1
                    expect key MaxMyCars_Count 5)");
-    EXPECT_THAT(opened, testing::ElementsAre("BoxItem.5"));
 }
 
 TEST(LevelSelection, EachStepOfTheLadderRaisesThePrizeUntilTheTop) {

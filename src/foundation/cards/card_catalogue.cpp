@@ -15,10 +15,6 @@ constexpr int mostCopies = 99;
 /// Percent. Even with every level and card at its most, a car keeps some of its weight.
 constexpr float mostPercent = 8;
 
-CardsGroupType readGroup(const Data& owner) {
-    return owner["group"].choice<CardsGroupType>({"Bronze", "Silver", "Gold"});
-}
-
 CardsStageType readStage(const Data& owner) {
     return CardsStageType(owner["stars"].integer(1, 5));
 }
@@ -28,7 +24,7 @@ public:
     CardCatalogue all;
 
     void readAccessoryClass(const Data& data) {
-        LavazemiCardInput kind{data["name"].text(), readGroup(data), {}};
+        LavazemiCardInput kind{data["name"].text(), readCardGroup(data), {}};
         for (const Data& card : data["card"].items()) kind._Lavazemi_Card.push_back(readAccessory(card, kind));
         all.ListOf_AllLavazemiCards.push_back(std::move(kind));
     }
@@ -78,7 +74,7 @@ private:
         const Data id = data["id"];
         UpgradeCards card{data["name"].text(), claim(id, id.text()), Sprite::svg(data["picture"].text()), {}};
         for (const Data& item : data["variants"].items(1, 3)) {
-            const UpgradeType variant{readGroup(item), readStage(item), item["percent"].number(0, mostPercent),
+            const UpgradeType variant{readCardGroup(item), readStage(item), item["percent"].number(0, mostPercent),
                                       item["copies"].integer(1, mostCopies)};
             card._ListOfUpgrade.push_back(variant);
             all.cards.push_back({.id = card._CardID,
@@ -99,6 +95,10 @@ private:
 };
 
 }  // namespace
+
+CardsGroupType readCardGroup(const Data& owner) {
+    return owner["group"].choice<CardsGroupType>({"Bronze", "Silver", "Gold"});
+}
 
 int Card::owned() const {
     return std::max(prefs().get(keys::cardCount(itemId)), 0);

@@ -14,12 +14,16 @@ class Data;
 
 /// How rare a card is.
 enum class CardsGroupType { Bronze, Silver, Gold };
+inline constexpr std::array allCardGroups{CardsGroupType::Bronze, CardsGroupType::Silver, CardsGroupType::Gold};
 
 /// As it stands in saved keys; empty for a number that is no group.
 constexpr std::string_view nameOf(CardsGroupType group) {
     constexpr std::array<std::string_view, 3> names{"Bronze", "Silver", "Gold"};
     return static_cast<unsigned>(group) < names.size() ? names[static_cast<unsigned>(group)] : "";
 }
+
+/// The field "group" of a table. Throws FatalError.
+CardsGroupType readCardGroup(const Data& owner);
 
 /// A card's stars.
 enum class CardsStageType { Stage1 = 1, Stage2, Stage3, Stage4, Stage5 };

@@ -16,11 +16,6 @@ bool hasRunOut(const UnlimitedTimer& timer) {
     return now() >= timer.UnlimitedEndTime;
 }
 
-std::string packTimeText(Seconds left) {
-    const TimeLeft time(left);
-    return time.days > 0 ? fmt::format("{}D {:02}:{:02}", time.days, time.hours, time.minutes) : time.clockText();
-}
-
 }  // namespace
 
 // Before any onStart: a hub that starts a pack as it starts would otherwise write the list without the other names.
@@ -122,7 +117,7 @@ void MultiUnlimitedTimerManager::refreshTexts(UnlimitedTimer& timer) const {
 
     if (timer.IsUnlimited && hasRunOut(timer)) end(timer);
     if (timer.IsUnlimited) {
-        const std::string left = packTimeText(timer.UnlimitedEndTime - now());
+        const std::string left = TimeLeft(timer.UnlimitedEndTime - now()).countdownText();
         timer.TimerText->setText(left);
         if (timer.UITimerText) timer.UITimerText->setText("∞\n" + left);
     } else {

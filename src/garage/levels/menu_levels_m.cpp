@@ -7,6 +7,7 @@
 #include "foundation/timers/tire_timer_manager.h"
 #include "foundation/wallet/enc_val.h"
 #include "garage/hub/all_menu_animation_m.h"
+#include "garage/shop/menu_shop_m.h"
 
 namespace qv {
 
@@ -129,9 +130,8 @@ bool MenuLevels_M::grantRiward(SLevelRiwardType type, const std::string& value) 
     if (!item) return false;
     switch (type) {
         case SLevelRiwardType::Box:
-            if (!BoxesItemsRiwards) return false;
             playSfx(sfx::itemPurchased);
-            BoxesItemsRiwards(value);
+            MGM_Script->ShopM_Script->BoxesItemsRiwards(value);
             break;
         case SLevelRiwardType::Coin:
             EncVal::AdVal(float(parseNumber(value).value_or(0)));

@@ -59,8 +59,6 @@ public:
     // Rewards
 
     Sprite coinIcon;
-    /// The shop's opening of a box. While it is empty, a box stays ready to be collected.
-    std::function<void(const std::string& boxId)> BoxesItemsRiwards;
 
     /// Its name and picture; nothing for a box or a car that does not exist.
     std::optional<RewardedItem_Input> describeRiward(SLevelRiwardType type, const std::string& value) const;

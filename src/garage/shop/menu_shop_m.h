@@ -10,8 +10,11 @@
 
 namespace qv {
 
+class BoxOpening;
+class BoxTimer_Manager;
 class BundleBtn_Prefab;
 class BundleIncludeBtn_Prefab;
+class CardTimer_Manager;
 class CoinBtn_Prefab;
 class FreeItemBtn_Prefab;
 class MenuGame_M;
@@ -52,12 +55,6 @@ public:
     /// Refuses, and is false, while there is no network. Every purchase asks this first.
     bool CanNetworkItemBuy() const;
 
-    // Boxes and card offers. Their pages connect to these.
-
-    Signal<> Boxes_Manager, Cards_Manager;  ///< The tab is shown.
-    /// With the id of the box or the offer whose advert was watched.
-    Signal<const std::string&> BoxesItemsRiwards, CardsItemsRiwards;
-
     // Bundles: shop_bundles.cpp
 
     std::string CurrentBundleItem;
@@ -87,6 +84,30 @@ public:
     void SpecialsBtn_Select(const std::string& _ItemID);
     void SpecialsRiwards(const std::string& _ItemID);
 
+    // Boxes: shop_boxes.cpp
+
+    std::string CurrentBoxItem;
+    Ref<BoxTimer_Manager> boxTimer;
+    Ref<BoxOpening> boxOpening;
+
+    void Boxes_Manager();
+    void BoxesBtn_OnBuyClick(const std::string& _ItemID);
+    /// Gives the box's cards at once, so that they are saved with whatever paid for them, and then shows its opening.
+    void BoxesItemsRiwards(const std::string& _ItemID);
+
+    // Card offers: shop_card_offers.cpp
+
+    std::string CurrentCardItem;
+    Ref<CardTimer_Manager> cardTimer;
+
+    /// Draws the slots that this cycle has not drawn yet, and starts a cycle if none runs.
+    void Cards_Manager();
+    void CardsBtn_OnBuyClick(const std::string& _CardID);
+    void CardsItemsRiwards(const std::string& _CardID);
+    void ResetCardData();
+    /// A gift of nitro cards, which nothing in the shop offers at present.
+    void NosRiwardCard() const;
+
     // Free items: shop_free_items.cpp
 
     std::string CurrentFreeItem;
@@ -115,6 +136,8 @@ private:
     void buyBundle();
     RewardedItem_Input describe(const BundleRiwardType& reward) const;
     bool canStartSpecial(const std::string& id) const;
+    /// True when the box or offer is to be given now. A free one waits for its advert.
+    bool charge(CollectType type, int price, const std::string& itemID) const;
     void grantFreeCoins(const FreeItemType& item);
     Routine UpdateCooldownUI(std::string itemID, Ref<FreeItemBtn_Prefab> _FreeItemBtn);
 

@@ -2,12 +2,15 @@
 
 #include <set>
 
+#include "garage/shop/rewarded_ads_manager.h"
+
 #include "foundation/online/online_services.h"
 
 namespace qv {
 namespace {
 
 constexpr int mostCoins = 10'000'000, highestPrice = 100'000'000, mostItems = 50;
+constexpr int mostCopies = 999, mostCardsOfAGroup = 4, mostDays = 365;
 
 template <class Record>
 const Record* findById(const std::vector<Record>& records, std::string_view id, std::string Record::*field) {
@@ -81,6 +84,48 @@ FreeItemType readFreeItem(const Data& entry) {
             .ItemLink = linkOf(entry["id"].text())};
 }
 
+/// `advertId` is the one item of the list that an advert rewards.
+CollectType collectTypeOf(const Data& entry, std::string_view advertId) {
+    const auto type = entry["collect"].choice<CollectType>({"Free", "Coin", "Paid"});
+    if (type == CollectType::Free && entry["id"].text() != advertId)
+        entry["collect"].fail(fmt::format("can be Free for {} only", advertId));
+    return type;
+}
+
+BoxesType readBox(const Data& entry) {
+    const CollectType type = collectTypeOf(entry, advertRewards::box);
+    BoxesType box{.Title = entry["title"].text(),
+                  .ItemID = entry["id"].text(),
+                  .ItemColor = entry["color"].color(),
+                  .StageStarsType = BoxStageType(entry["stars"].integer(1, int(BoxStageType::Stage6))),
+                  .Icon_Close = Sprite::svg(entry["closed"].text()),
+                  .Icon_Open = Sprite::svg(entry["open"].text()),
+                  .Description = entry["description"].text(),
+                  .Price = type == CollectType::Free ? 0 : priceOf(entry),
+                  .LimitCollectCount = entry["limit"].integer(0, 99, 0),
+                  .BoxCollectType = type};
+    if (box.isLimited()) box.LimitCollectTimeDate = entry["restDays"].integer(1, mostDays);
+    for (const CardsGroupType group : allCardGroups) {
+        const Data cards = entry["cards"][nameOf(group)];
+        if (!cards.exists()) continue;
+        BoxRiwardsValue& value = box.RiwardCardsValues.emplace_back(group);
+        for (const Data& copies : cards.items(1, mostCardsOfAGroup))
+            value.CardCount.push_back(copies.integer(1, mostCopies));
+    }
+    if (box.RiwardCardsValues.empty()) entry["cards"].fail("must name a group");
+    return box;
+}
+
+CardType readOfferSlot(const Data& entry) {
+    const CollectType type = collectTypeOf(entry, advertRewards::card);
+    return {.Title = entry["title"].text(),
+            .CardID = entry["id"].text(),
+            .Card_Type = readCardGroup(entry),
+            .Price = type == CollectType::Free ? 0 : priceOf(entry),
+            .CardCollectType = type,
+            .RiwardCardVal = entry["copies"].integer(1, mostCopies)};
+}
+
 }  // namespace
 
 std::vector<BundlesType> readBundles(const Data& file, std::span<const CarRecord> cars) {
@@ -100,10 +145,14 @@ std::vector<BundlesType> readBundles(const Data& file, std::span<const CarRecord
 }
 
 ShopCatalogue loadShopCatalogue(std::span<const CarRecord> cars) {
+    const Data offers = Data::load("shop/card_offers.toml");
     return {readBundles(Data::load("shop/bundles.toml"), cars),
             readList(Data::load("shop/coins.toml"), "pack", readCoinPack),
             readList(Data::load("shop/specials.toml"), "special", readSpecial),
-            readList(Data::load("shop/free_items.toml"), "item", readFreeItem)};
+            readList(Data::load("shop/free_items.toml"), "item", readFreeItem),
+            readList(Data::load("shop/boxes.toml"), "box", readBox),
+            offers["cycleDays"].integer(1, mostDays),
+            readList(offers, "slot", readOfferSlot)};
 }
 
 const BundlesType* ShopCatalogue::FindBundleByID(std::string_view id) const {
@@ -120,6 +169,14 @@ const SpecialsType* ShopCatalogue::FindSpecialByID(std::string_view id) const {
 
 const FreeItemType* ShopCatalogue::FindFreeItemByID(std::string_view id) const {
     return findById(ListOf_AllFreeItems, id, &FreeItemType::ItemID);
+}
+
+const BoxesType* ShopCatalogue::FindBoxByID(std::string_view id) const {
+    return findById(ListOf_AllBoxes, id, &BoxesType::ItemID);
+}
+
+const CardType* ShopCatalogue::FindCardByID(std::string_view id) const {
+    return findById(ListOf_AllCards, id, &CardType::CardID);
 }
 
 }  // namespace qv

@@ -3,9 +3,13 @@
 
 #include "engine/core/data.h"
 #include "foundation/car/car_record.h"
+#include "foundation/cards/card_catalogue.h"
 #include "foundation/timers/special_packs.h"
 
 namespace qv {
+
+class BoxBtn_Prefab;
+class CardBtn_Prefab;
 
 /// How a box or a card offer is obtained: after an advert, for coins, or at once.
 enum class CollectType { Free = 0, Coin = 1, Paid = 2 };
@@ -48,17 +52,56 @@ struct FreeItemType {
     std::string ItemLink;
 };
 
+/// A box's stars.
+enum class BoxStageType { Stage1 = 1, Stage2, Stage3, Stage4, Stage5, Stage6 };
+
+struct BoxRiwardsValue {
+    CardsGroupType GroupType{};
+    std::vector<int> CardCount;  ///< The copies of each card that is drawn from the group.
+};
+
+struct BoxesType {
+    std::string Title, ItemID;
+    Color ItemColor{1};
+    BoxStageType StageStarsType = BoxStageType::Stage1;
+    Sprite Icon_Close, Icon_Open;
+    std::string Description;
+    int Price = 0;
+    int LimitCollectCount = 0;     ///< Openings before a rest; 0 for no limit.
+    int LimitCollectTimeDate = 0;  ///< Days of that rest.
+    CollectType BoxCollectType = CollectType::Coin;
+    std::vector<BoxRiwardsValue> RiwardCardsValues;
+    Ref<BoxBtn_Prefab> BoxItemPrefab;
+
+    bool isLimited() const { return LimitCollectCount > 0; }
+};
+
+/// A slot of the card offers.
+struct CardType {
+    std::string Title, CardID;
+    CardsGroupType Card_Type{};
+    int Price = 0;
+    CollectType CardCollectType = CollectType::Coin;
+    int RiwardCardVal = 1;  ///< Copies.
+    Ref<CardBtn_Prefab> CardItemPrefab;
+};
+
 struct ShopCatalogue {
     std::vector<BundlesType> ListOf_AllBundles;
     std::vector<CoinType> ListOf_AllCoins;
     std::vector<SpecialsType> ListOf_AllSpecials;
     std::vector<FreeItemType> ListOf_AllFreeItems;
+    std::vector<BoxesType> ListOf_AllBoxes;
+    int CardLimitTime = 1;  ///< Days that a cycle of card offers lasts.
+    std::vector<CardType> ListOf_AllCards;
 
     // Each is null when nothing has that id.
     const BundlesType* FindBundleByID(std::string_view id) const;
     const CoinType* FindCoinByID(std::string_view id) const;
     const SpecialsType* FindSpecialByID(std::string_view id) const;
     const FreeItemType* FindFreeItemByID(std::string_view id) const;
+    const BoxesType* FindBoxByID(std::string_view id) const;
+    const CardType* FindCardByID(std::string_view id) const;
 };
 
 /// Checks the bundles against the cars. Throws FatalError.

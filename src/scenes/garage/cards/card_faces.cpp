@@ -56,4 +56,8 @@ CardFace& smallCardFace(kit::Element parent, std::string name) {
     return face;
 }
 
+Sprite cardBack() {
+    return picture("back");
+}
+
 }  // namespace qv

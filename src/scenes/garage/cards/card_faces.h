@@ -17,5 +17,7 @@ constexpr std::array statIcons{icons::engine, icons::gearbox, icons::brake, icon
 CardFace& cardFace(kit::Element parent, std::string name, float zoom = 1);
 /// A square one that fills a station or a slot: the picture, the stars and the percentage, without the name.
 CardFace& smallCardFace(kit::Element parent, std::string name);
+/// The back of a card, white: it takes the colour of its group.
+Sprite cardBack();
 
 }  // namespace qv

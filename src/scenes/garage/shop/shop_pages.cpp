@@ -6,9 +6,6 @@ namespace qv {
 namespace {
 
 constexpr kit::Palette palette = kit::mainPalette;
-constexpr float barHeight = 36, barMargin = 8;
-/// Canvas units at the bottom of a card that its action bar takes.
-constexpr float barRoom = barHeight + 2 * barMargin;
 
 CoinBtnInput buildCoinLayout(Node& button, bool isBig) {
     Node& card = kit::stretch(kit::area(button, isBig ? "big" : "small"), {0, isBig ? 0.f : 14.f});

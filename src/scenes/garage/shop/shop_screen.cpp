@@ -28,8 +28,8 @@ constexpr Tab tabs[] = {
     {"bundles", "بسته‌ها", icons::gift, buildBundlesPage},
     {"coinPacks", "سکه", icons::coins, buildCoinsPage},
     {"specials", "نامحدودها", icons::infinity, buildSpecialsPage},
-    {"boxes", "جعبه‌ها", icons::box, nullptr},
-    {"cardOffers", "کارت‌ها", icons::cards, nullptr},
+    {"boxes", "جعبه‌ها", icons::box, buildBoxesPage},
+    {"cardOffers", "کارت‌ها", icons::cards, buildCardOffersPage},
     {"freeItems", "رایگان", icons::video, buildFreeItemsPage},
 };
 
@@ -103,7 +103,7 @@ void buildFrame(GarageLayout& garage, MenuShop_M& shop) {
         shop.ListOf_AllShopTabs.push_back({tab.caption, tab.icon});
         Node& frame = kit::stretch(kit::area(shop.ShopPages_Slider->addPage(tab.name), "frame"), {sideMargin, 3});
         Node& area = kit::area(frame, "page").add<PageArea>().node();
-        if (tab.buildPage) tab.buildPage({garage, shop, area});
+        tab.buildPage({garage, shop, area});
     }
     navigator.ListOfUIMenu.push_back(
         {menus::shop, "فروشگاه", menus::general, [&shop] { shop.Shop_Manager(ShopCommand::Close); }});

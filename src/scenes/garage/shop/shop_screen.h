@@ -18,9 +18,17 @@ struct ShopPage {
 void buildBundlesPage(const ShopPage& page);
 void buildCoinsPage(const ShopPage& page);
 void buildSpecialsPage(const ShopPage& page);
+void buildBoxesPage(const ShopPage& page);
+void buildCardOffersPage(const ShopPage& page);
 void buildFreeItemsPage(const ShopPage& page);
+/// The dialog in which a box is opened, over whichever menu it came from.
+void buildBoxOpening(GarageLayout& garage, MenuShop_M& shop);
 
 // What the pages' cards share.
+
+constexpr float barHeight = 36, barMargin = 8;
+/// Canvas units at the bottom of a card that its action bar takes.
+constexpr float barRoom = barHeight + 2 * barMargin;
 
 /// Gives a node the look of a card of the shop, lit from above in `tint`.
 void dressAsOffer(Node& card, Color tint);
