@@ -112,6 +112,14 @@ inline const Shaped tankRanDry{"!ﻩﺪﺷ ﻡﺎﻤﺗ ﻭﺭﺩﻮﺧ ﺖﺧ�
 inline const Shaped switchOffToRefuel{"!ﺪﯿﻨﮐ ﺵﻮﻣﺎﺧ ﺍﺭ ﻦﯿﺷﺎﻣ ، ﯼﺮﯿﮔ ﺖﺧﻮﺳ ﯼﺍﺮﺑ ﺎﻔﻄﻟ"};
 inline const Shaped resetDisabled{"!ﺪﺷﺎﺑ ﯽﻣ ﻝﺎﻌﻓ ﺮﯿﻏ ﻦﺸﯾﺯﻮﭘ ﺖﺴﯾﺭ"};
 
+// The lobby
+
+inline const Shaped playerReady{"ﻢﺘﺴﻫ ﻩﺩﺎﻣﺁ"};
+inline const Shaped playerNotReady{"ﻢﺘﺴﯿﻧ ﻩﺩﺎﻣﺁ"};
+inline const Shaped readyCount{"{0}/{1}    :ﺎﻫ ﻩﺩﺎﻣﺁ"};
+inline const Shaped takeReadyBack{"ﻝﺎﯿﺨﯿﺑ"};
+inline const Shaped declareReady{"ﻡﺍ ﻩﺩﺎﻣﺁ"};
+
 // Tyres and packs
 
 inline const Shaped timeToNextTire{"/  یﺪﻌﺑ ﺮﯾﺎﺗ یاﺮﺑ زﺎﯿﻧ درﻮﻣ نﺎﻣز"};

@@ -90,6 +90,15 @@ void GPlay_Manager::endDrive() {
     silenceDrive();
 }
 
+void GPlay_Manager::leaveMatch() {
+    if (InFuelStationMenu) CarFuelMenu_Manager(FuelCommand::Close);
+    endDrive();
+    IsCarDanceActive = IsCarCrabWalkActive = false;
+    CarDanceActive_Icon->hide();
+    CarCrabWalkActive_Icon->hide();
+    AudioManager::instance->PlayBgAudio_Sounds(ambience::city);
+}
+
 void GPlay_Manager::silenceDrive() {
     interrupted();
     AudioManager::instance->Mute_CarAudioSource(PlayerCar);

@@ -49,6 +49,8 @@ public:
     void refuseDrive(std::string_view reason);
     /// Clears the screen and the air for a results screen.
     void endDrive();
+    /// Clears the screen for the lobby, and forgets what was switched on in the car that is about to go.
+    void leaveMatch();
     /// A toast with its sound.
     void notify(const Text& message);
     void PlaySoundSfx(std::string_view _soundname);

@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "foundation/keys.h"
 #include "scenes/driving/driving_parts.h"
+#include "scenes/lan/local_network.h"
 #include "vehicle/camera/chase_camera.h"
 #include "vehicle/dashboard/minimap.h"
 #include "vehicle/traffic/traffic.h"
@@ -43,6 +44,10 @@ SceneBuild buildFreeDriveCity(DrivingScene& scene) {
     scene.level.List_FreeRideSpawnPos = city.spawnPoints;
     scene.level.MultiplayerCityBlocks = city.networkBlocks;
     overlook(scene.hub._ChaseCamera->node(), city.networkStarts[city.networkStarts.size() / 2]);
+    if (mode == GameMode::Multiplayer) {
+        buildStartMarkers(scene.root, city.networkStarts);
+        scene.level.NetworkManager_Prefab = localNetworkTemplate();
+    }
     for (const Route& road : city.roads) scene.controls.minimap.addRoad(road);
     for (const FuelStop& stop : city.fuelStops) markFuelStation(*stop.sign);
     buildCityZones(scene, city);
