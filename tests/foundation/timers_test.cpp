@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/texts.h"
+#include "foundation/timers/local_time_manager.h"
 #include "foundation/timers/multi_unlimited_timer_manager.h"
 #include "foundation/timers/tire_timer_manager.h"
 #include "foundation/wallet/enc_val.h"
@@ -194,6 +195,17 @@ TEST_F(Packs, OneWithoutLabelsStillRuns) {
     EXPECT_THAT(log.errors,
                 testing::ElementsAre("SpecialItem RepairPack_H2 not found. Ensure it's instantiated.",
                                      "TimerText is null for RepairPack_H2. Assign a valid UI Text component."));
+}
+
+TEST(LocalTimeManager, TellsTheSecondsSinceTheSavedMoment) {
+    Sandbox sandbox;
+    auto& time = addToScene<LocalTimeManager>();
+    time.SaveLocation = "Visit";
+    EXPECT_NEAR(time.CheckDate(), 63902865600, 1);
+    time.SaveData();
+    EXPECT_EQ(*prefs().findRaw("Visit"), PrefValue("-8584343380854775808"));
+    sandbox.clock.jump(90s);
+    EXPECT_NEAR(LocalTimeManager::instance->CheckDate(), 90, 1e-3);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -38,7 +39,12 @@ bool Pixmap::savePng(const std::filesystem::path& file) const {
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(data()), size_.x, size_.y, 32,
                                                              size_.x * 4, SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
-    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+    if (!surface) return false;
+    const bool isOpaque = std::ranges::all_of(pixels_, [](Pixel pixel) { return pixel.a == 255; });
+    const Surface saved(
+        SDL_ConvertSurfaceFormat(surface.get(), isOpaque ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32, 0),
+        SDL_FreeSurface);
+    return saved && IMG_SavePNG(saved.get(), file.c_str()) == 0;
 }
 
 }  // namespace qv

@@ -26,7 +26,7 @@ public:
     static Pixmap fromSvg(std::string_view svg, IVec2 size);
     /// Throws FatalError.
     static Pixmap loadPng(const std::filesystem::path& file);
-    /// False when the file cannot be written.
+    /// An opaque picture is saved without its alpha. False when the file cannot be written.
     [[nodiscard]] bool savePng(const std::filesystem::path& file) const;
 
     IVec2 size() const { return size_; }

@@ -40,7 +40,7 @@ DrivingScene buildHub(Node& root) {
     hub.GLevel_Script = level;
     hub.GPlayAnim_Script = panels;
     hub.NotifM_Script = buildToasts(root);
-    hub.FPS_Script = buildFrameCounter(canvas, anchor::bottomLeft, {8, 0});
+    hub.FPS_Script = buildFrameCounter(canvas);
     hub.RewardedAdsGame_Script = rules.add<RewardedAdsGame_Manager>(hub);
     buildAdvertLoading(root, *hub.RewardedAdsGame_Script, *hub.NotifM_Script);
     hub._ChaseCamera = camera;

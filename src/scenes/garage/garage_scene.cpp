@@ -21,7 +21,7 @@ SceneBuild buildGarageScene(Node& scene) {
                         .popupLayer = kit::area(canvas, "popups")};
     garage.hub.AllMenuAnimM_Script = garage.navigator;
     garage.hub.NotifM_Script = buildToasts(scene);
-    garage.hub.FPS_Script = buildFrameCounter(garage.barLayer, anchor::topRight, {-14, 3});
+    garage.hub.FPS_Script = buildFrameCounter(garage.barLayer);
     scene.add<MultiMarket_Manager>();
     loadCarLists(garage.hub);
     co_yield 0.2f;

@@ -6,10 +6,10 @@
 
 namespace qv {
 
-/// Its corner or edge is at `position` from the same one of the parent.
-inline FrameCounter& buildFrameCounter(Node& parent, Vec2 anchor, Vec2 position) {
-    Label& label = kit::pin(kit::label(parent, "frameCounter"), anchor, position, {52, 14});
-    label.setSize(9).setAlignment(anchor).setShadow().setAlpha(0.75f);
+/// In the margin that every screen leaves along its bottom.
+inline FrameCounter& buildFrameCounter(Node& canvas) {
+    Label& label = kit::pin(kit::label(canvas, "frameCounter"), anchor::bottomLeft, {14, 0}, {60, 14});
+    label.setSize(9).setBold().setAlignment(anchor::left).setShadow();
     return label.node().add<FrameCounter>();
 }
 

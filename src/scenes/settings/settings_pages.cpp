@@ -11,14 +11,16 @@ namespace {
 using Menu = SettingMenu_M;
 
 constexpr kit::Palette palette = kit::mainPalette;
-constexpr float rowHeight = 57.6f, rowSpacing = 6;
-constexpr Vec2 controlSize{264, kit::controlHeight};
+
+/// A tall row has its controls below its heading instead of beside it.
+enum class Size { Short, Tall };
 
 /// What a row is called in scripts, and what it tells the player.
 struct Heading {
     const char* name;
     Icon icon;
     const char *title, *hint;
+    Size size = Size::Short;
 };
 
 struct Option {
@@ -38,55 +40,19 @@ void addHeading(Node& row, const Heading& heading) {
     kit::dock(kit::note(words, "hint", heading.hint), Side::Bottom, 19).setAlignment(anchor::right);
 }
 
-/// One tab's column of rows.
+/// One tab's column of rows, which share its height.
 class Page {
 public:
     Page(Node& pages, Menu& menu, const char* name, Icon icon, const char* title)
-        : menu_(menu), column_(kit::column(pages, name, {.spacing = rowSpacing})) {
+        : menu_(menu), column_(kit::column(pages, name, {.spacing = 6})) {
         menu.ListOfAllSetting.push_back({title, icon, column_});
     }
 
     Node& column() const { return column_; }
 
     OptionGroup options(const Heading& heading, void (Menu::*set)(int), const std::vector<Option>& choices = onOff) {
-        Node& strip = kit::sized(kit::row(row(heading), "choice", {.spacing = 2, .padding = 2}), controlSize);
+        Node& strip = addRow(heading, "choice", 2);
         strip.add<Image>(Sprite::rounded(kit::controlRadius + 2), palette.sunken);
-        return buttons(strip, set, choices);
-    }
-
-    /// Large buttons with a picture each, below their heading.
-    OptionGroup tiles(const Heading& heading, void (Menu::*set)(int), const std::vector<Option>& choices) {
-        Node& card = kit::sized(kit::card(column_, heading.name), {0, 2 * rowHeight + rowSpacing});
-        addHeading(kit::dock(kit::area(card, "heading"), Side::Top, rowHeight), heading);
-        Node& strip = kit::stretch(kit::row(card, "choice", {.spacing = 2, .padding = 2}), {10, rowHeight, 10, 10});
-        strip.add<Image>(Sprite::rounded(kit::controlRadius + 2), palette.sunken);
-        return buttons(strip, set, choices);
-    }
-
-    template <class T>
-    Set_Slider_Input slider(const Heading& heading, const settings::Amount<T>& amount, void (Menu::*set)(),
-                            void (Menu::*step)(bool)) {
-        Node& strip = kit::sized(kit::row(row(heading), "amount", {.spacing = 2}), controlSize);
-        const auto stepButton = [&](const char* name, Icon icon, bool up) {
-            kit::sized(kit::iconButton(strip, name, icon, [&menu = menu_, step, up] { (menu.*step)(up); }), Vec2(36));
-        };
-        Label& value = kit::sized(kit::label(strip, "value"), {42, 24}).setBold().setColor(palette.selection);
-        stepButton("more", icons::plus, true);
-        Slider& bar =
-            kit::grow(kit::slider(strip, "slider", {float(amount.least), float(amount.most), std::integral<T>}));
-        stepButton("less", icons::minus, false);
-        bar.changed.connect([&menu = menu_, set] { (menu.*set)(); });
-        return {bar, value};
-    }
-
-private:
-    Node& row(const Heading& heading) {
-        Node& card = kit::sized(kit::card(column_, heading.name), {0, rowHeight});
-        addHeading(card, heading);
-        return card;
-    }
-
-    OptionGroup buttons(Node& strip, void (Menu::*set)(int), const std::vector<Option>& choices) {
         OptionGroup group(choices.size());
         for (const Option& option : choices) {
             const auto choose = [&menu = menu_, set, index = option.index] { (menu.*set)(index); };
@@ -96,6 +62,32 @@ private:
             group[option.index] = {button, highlight};
         }
         return group;
+    }
+
+    template <class T>
+    Set_Slider_Input slider(const Heading& heading, const settings::Amount<T>& amount, void (Menu::*set)(),
+                            void (Menu::*step)(bool)) {
+        Node& strip = addRow(heading, "amount", 0);
+        const auto stepButton = [&](const char* name, Icon icon, bool up) {
+            kit::sized(kit::iconButton(strip, name, icon, [&menu = menu_, step, up] { (menu.*step)(up); }), Vec2(36));
+        };
+        const SliderRange range{static_cast<float>(amount.least), static_cast<float>(amount.most), std::integral<T>};
+        Label& value = kit::sized(kit::label(strip, "value"), {42, 24}).setBold().setColor(palette.selection);
+        stepButton("more", icons::plus, true);
+        Slider& bar = kit::grow(kit::slider(strip, "slider", range));
+        stepButton("less", icons::minus, false);
+        bar.changed.connect([&menu = menu_, set] { (menu.*set)(); });
+        return {bar, value};
+    }
+
+private:
+    /// Returns the strip for the row's controls.
+    Node& addRow(const Heading& heading, const char* stripName, float padding) {
+        Node& card = kit::grow(kit::card(column_, heading.name), heading.size == Size::Tall ? 1.6f : 1);
+        addHeading(heading.size == Size::Tall ? kit::dock(kit::area(card, "heading"), Side::Top, 54) : card, heading);
+        Node& strip = kit::row(card, stripName, {.spacing = 2, .padding = padding});
+        return heading.size == Size::Tall ? kit::stretch(strip, {10, 54, 10, 10})
+                                          : kit::sized(strip, {264, kit::controlHeight});
     }
 
     Menu& menu_;
@@ -114,13 +106,13 @@ void buildGameplay(Page page, Menu& menu) {
 }
 
 void buildControls(Page page, Menu& menu) {
-    menu.Steer_TypeBtn = page.tiles(
-        {"steering", icons::steering, "نوع فرمان", "صفحه‌کلید و دسته همیشه کار می‌کنند"},
-        &Menu::Set_SteerType,
-        {{"buttons", "دکمه", 0, icons::gamepad},
-         {"wheel", "فرمان", 1, icons::steering},
-         {"joystick", "اهرم", 2, icons::joystick},
-         {"tilt", "حرکتی", 3, icons::tilt}});
+    menu.Steer_TypeBtn = page.options({"steering", icons::steering, "نوع فرمان",
+                                       "صفحه‌کلید و دسته همیشه کار می‌کنند", Size::Tall},
+                                      &Menu::Set_SteerType,
+                                      {{"buttons", "دکمه", 0, icons::gamepad},
+                                       {"wheel", "فرمان", 1, icons::steering},
+                                       {"joystick", "اهرم", 2, icons::joystick},
+                                       {"tilt", "حرکتی", 3, icons::tilt}});
     menu.Gas_TypeBtn = page.options({"throttle", icons::engine, "پدال گاز", "تدریجی: هرچه بالاتر، پرگازتر"},
                                     &Menu::Set_GasType, {{"full", "کامل", 0}, {"gradual", "تدریجی", 1}});
     menu.Gear_TypeBtn = page.options({"gearbox", icons::gearbox, "گیربکس", "دنده دستی با کلیدهای E و Q"},
@@ -144,13 +136,15 @@ void buildGraphics(Page page, Menu& menu) {
 }
 
 void buildSound(Page page, Menu& menu) {
-    menu.MusicAudio_type = page.slider({"music", icons::music, "موسیقی", "آهنگ منو و مسابقه"}, settings::musicVolume,
-                                       &Menu::Set_MusicAudioVolume, &Menu::Set_MusicAudio_Buttons);
-    menu.FX_Audio_type =
-        page.slider({"effects", icons::volume, "جلوه‌های صوتی", "دکمه‌ها و پیام‌ها"},
-                    settings::effectsVolume, &Menu::Set_SFXAudioVolume, &Menu::Set_SFXAudio_Buttons);
-    menu.BG_Audio_type = page.slider({"ambience", icons::city, "صدای محیط", "گاراژ و شهر"}, settings::ambienceVolume,
-                                     &Menu::Set_BgSFXAudioVolume, &Menu::Set_BgSFXAudio_Buttons);
+    menu.MusicAudio_type =
+        page.slider({"music", icons::music, "موسیقی", "آهنگ منو و مسابقه", Size::Tall}, settings::musicVolume,
+                    &Menu::Set_MusicAudioVolume, &Menu::Set_MusicAudio_Buttons);
+    menu.FX_Audio_type = page.slider(
+        {"effects", icons::volume, "جلوه‌های صوتی", "دکمه‌ها و پیام‌ها", Size::Tall},
+        settings::effectsVolume, &Menu::Set_SFXAudioVolume, &Menu::Set_SFXAudio_Buttons);
+    menu.BG_Audio_type =
+        page.slider({"ambience", icons::city, "صدای محیط", "گاراژ و شهر", Size::Tall}, settings::ambienceVolume,
+                    &Menu::Set_BgSFXAudioVolume, &Menu::Set_BgSFXAudio_Buttons);
 }
 
 void buildGiftCode(Page page, Menu& menu) {

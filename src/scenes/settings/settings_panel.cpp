@@ -61,7 +61,7 @@ void buildRatingPopup(Node& canvas, SettingMenu_M& menu) {
     kit::label(panel, "message", "با ثبت نظر و امتیاز، به بهتر شدن بازی کمک کنید.");
     const auto command = [&menu](RateCommand id) { return [&menu, id] { menu.AppRate_Manager(id); }; };
     kit::buttonRow(panel, {{"rate", icons::star, "ثبت امتیاز", command(RateCommand::Rate), kit::Primary},
-                           {"close", icons::close, "بعداً", command(RateCommand::Close)}})
+                           {"close", icons::close, "بستن", command(RateCommand::Close)}})
         .find("close")
         ->get<Button>()
         ->bindKey(Key::Escape);
