@@ -63,6 +63,15 @@ void AllMenuAnimation_M::ListOfBeckMenuAction() {
     if (row != ListOfUIMenu.end() && row->close) row->close();
 }
 
+bool AllMenuAnimation_M::backToGeneral() {
+    while (CurrentMenuID != menus::general) {
+        const std::string before = CurrentMenuID;
+        ListOfBeckMenuAction();
+        if (CurrentMenuID == before) return false;
+    }
+    return true;
+}
+
 void AllMenuAnimation_M::KillAndAnimate(Rect& target, Vec2 from, Vec2 to, Seconds duration, Seconds delay) {
     target.setPosition(from);
     tween(target).stop().move(to, duration).delay(delay);

@@ -43,6 +43,8 @@ public:
     void BackBtnUpdate(const std::string& _MenuID);
     /// The back button's action.
     void ListOfBeckMenuAction();
+    /// Goes back as far as the general menu. False when a menu on the way refuses to close.
+    bool backToGeneral();
 
     static void KillAndAnimate(Rect& target, Vec2 from, Vec2 to, Seconds duration, Seconds delay);
     static void AnimateVerticalOffset(Rect& target, float minY, float maxY, Seconds duration);

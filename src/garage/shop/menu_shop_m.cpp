@@ -54,6 +54,16 @@ void MenuShop_M::OnShop_SwitchTab_OpenItem(ShopTab TabID, const std::string& Ite
     if (TabID == ShopTab::Bundles && FindBundleByID(ItemID)) BundleBtn_Select(ItemID);
 }
 
+void MenuShop_M::goTo(ShopTab tab) {
+    AllMenuAnimation_M& navigator = *GM_Script->AllMenuAnimM_Script;
+    if (navigator.CurrentMenuID == menus::shop) {
+        playSfx(sfx::selectItemClick);
+        ShopTabs_Active(tab);
+    } else if (navigator.backToGeneral()) {
+        OnShopOpenAndSwitch(tab);
+    }
+}
+
 void MenuShop_M::OnShopTabsChange() {
     const auto tab = static_cast<ShopTab>(ShopPages_Slider->page());
     if (tab != CurrentTabID) ShopTabs_Active(tab);

@@ -50,6 +50,8 @@ public:
     void OnShopOpenAndSwitch(ShopTab TabID);
     /// From any menu. On the bundles' tab it selects the bundle `ItemID`, if there is one.
     void OnShop_SwitchTab_OpenItem(ShopTab TabID, const std::string& ItemID);
+    /// For the buttons that lead here from other menus: those are closed first, each in its own way.
+    void goTo(ShopTab tab);
     void OnShopTabsChange();
     void ShopTabs_Active(ShopTab _TabID);
     /// Refuses, and is false, while there is no network. Every purchase asks this first.

@@ -2,6 +2,7 @@
 #include "foundation/texts.h"
 #include "foundation/timers/multi_unlimited_timer_manager.h"
 #include "foundation/timers/tire_timer_manager.h"
+#include "garage/shop/menu_shop_m.h"
 #include "scenes/garage/hub_screens.h"
 
 namespace qv {
@@ -77,7 +78,9 @@ public:
 
 void buildPackStatus(GarageLayout& garage, Node& bar, std::string name, Icon icon,
                      std::initializer_list<const char*> packs) {
-    Node& node = chip(kit::card(bar, std::move(name)));
+    Button& button = counter(bar, std::move(name));
+    button.clicked.connect([&hub = garage.hub] { hub.ShopM_Script->goTo(ShopTab::Specials); });
+    Node& node = button.node();
     kit::icon(node, "icon", icon, 18).setColor(palette.faintText);
     auto& status = node.add<PackStatus>();
     for (const char* pack : packs) {

@@ -52,10 +52,7 @@ void buildActions(MenuGame_M& hub, Node& panel, MenuLavazemi_M& cards) {
         return kit::dock(kit::button(actions, std::move(spec)), Side::Bottom, kit::controlHeight).node();
     };
     const auto install = [&cards] { cards.Lavazemi_Manager(LavazemiCommand::OpenPopup); };
-    const auto shop = [&cards, &hub] {
-        cards.Lavazemi_Manager(LavazemiCommand::Close);
-        hub.ShopM_Script->OnShopOpenAndSwitch(ShopTab::Cards);
-    };
+    const auto shop = [&hub] { hub.ShopM_Script->goTo(ShopTab::Cards); };
     cards.InstallCardBtn = action({"install", icons::wrench, "نصب کارت", install});
     kit::paint(*cards.InstallCardBtn->get<Button>(), palette.selection, palette.ink);
     cards.GoShopCardsBtnp = action({"findMore", icons::shop, "کارت بیشتر از فروشگاه", shop});

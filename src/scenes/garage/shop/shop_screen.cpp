@@ -114,10 +114,7 @@ void connectEntries(GarageLayout& garage, MenuShop_M& shop) {
     entries.shop->clicked.connect([&shop] { shop.OnShopOpenAndSwitch(ShopTab::Bundles); });
     entries.bundleOffer->clicked.connect([&shop] { shop.OnShopOpenAndSwitch(ShopTab::Bundles); });
     entries.freeCoin->clicked.connect([&shop] { shop.FreeItemsBtn_OnClick(freeItems::coins); });
-    entries.addCoins->clicked.connect([&shop, &navigator = garage.navigator] {
-        const bool isOpen = navigator.CurrentMenuID == menus::shop;
-        isOpen ? shop.ShopTabs_Active(ShopTab::Coins) : shop.OnShopOpenAndSwitch(ShopTab::Coins);
-    });
+    entries.addCoins->clicked.connect([&shop] { shop.goTo(ShopTab::Coins); });
     garage.hub.bundleRequested.connect(
         [&shop](const std::string& bundle) { shop.OnShop_SwitchTab_OpenItem(ShopTab::Bundles, bundle); });
     garage.hub.walletReady.connect([&shop] { shop.FreeItems_Manager(); });
