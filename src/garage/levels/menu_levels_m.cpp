@@ -113,7 +113,9 @@ void MenuLevels_M::unlock(const PrefKey<LevelState>& level) {
 
 std::optional<RewardedItem_Input> MenuLevels_M::describeRiward(SLevelRiwardType type, const std::string& value) const {
     switch (type) {
-        case SLevelRiwardType::Coin: return RewardedItem_Input{groupedText(parseNumber(value).value_or(0)), coinIcon};
+        case SLevelRiwardType::Coin:
+            return RewardedItem_Input{groupedText(parseNumber(value).value_or(0)),
+                                      MGM_Script->ShopM_Script->ListOf_AllCoins.front()._Icon};
         case SLevelRiwardType::Box:
             if (const BoxRiward_Info* box = findRiwardBox(value))
                 return RewardedItem_Input{shape(box->BoxName) + texts::boxOf, box->BoxIcon};

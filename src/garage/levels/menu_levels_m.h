@@ -58,8 +58,6 @@ public:
 
     // Rewards
 
-    Sprite coinIcon;
-
     /// Its name and picture; nothing for a box or a car that does not exist.
     std::optional<RewardedItem_Input> describeRiward(SLevelRiwardType type, const std::string& value) const;
     /// Hands it to the player. False, with nothing given, for a box or a car that does not exist.

@@ -108,7 +108,6 @@ void buildLevelSelection(GarageLayout& garage) {
     Node& menu = garage.addMenu("levels", 0);
     auto& levels = menu.add<MenuLevels_M>();
     levels.MGM_Script = garage.hub;
-    levels.coinIcon = kit::coinSprite();
     garage.hub.LevelsM_Script = levels;
     navigator.LevelsUI = menu;
     Image& backdrop = kit::backdrop(menu, "backdrop");

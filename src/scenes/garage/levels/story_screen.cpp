@@ -53,7 +53,7 @@ void buildRaceRiward(LevelRaceItem_Input& item) {
         return kit::place(kit::image(riward, name), anchor::left, {22, 0}, size);
     };
     item.CarRiward = picture("car", {50, 40});
-    item.CoinRiward = picture("coin", {26, 26});
+    item.CoinRiward = picture("coin", {40, 40});
     item.BoxRiward = picture("box", {40, 40});
     item.RiwardValue_Txt = kit::stretch(kit::label(riward, "value"), {46, 2, 0, 2});
     item.RiwardValue_Txt->setSize(13).setBold().setColor(palette.gold).setAlignment(anchor::left);
