@@ -201,6 +201,13 @@ inline auto cardCount(const std::string& itemId) {
 }
 /// The highest number that an accessory's station has.
 inline const PrefKey<int> maxStation{"L_MaxStation"};
+/// What the last build of the stations' buttons left behind: that it met the station, and its count of active cards.
+inline auto stationBuilt(int station) {
+    return joined<Flag>("InstalledCards_Counter", station);
+}
+inline auto stationCardCount(int station) {
+    return joined<int>("StationCardsCount", station);
+}
 inline auto stationFilled(const CarCopy& copy, int station) {
     return joined<Flag>("L_InstalledCardStation", copy.text(), station);
 }

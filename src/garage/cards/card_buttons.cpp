@@ -7,22 +7,25 @@
 namespace qv {
 
 void LavazemiCardBtnInput::LoadValues(const Card& shown, bool isInstalled) {
-    constexpr Color gathering = rgb(0xadadad), complete = rgb(0x19d26c);
     constexpr float installedAlpha = 0.4f;
     card = &shown;
     StationID = shown.stat ? std::string(nameOf(*shown.stat)) : std::to_string(shown.station);
-    CardCount = shown.owned();
-    const float share = clamp01(float(CardCount) / float(shown.installValue));
-    InstallDarsad = share * 100;
-
     face->show(shown);
     CardItem->setAlpha(isInstalled ? installedAlpha : 1);
     installedMark->setShown(isInstalled);
-    Count_Txt->setText(fmt::format("{}/{}", CardCount, shown.installValue));
+    CheckCardCount();
+    SetCardSelect(false);
+}
+
+void LavazemiCardBtnInput::CheckCardCount() {
+    constexpr Color gathering = rgb(0xadadad), complete = rgb(0x19d26c);
+    CardCount = card->owned();
+    const float share = clamp01(float(CardCount) / float(card->installValue));
+    InstallDarsad = share * 100;
+    Count_Txt->setText(fmt::format("{}/{}", CardCount, card->installValue));
     Count_Slider->setFill(share);
     Count_Slider->setColor(hasEnough() ? complete : gathering);
     CountLight_Slider->setFill(share);
-    SetCardSelect(false);
 }
 
 void LavazemiCardBtnInput::SetCardSelect(bool state) {
@@ -50,6 +53,7 @@ void LavazemiInstalledCardBtnInput::SetStateCard(bool State) {
 }
 
 void LavazemiInstalledCardBtnInput::InstalledCardBtn_Click() {
+    playSfx(sfx::selectItemClick);
     menu->SelectLavazemi_InstalledCard(StationID, IsUpgradeCard, StationPosID);
 }
 

@@ -29,6 +29,9 @@ public:
     void SetCardSelect(bool state);
     void LavazemiCardBtnClick();
     bool hasEnough() const { return CardCount >= card->installValue; }
+
+private:
+    void CheckCardCount();
 };
 
 /// A place for a card: an accessory's station, or one of a stat's slots.

@@ -3,11 +3,23 @@
 namespace qv {
 
 void CardFace::show(const Card& card) {
-    constexpr float fillOfAStar = 0.2f;
-    BG_Image->setSprite(Bg_Sprites.at(int(card.group)));
     ItemIcon_Image->setSprite(card.icon);
-    Stars_Slider->setFill(fillOfAStar * float(card.stage));
     if (ItemName_Txt) ItemName_Txt->setText(card.name);
+    SetCardGroup(card.group);
+    CheckCardStage(card.stage);
+    CheckUpgradeCard(card);
+}
+
+void CardFace::SetCardGroup(CardsGroupType group) const {
+    BG_Image->setSprite(Bg_Sprites.at(int(group)));
+}
+
+void CardFace::CheckCardStage(CardsStageType stage) const {
+    constexpr float fillOfAStar = 0.2f;
+    Stars_Slider->setFill(fillOfAStar * float(stage));
+}
+
+void CardFace::CheckUpgradeCard(const Card& card) const {
     Upgradble_Obj->setShown(card.stat.has_value());
     if (!card.stat) return;
     UpgradeDarsad_Txt->setText(bonusText(card.percent));

@@ -17,6 +17,11 @@ public:
     Ref<Label> UpgradeDarsad_Txt, upgradeIcon;
 
     void show(const Card& card);
+
+private:
+    void SetCardGroup(CardsGroupType group) const;
+    void CheckCardStage(CardsStageType stage) const;
+    void CheckUpgradeCard(const Card& card) const;
 };
 
 Color colorOf(CardsGroupType group);

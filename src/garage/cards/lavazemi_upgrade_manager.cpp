@@ -90,4 +90,9 @@ void LavazemiUpgrade_Manager::OnUpgradeMenuBtnAction() {
     MGame_M->LavazemiM_Script->UpgradesMenuTabsManager(CardsUpgradeType(int(UpgTabs_Slider->value())));
 }
 
+void LavazemiUpgrade_Manager::ResetUpgradeMenu() {
+    CurrentUpgradeType = CardsUpgradeType::Engine;
+    UpgTabs_Slider->setValue(0);
+}
+
 }  // namespace qv

@@ -40,6 +40,8 @@ public:
     void LoadUpgradeMenuData();
     void UpgradeBtnAction();
     void OnUpgradeMenuBtnAction();
+    /// Back to the first stat.
+    void ResetUpgradeMenu();
 
 private:
     void loadLevels(const UpgradeCardInput& kind);

@@ -1,7 +1,5 @@
 #include "garage/cards/menu_lavazemi_m.h"
 
-#include <set>
-
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
 #include "foundation/audio/audio_manager.h"
@@ -51,7 +49,7 @@ void MenuLavazemi_M::open() {
     CurCarDB = GM_Script->CurrentCar;
     LoadAllLavazemi_ListOfCards();
     LoadAllLavazemi_InstalledCards();
-    UpgradesMenuTabsManager(LastUpgradeMenuID);
+    LoadAllUpgradeManager();
     lavazemiSorting->ResetSorting();
 }
 
@@ -116,10 +114,17 @@ void MenuLavazemi_M::LoadAllLavazemi_InstalledCards() {
     auto accessories = cardCatalogue().ListOf_AllLavazemiCards |
                        std::views::transform(&LavazemiCardInput::_Lavazemi_Card) | std::views::join;
     MenuGame_M::ClearList(LavazemiInstalledCardBtn_List);
-    std::set<int> built;
     for (const LavazemiType& card : accessories) {
-        if (prefs().get(keys::maxStation) < card.Install_Station) prefs().set(keys::maxStation, card.Install_Station);
-        if (card.IsActive && built.insert(card.Install_Station).second) addStation(card);
+        prefs().remove(keys::stationBuilt(card.Install_Station));
+        prefs().remove(keys::stationCardCount(card.Install_Station));
+    }
+    for (const LavazemiType& card : accessories) {
+        const int station = card.Install_Station;
+        if (prefs().get(keys::maxStation) < station) prefs().set(keys::maxStation, station);
+        if (prefs().get(keys::stationBuilt(station)) != Flag::Yes) addStation(card);
+        if (!card.IsActive) continue;
+        prefs().add(keys::stationCardCount(station), 1);
+        FindLavazemiInstalledCardByID(std::to_string(station))->node().show();
     }
     orderBy(LavazemiInstalledCardBtn_List, [](const Place& station) { return station.card != nullptr; });
     stationStrip->setValue(0);
@@ -134,7 +139,9 @@ void MenuLavazemi_M::addStation(const LavazemiType& firstCard) {
     station.hint->setSprite(firstCard._CardIcon);
     station.caption->setText(cardCatalogue().stationNames.at(number));
     station.SetStateCard(false);
+    station.node().hide();  // Until an active card turns up for it.
     LavazemiInstalledCardBtn_List.push_back(station);
+    prefs().set(keys::stationBuilt(number), Flag::Yes);
 }
 
 void MenuLavazemi_M::UpgradesMenuTabsManager(CardsUpgradeType _TabID) {
@@ -159,6 +166,14 @@ void MenuLavazemi_M::UpgradesMenuTabsManager(CardsUpgradeType _TabID) {
 
 // Selecting
 
+Ref<LavazemiCardBtnInput> MenuLavazemi_M::FindLavazemiCardByID(std::string_view _CardID) const {
+    return firstOf(AllLavazemiCardBtn_List, [&](const auto& button) { return button.card->itemId == _CardID; });
+}
+
+Ref<MenuLavazemi_M::Place> MenuLavazemi_M::FindLavazemiInstalledCardByID(std::string_view _StationID) const {
+    return firstOf(LavazemiInstalledCardBtn_List, [&](const Place& place) { return place.StationID == _StationID; });
+}
+
 void MenuLavazemi_M::Reset_InstalledCard() {
     for (const auto* places : {&LavazemiInstalledCardBtn_List, &UpgradeInstalledCardBtn_List})
         for (const Ref<Place>& place : *places) place->SetStateCard(false);
@@ -174,8 +189,7 @@ void MenuLavazemi_M::aimAt(Ref<Place> place) {
 
 Ref<MenuLavazemi_M::Place> MenuLavazemi_M::findPlaceFor(const LavazemiCardBtnInput& button) const {
     const Card& card = *button.card;
-    if (!card.stat)
-        return firstOf(LavazemiInstalledCardBtn_List, [&](const Place& p) { return p.StationID == button.StationID; });
+    if (!card.stat) return FindLavazemiInstalledCardByID(button.StationID);
     // A slot with the same card comes before an empty one, so that no card counts twice.
     const auto same =
         firstOf(UpgradeInstalledCardBtn_List, [&](const Place& p) { return p.card && p.card->id == card.id; });
@@ -188,8 +202,7 @@ void MenuLavazemi_M::aimSelectedCard() {
 }
 
 void MenuLavazemi_M::SelectLavazemi_ListOfCard(std::string_view _CardID) {
-    CurrentLavazemiCard = firstOf(AllLavazemiCardBtn_List,
-                                  [&](const LavazemiCardBtnInput& button) { return button.card->itemId == _CardID; });
+    CurrentLavazemiCard = FindLavazemiCardByID(_CardID);
     for (const Ref<LavazemiCardBtnInput>& button : AllLavazemiCardBtn_List)
         button->SetCardSelect(button == CurrentLavazemiCard);
     if (!CurrentLavazemiCard) return;

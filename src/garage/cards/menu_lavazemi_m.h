@@ -37,6 +37,10 @@ public:
 
     void Lavazemi_Manager(LavazemiCommand _ID);
     void LavazemiInstallPopup_Manager(InstallCommand _ID);
+    // The builds, for a menu that is open.
+    void LoadAllLavazemi_ListOfCards();
+    void LoadAllLavazemi_InstalledCards();
+    void LoadAllUpgradeManager() { UpgradesMenuTabsManager(LastUpgradeMenuID); }
     void UpgradesMenuTabsManager(CardsUpgradeType _TabID);
     /// Filters the list, and puts first the cards that are nearest to being installed.
     void SortingAllCards(SortingTypes _SortType, CardsUpgradeType _UpgradeType = {}, std::string_view _StationID = {});
@@ -45,14 +49,15 @@ public:
     void SelectLavazemi_InstalledCard(const std::string& _stationID, bool _IsUpgrade, int _stationPosID);
     /// Draws every station and slot unselected.
     void Reset_InstalledCard();
+    // Each is empty when there is no such button.
+    Ref<LavazemiCardBtnInput> FindLavazemiCardByID(std::string_view _CardID) const;
+    Ref<LavazemiInstalledCardBtnInput> FindLavazemiInstalledCardByID(std::string_view _StationID) const;
 
 private:
     using Place = LavazemiInstalledCardBtnInput;
 
     void open();
     void close();
-    void LoadAllLavazemi_ListOfCards();
-    void LoadAllLavazemi_InstalledCards();
     void addStation(const LavazemiType& firstCard);
     Place& addPlace(Node& parent, const Template& prefab, std::string name);
     bool isInstalled(const Card& card) const;

@@ -124,6 +124,8 @@ public:
     void MyCarsNextAndPrevCars_Btn(ArrowCommand _ID);
     void CarsNewSlot_Manager(SlotCommand _ID);
     void CarsNewSlot_Riwarded();
+    /// There is no photo mode yet.
+    void MyCarsPhotoshot_Manager(int) const {}
 
     // The car shop: car_shop.cpp
 
@@ -141,6 +143,8 @@ public:
     void ShopCarColors_BtnAction(int _ColorID);
     /// Starts a test drive of the car that the shop shows.
     void Load_FreeDriving();
+    /// The cars have only one order yet.
+    void CarsShopSorting() const {}
 
     // The reward popup: reward_popup.cpp
 

@@ -4,8 +4,12 @@
 
 namespace qv {
 
+double CooldownManager::GetCurrentUnixTimestamp() {
+    return now().time_since_epoch().count();
+}
+
 Seconds CooldownManager::remainingTime(const std::string& itemID) {
-    return prefs().get(keys::cooldownEnd(itemID)).moment - now();
+    return prefs().get(keys::cooldownEnd(itemID)).moment.time_since_epoch() - Seconds(GetCurrentUnixTimestamp());
 }
 
 std::string CooldownManager::GetFormattedRemainingTime(const std::string& itemID) {

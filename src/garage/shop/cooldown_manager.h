@@ -13,6 +13,8 @@ public:
     /// Takes the item's id. It may be empty.
     using Callback = std::function<void(const std::string&)>;
 
+    /// Seconds since 1970, with their fraction.
+    static double GetCurrentUnixTimestamp();
     /// Zero or less when the cooldown is over, or was never started.
     static Seconds remainingTime(const std::string& itemID);
     static bool IsCooldownActive(const std::string& itemID) { return remainingTime(itemID) > 0s; }

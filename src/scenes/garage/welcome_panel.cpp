@@ -12,9 +12,7 @@ void buildWelcomePanel(GarageLayout& garage) {
     kit::label(
         panel, "text",
         "اینجا فقط یک ماشین کم دارد. با سکه‌های هدیه، اولین ماشینت را "
-        "از "
-        "نمایشگاه "
-        "بخر.");
+        "از نمایشگاه بخر.");
     kit::buttonRow(panel,
                    {{"go", icons::carKey, "برویم نمایشگاه", [&] { tutorial.OnShopBtn_Action(); }, kit::Primary}});
 
