@@ -79,6 +79,11 @@ void SimpleRoomManager::onPeerJoined(PeerId peer) {
     static_cast<SimpleNetworkRoomPlayer*>(spawn(roomPlayerKind, peer))->slot.set(slot);
 }
 
+void SimpleRoomManager::onPeerLeft(PeerId) {
+    logInfo("[RoomManager] A guest has left.");
+    checkReadiness();
+}
+
 std::vector<SimpleNetworkRoomPlayer*> SimpleRoomManager::roomSlots() const {
     std::vector<SimpleNetworkRoomPlayer*> players = objects<SimpleNetworkRoomPlayer>();
     std::ranges::stable_sort(players, {}, [](const SimpleNetworkRoomPlayer* player) { return player->slot.get(); });

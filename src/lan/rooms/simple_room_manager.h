@@ -58,7 +58,7 @@ private:
     Template templateFor(const std::string& kind, bool isOwned) override;
     std::optional<Parting> refusal() const override;
     void onPeerJoined(PeerId peer) override;
-    void onPeerLeft(PeerId) override { checkReadiness(); }
+    void onPeerLeft(PeerId) override;
     void onStopped(Parting reason, bool wasHosting) override;
 
     void OnHideUIMessage();

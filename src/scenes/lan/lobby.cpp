@@ -59,19 +59,23 @@ void buildSeats(Node& panel, SimpleUI& lobby) {
 }
 
 void buildButtons(Node& panel, SimpleUI& lobby) {
-    Node& bar = kit::dock(kit::row(panel, "buttons"), Side::Bottom, 48);
-    Button& ready = kit::sized(kit::button(bar, {"ready", icons::check, "", {}, kit::Primary}), {220, 0});
+    Node& bar = kit::stretch(kit::row(kit::dock(kit::panel(panel, "footer"), Side::Bottom, 52), "buttons"), 6);
+    Button& ready = kit::sized(kit::button(bar, {"ready", icons::check, "", {}, kit::Primary}), {180, 0});
     lobby.readyButton = ready;
     lobby.readyText = kit::labelOf(ready);
     lobby.paintReadyButton = [&ready, &palette = kit::paletteOf(panel)](bool isReady) {
         kit::paint(ready, isReady ? palette.raised : palette.accent, isReady ? palette.text : palette.ink);
         ready.node().find("icon")->get<Label>()->setIcon(isReady ? icons::close : icons::check);
     };
-    lobby.startButton = kit::sized(kit::button(bar, {"start", icons::flag, "شروع بازی"}), {170, 0});
+    lobby.startButton = kit::sized(kit::button(bar, {"start", icons::flag, "شروع بازی"}), {150, 0});
     kit::paint(*lobby.startButton, kit::paletteOf(panel).selection, kit::paletteOf(panel).ink);
-    kit::grow(kit::area(bar, "space"));
+    const int fewest = lobby.roomManager->minPlayers;
+    kit::grow(kit::note(bar, "hint",
+                        fmt::format("برای شروع، دست‌کم {} بازیکن لازم است و همه باید آماده "
+                                    "باشند.",
+                                    fewest)));
     lobby.leaveLobbyButton =
-        kit::sized(kit::button(bar, {"leave", icons::exit, "خروج"}), {130, 0}).bindKey(Key::Escape);
+        kit::sized(kit::button(bar, {"leave", icons::exit, "خروج"}), {112, 0}).bindKey(Key::Escape);
 }
 
 }  // namespace
@@ -83,7 +87,7 @@ void buildLobby(Node& panel, SimpleUI& lobby) {
                               {16, 0}, {84, 24});
     lobby.lobbyStateTxt =
         kit::pin(kit::label(header, "count").setSize(17).setBold(), anchor::left, {110, 0}, {150, 32});
-    buildSeats(kit::stretch(kit::panel(panel, "room"), {0, 60, 0, 56}), lobby);
+    buildSeats(kit::stretch(kit::panel(panel, "room"), {0, 58, 0, 58}), lobby);
     buildButtons(panel, lobby);
 }
 

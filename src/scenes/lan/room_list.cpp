@@ -29,9 +29,10 @@ void buildCreation(Node& panel, SimpleUI& lobby) {
     Node& items = kit::stretch(kit::column(panel, "items"), 12);
     kit::sized(kit::image(items, "picture", Sprite::svg("pictures/modes/multiplayer.svg")), {0, 156}).fit = Fit::Cover;
     kit::sized(kit::label(items, "title", "میزبان شو").setSize(19).setBold(), {0, 30});
-    kit::grow(kit::note(items, "hint",
-                        "یک اتاق بساز تا دوستانت که به همین شبکه وصل‌اند پیدایش "
-                        "کنند."));
+    kit::grow(
+        kit::note(items, "hint",
+                  "یک اتاق بساز تا دوستانت که به همین شبکه وصل‌اند پیدایش "
+                  "کنند."));
     lobby.roomNameInput = kit::sized(kit::textField(items, "name", "نام اتاق", longestName), {0, kit::controlHeight});
     lobby.createButton =
         kit::sized(kit::button(items, {"create", icons::plus, "ساخت اتاق", {}, kit::Primary}), {0, 44});

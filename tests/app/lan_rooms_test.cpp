@@ -1,0 +1,126 @@
+#include "app/lan_game.h"
+#include "driving/hub/gplay_manager.h"
+#include "lan/sync/player_sync_network_data.h"
+
+namespace qv::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+bool isVisible(const std::string& target) {
+    return !play::visibleParts(target).empty();
+}
+
+TEST(Rooms, AFullRoomLooksTidyAndRefusesMoreAndOnlyTheHostKicks) {
+    LanGame lan;
+    lan.tap("create");
+    EXPECT_THAT(lan.room().roomName, testing::MatchesRegex("Room [0-9]{4}"));
+    std::vector<SimpleRoomManager*> guests;
+    while (guests.size() < 7) guests.push_back(&lan.addGuest());
+    std::optional<Parting> refusal;
+    SimpleRoomManager& ninth = lan.addMachine();
+    ninth.stopped.connect([&](Parting reason) { refusal = reason; });
+    ninth.joinRoom(loopback);
+    EXPECT_TRUE(comesTrue([&] { return refusal == Parting::Full; }));
+
+    const SimpleNetworkRoomPlayer& rude = *guests[0]->localPlayer();
+    rude.CmdKickPlayer(2);
+    rude.CmdSetSelectedProfile(-5);
+    rude.CmdSetIpAddress("no address");
+    rude.CmdSetDisplayName("a\nb " + std::string(9000, 'i'));
+    const SimpleNetworkRoomPlayer& seen = *lan.room().playerInSlot(1);
+    ASSERT_TRUE(comesTrue([&] { return seen.displayName.get() == "ab " + std::string(29, 'i'); }));
+    EXPECT_EQ(seen.ipAddress.get(), "127.0.0.1");
+    EXPECT_EQ(lan.room().roomSlots().size(), 8u);
+    for (const IVec2 size : {IVec2(1024, 768), IVec2(2400, 1080), IVec2(1280, 720)}) {
+        world().screenSize = size;
+        lan.game.runFor(1s);
+        EXPECT_THAT(untidy(), IsEmpty());
+    }
+
+    // Neither the host's own slot nor one that nobody has can be kicked.
+    for (const int slot : {0, 8, 3}) lan.room().localPlayer()->CmdKickPlayer(slot);
+    EXPECT_TRUE(comesTrue([&] { return !guests[2]->isActive(); }));
+    EXPECT_EQ(lan.room().roomSlots().size(), 7u);
+    EXPECT_EQ(lan.addGuest().localPlayer()->slot.get(), 3);
+}
+
+TEST(Rooms, AMatchStartsOnceWithACarForEachWhoIsReadyAndThenTheRoomIsClosed) {
+    LanGame lan;
+    lan.tap("create");
+    lan.tap("ready");
+    EXPECT_FALSE(lan.room().hasMatchStarted()) << "alone";
+    const SimpleRoomManager &carless = lan.addGuest(), &unready = lan.addGuest();
+    SimpleRoomManager& driver = lan.addGuest();
+    carless.localPlayer()->CmdSetSelectedCar("Bicycle");
+    carless.localPlayer()->CmdSetReady(true);
+    driver.localPlayer()->CmdSetReady(true);
+    ASSERT_TRUE(comesTrue([&] { return lan.room().playerInSlot(1)->isReady && lan.room().playerInSlot(3)->isReady; }));
+
+    SimpleRoomManager& late = lan.addMachine();
+    auto& search = late.node().add<SimpleDiscovery>(LanSettings::load(), late);
+    search.RefreshServers();
+    ASSERT_TRUE(comesTrue([&] { return !search.foundServers.empty(); }));
+    EXPECT_EQ(search.foundServers[0].playerCount, 4);
+
+    driver.ServerChangeScene();
+    EXPECT_FALSE(driver.hasMatchStarted());
+    for (int twice = 0; twice < 2; ++twice) lan.room().ServerChangeScene();
+    ASSERT_TRUE(comesTrue([&] { return lan.timesLogged("Spawned 2 players") > 0; }));
+    const auto cars = lan.room().objects<PlayerSync_NetworkData>();
+    ASSERT_EQ(cars.size(), 2u);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_LT(glm::distance(cars[i]->node().position(), NetworkStartPosition::allLive()[i]->node().position()), 1);
+    EXPECT_THAT(lan.log.errors, ElementsAre("Car prefab with ID 'Bicycle' not found in spawnable prefabs!"));
+
+    EXPECT_TRUE(comesTrue([&] { return search.foundServers.empty(); }));
+    EXPECT_FALSE(lan.addGuest().isActive());
+    driver.stop();
+    EXPECT_TRUE(comesTrue([&] { return unready.roomSlots().size() == 3; }));
+    EXPECT_EQ(lan.room().objects<PlayerSync_NetworkData>().size(), 1u);
+    EXPECT_EQ(lan.timesLogged("Spawned 2 players"), 1);
+}
+
+TEST(Rooms, APortInUseAndAFullRoomEachGetAToast) {
+    LanGame lan;
+    {
+        const DiscoverySocket squatter(lan.room().settings, DiscoverySocket::Role::Answering);
+        lan.tap("create");
+    }
+    SimpleRoomManager& other = lan.addMachine();
+    other.node().add<SimpleDiscovery>(LanSettings::load(), other);
+    other.maxPlayers = 1;
+    other.hostRoom();
+    lan.tap("create");
+    EXPECT_EQ(lan.timesLogged("[RoomManager] The port is in use."), 2);
+
+    ASSERT_TRUE(comesTrue([] { return isVisible("room1"); }));
+    lan.game.runFor(10s);
+    lan.game.press(play::pointToTap("room1/join"));
+    ASSERT_TRUE(comesTrue([&] { return lan.timesLogged("[RoomManager] The room is full.") == 1; }));
+    lan.game.runFor(1s);
+    EXPECT_TRUE(isVisible("toast"));
+    EXPECT_TRUE(isVisible("create"));
+}
+
+TEST(Rooms, ARestartKeepsOneLobbyAndTheGarageEndsIt) {
+    LanGame lan;
+    for (const char* app : {apps::restart, apps::garage}) {
+        lan.room().minPlayers = 1;
+        lan.tap("create");
+        lan.tap("ready");
+        lan.game.runFor(4s);
+        lan.game.hold({Key::Escape}, 0s);
+        lan.game.runFor(1s);
+        lan.tap(std::string("apps/content/") + app);
+        lan.game.settle();
+    }
+    EXPECT_EQ(lan.timesLogged("Spawned 1 players"), 2);
+    EXPECT_EQ(world().sceneName(), sceneNames::garage);
+    EXPECT_FALSE(SimpleUI::Instance);
+    EXPECT_THAT(lan.log.errors, IsEmpty());
+}
+
+}  // namespace
+}  // namespace qv::test
