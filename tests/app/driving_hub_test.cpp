@@ -126,6 +126,7 @@ TEST(DrivingHub, EachValveMovesItsOwnWheels) {
     for (const auto& [card, valves] : panels) {
         HubDrive drive({}, {card});
         drive.tap("pneumatic");
+        EXPECT_THAT(untidy(), testing::IsEmpty());
         for (const auto& [name, wheels] : valves) {
             for (const auto& [way, fill] : {std::pair{"/up", 1}, {"/down", 0}}) {
                 SCOPED_TRACE(name + way);
@@ -258,9 +259,11 @@ TEST(Fuel, PacksAndTestDrivesLeaveTheSavedTankAlone) {
         drive.car().damage.hit(DamageZone::Front, 20);
         drive.game.runFor(3s);
         EXPECT_EQ(drive.car().engine.fuelTank, 40);
-        EXPECT_EQ(prefs().get(keys::carFuel(copy)), 0);
         EXPECT_EQ(drive.hub().CarFuelBtn->isShown(), !hasPacks);
         EXPECT_EQ(drive.car().damage.isRepaired(), hasPacks);
+        drive.hub().MobilePauseAppsBtn_Action(apps::garage);
+        drive.game.runFor(10s);
+        EXPECT_EQ(prefs().get(keys::carFuel(copy)), 0);
     }
 }
 
@@ -278,6 +281,7 @@ TEST(Fuel, AStationServesACarWhoseEngineIsOff) {
     EXPECT_FALSE(drive.hub().InFuelStationMenu) << "it does not open again by itself";
     drive.tap("engine");
     drive.tap("engine");
+    EXPECT_THAT(untidy(), testing::IsEmpty());
     const Vec2 slider = play::pointToDrag("station/steps");
     drive.game.drag(slider, slider + Vec2(300, 0));
     drive.tap("pay");

@@ -2,6 +2,7 @@
 #include "driving/fuel/rewarded_ads_game_manager.h"
 #include "driving/fuel/upkeep.h"
 #include "driving/hub/gplay_animation_manager.h"
+#include "driving/hub/gplay_level_manager.h"
 #include "driving/hub/gplay_manager.h"
 #include "engine/core/log.h"
 #include "foundation/audio/audio_manager.h"
@@ -23,17 +24,17 @@ int wholeSteps(const CarEngine& engine) {
     return static_cast<int>(gaugeFill(engine) / (fullFuelGauge / fuelSteps));
 }
 
-/// The shop's car of a test drive has nothing to do with an owned copy of the same model.
-bool isOwnCar() {
-    return prefs().get(keys::isTestDrive) != Flag::Yes;
+/// The shop's car of a test drive has nothing to do with an owned copy of the same model. The saved key cannot tell,
+/// since it is deleted while the car is still on the road.
+bool isOwnCar(const GPlayLevel_Manager& level) {
+    return !level.FreeDriveMode_Menu->isShown();
 }
 
 void saveFuel(const CarDB_Input& car) {
-    if (isOwnCar()) prefs().set(keys::carFuel(car.copy()), car._carController->engine.fuelTank);
+    prefs().set(keys::carFuel(car.copy()), car._carController->engine.fuelTank);
 }
 
 void loadFuel(const CarDB_Input& car) {
-    if (!isOwnCar()) return;
     CarEngine& engine = car._carController->engine;
     const auto key = keys::carFuel(car.copy());
     if (!prefs().has(key)) prefs().set(key, engine.fuelTankCapacity);
@@ -70,7 +71,7 @@ void GPlay_Manager::setUpFuel() {
     CarFuelBtn->setShown(allowance != Allowance::Unlimited);
     if (allowance == Allowance::Unlimited) return fuelWatcher_.stop();
     startBlinking(*FuelCarBtn_WarIcon);
-    loadFuel(PlayerCarDB());
+    if (isOwnCar(*GLevel_Script)) loadFuel(PlayerCarDB());
     startFuelWatcher();
 }
 
@@ -121,7 +122,7 @@ void GPlay_Manager::payForFuel() {
 void GPlay_Manager::refuel(float litres) {
     CarEngine& engine = CarController().engine;
     engine.fuelTank = litres;
-    saveFuel(PlayerCarDB());
+    if (isOwnCar(*GLevel_Script)) saveFuel(PlayerCarDB());
     startFuelWatcher();
     closeFuelMenu();
     engine.start();
@@ -141,7 +142,7 @@ Routine GPlay_Manager::CheckCarFuelTank() {
     while (PlayerCar) {
         const CarEngine& engine = CarController().engine;
         FuelgaugeUI_Fill->setFill(gaugeFill(engine));
-        if (!isLevel()) saveFuel(PlayerCarDB());
+        if (!isLevel() && isOwnCar(*GLevel_Script)) saveFuel(PlayerCarDB());
         if (engine.fuelTank <= 0) {
             logInfo("Car Fuel Ended!");
             notify(texts::tankRanDry);
