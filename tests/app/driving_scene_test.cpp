@@ -143,6 +143,19 @@ TEST(DrivingScene, OnlyCheckpointsInOrderCountAndTheFinishStopsEveryCar) {
     for (const Vehicle* car : Vehicle::allLive()) EXPECT_LT(car->speed(), 2);
 }
 
+TEST(DrivingScene, LeavingTheGridIsNoWrongPassButGoingBackOverTheLineIs) {
+    Drive drive;
+    auto& player = *drive.playerCar().get<GRaceCar_Setup>();
+    const auto warnings = [&] {
+        return std::ranges::count_if(drive.log.lines, [](const auto& line) { return line.starts_with("Wrong Check"); });
+    };
+    drive.game.autopilot().setOn(true);
+    ASSERT_TRUE(drive.game.runUntil([&] { return player.currentCheckpoint == 1; }));
+    EXPECT_EQ(warnings(), 0);
+    player.OnCheckpointPassed(player.TotalCheckPoints - 1);
+    EXPECT_EQ(warnings(), 1);
+}
+
 TEST(DrivingScene, AParkingLevelShowsItsCupTimesAndStartsAfterTheCountdown) {
     Drive drive({{"GameMode", 4},
                  {"ParkingLevel_ID", "Park15"},

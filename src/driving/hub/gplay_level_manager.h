@@ -74,6 +74,9 @@ public:
     GPlay_RaceSetup* FindRaceByID(std::string_view _RaceID) const;
     void Story_LoadData();
     void Racing_LoadData();
+    // Both kinds of race start alike.
+    void Story_RaceSetupAndStart() { RaceSetupAndStart(); }
+    void Racing_RaceSetupAndStart() { RaceSetupAndStart(); }
     static std::string GenerateAIRandomName();
 
     // Running a race: race/race_progress.cpp
@@ -132,7 +135,8 @@ private:
     /// Holds the cars where they stand, with their engines running, until the countdown is over.
     void countDown(std::vector<Ref<Node>> cars, std::function<void()> start);
 
-    void setUpRace(GPlay_RaceSetup& layout, const RaceOrder& order);
+    /// False when the drive is refused.
+    bool fillGrid(GPlay_RaceSetup& layout, const RaceOrder& order);
     /// What keeps the grid from being filled, or null.
     const char* gridProblem(const RaceOrder& order) const;
     GRaceCar_Setup& enter(Node& car, const RaceOrder& order);

@@ -30,6 +30,8 @@ bool GRaceCar_Setup::isAheadOf(const GRaceCar_Setup& other) const {
 }
 
 void GRaceCar_Setup::OnCheckpointPassed(int checkpointIndex) {
+    // The grid stands behind the finish line, and crossing that on the way out is no wrong pass.
+    if (std::exchange(isBehindStartLine_, false) && checkpointIndex == TotalCheckPoints - 1) return;
     if (!GPlayLevelM_Script->isRaceOn()) return;
     if (checkpointIndex != currentCheckpoint) {
         if (isPlayer) logWarning("Wrong Checkpoint! Expected: {}, Got: {}", currentCheckpoint, checkpointIndex);

@@ -46,6 +46,8 @@ public:
 
 private:
     void completeLap();
+
+    bool isBehindStartLine_ = true;
 };
 
 }  // namespace qv

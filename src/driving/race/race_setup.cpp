@@ -85,7 +85,7 @@ void GPlayLevel_Manager::Story_LoadData() {
         order.boss = {prefs().get(keys::storyBossNameEn(id)), prefs().get(keys::storyBossCar(id)),
                       GetColor(keys::storyBossColor(id)), ListOf_StoryLevels[id.chapter].ChapterBoss_Icon};
     }
-    setUpRace(*layout, order);
+    if (fillGrid(*layout, order)) Story_RaceSetupAndStart();
 }
 
 void GPlayLevel_Manager::Racing_LoadData() {
@@ -94,20 +94,24 @@ void GPlayLevel_Manager::Racing_LoadData() {
     layout->Racing_RaceID = prefs().get(keys::racingLevel);
     layout->_RaceRiwardType = SLevelRiwardType::Coin;
     layout->_RaceRiwardValue = fmt::to_string(prefs().get(keys::racingCoins));
-    setUpRace(*layout, {.laps = prefs().get(keys::racingLaps),
-                        .opponents = prefs().get(keys::racingOpponents),
-                        .carClass = prefs().get(keys::racingClass),
-                        .upgradePercent = prefs().get(keys::racingDifficulty),
-                        .restartTires = prefs().get(keys::racingTireUse)});
+    const RaceOrder order{.laps = prefs().get(keys::racingLaps),
+                          .opponents = prefs().get(keys::racingOpponents),
+                          .carClass = prefs().get(keys::racingClass),
+                          .upgradePercent = prefs().get(keys::racingDifficulty),
+                          .restartTires = prefs().get(keys::racingTireUse)};
+    if (fillGrid(*layout, order)) Racing_RaceSetupAndStart();
 }
 
-void GPlayLevel_Manager::setUpRace(GPlay_RaceSetup& layout, const RaceOrder& order) {
+bool GPlayLevel_Manager::fillGrid(GPlay_RaceSetup& layout, const RaceOrder& order) {
     prefs().set(keys::restartTires, order.restartTires);
     _CurrentRaceSetup = layout;
     for (const CarRecord& car : GPlay_Script->AllCars_Prefab)
         if (order.boss ? car.Car_ID == order.boss->Car_ID : car.carClass() == order.carClass)
             ListOf_CarsAllowedClass.push_back(&car);
-    if (const char* problem = gridProblem(order)) return GPlay_Script->refuseDrive(problem);
+    if (const char* problem = gridProblem(order)) {
+        GPlay_Script->refuseDrive(problem);
+        return false;
+    }
 
     layout.node().show();
     ListOf_AllCheckpoints = layout.Checkpoints;
@@ -115,7 +119,7 @@ void GPlayLevel_Manager::setUpRace(GPlay_RaceSetup& layout, const RaceOrder& ord
     addPlayer(layout.StartPositions[playerSlot], order);
     for (int slot = 0; slot < cars; ++slot)
         if (slot != playerSlot) addOpponent(layout.StartPositions[slot], order).currentPosition = slot;
-    RaceSetupAndStart();
+    return true;
 }
 
 const char* GPlayLevel_Manager::gridProblem(const RaceOrder& order) const {
