@@ -54,16 +54,15 @@ public:
 
     FrameCost draw() { return drawFrame(game, options_); }
 
-    Frames lap(int drawEvery) {
+    /// Calls `step` until the player has completed a lap.
+    void lap(const std::function<void()>& step) {
         const auto& player = *hub().PlayerCar->get<GRaceCar_Setup>();
         const int lap = player.currentLap;
         const Seconds limit = world().time() + play::Playtest::patience;
-        Frames frames;
         while (player.currentLap == lap) {
             if (world().time() > limit) throw FatalError("The autopilot does not get round the circuit.");
-            sample(frames, drawEvery);
+            step();
         }
-        return frames;
     }
 
     /// Sets off from each spawn point in turn, calling `step` until ten seconds have passed at each.
@@ -95,7 +94,9 @@ private:
 Frames raceFrames(const PlayOptions& options, Quality quality) {
     Drive drive(options, GameMode::Racing);
     drive.enter(quality);
-    return drive.lap(sampleEvery);
+    Frames frames;
+    drive.lap([&] { drive.sample(frames, sampleEvery); });
+    return frames;
 }
 
 Frames cityFrames(const PlayOptions& options, Quality quality) {
@@ -116,14 +117,18 @@ double medianOf(const Frames& frames, auto part) {
     return median(values);
 }
 
+/// Drawing is nearly all of a frame's cost, so most frames go without. Their time counts toward the next that is drawn,
+/// and so does whatever they would have compiled or uploaded: no stall is missed.
 double raceHitch(const PlayOptions& options) {
+    constexpr int drawEvery = 6;
     Drive drive(options, GameMode::Racing);
     drive.enter(Quality::Medium);
     double best = INFINITY;
     for (int lap = 0; lap < 3; ++lap) {
-        const Frames frames = drive.lap(1);
-        const double slowest = std::ranges::max(frames, {}, &FrameCost::seconds).seconds;
-        best = std::min(best, slowest / medianOf(frames, &FrameCost::seconds));
+        Frames frames;
+        std::vector<double> seconds;
+        drive.lap([&] { seconds.push_back(secondsFor([&] { drive.sample(frames, drawEvery); })); });
+        best = std::min(best, std::ranges::max(seconds) / median(seconds));
     }
     return best;
 }
