@@ -10,9 +10,12 @@ AudioClipPtr AudioClip::fromSamples(Pcm sound) {
     return std::make_shared<AudioClip>(std::move(clip));
 }
 
-AudioClip::Loaded AudioClip::load(const std::filesystem::path& file) {
+AudioClip::Loaded AudioClip::openStream(const std::filesystem::path& file) {
     try {
-        return {.clip = fromSamples(readSoundFile(file))};
+        AudioClip clip;
+        clip.stream_ = std::make_unique<Mp3Stream>(file);
+        clip.length_ = clip.stream_->length();
+        return {.clip = std::make_shared<AudioClip>(std::move(clip))};
     } catch (const SoundFileError& error) {
         return {.error = error.what()};
     }

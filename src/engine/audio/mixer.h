@@ -44,12 +44,15 @@ private:
         AudioClipPtr clip;      ///< Null once it is silent.
         bool isEnding = false;
         Seconds releaseLeft{0};
+        std::vector<unsigned> queue;  ///< Of a streamed clip: the buffers still to be played, in order.
+        std::size_t nextFrame = 0;    ///< Of a streamed clip: the first that is not yet queued.
     };
 
     explicit Mixer(std::unique_ptr<Library> library);
     void release(Voice& voice, Seconds frame);
     void start(const Cue& cue);
     static void adjust(Voice& voice, const Cue& cue);
+    static void feed(Voice& voice, bool loop);
     static void silence(Voice& voice);
     unsigned bufferOf(const AudioClipPtr& clip);
     void dropUnusedBuffers();

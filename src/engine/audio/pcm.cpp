@@ -4,7 +4,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
-#include <memory>
+#include <fstream>
 
 #include "engine/audio/quiet_stderr.h"
 
@@ -34,7 +34,71 @@ std::int16_t toInteger(float sample) {
     return std::isnan(sample) ? 0 : static_cast<std::int16_t>(std::clamp(sample * 32768, -32768.f, 32767.f));
 }
 
+/// Encoders note the size of the sound in its first frame. Without that note, a cut file is simply a shorter song.
+bool isCutShort(const std::filesystem::path& file) {
+    std::ifstream bytes(file, std::ios::binary);
+    const auto bytesAt = [&](std::uint64_t offset) {
+        std::string text(64, '\0');
+        bytes.seekg(offset).read(text.data(), text.size());
+        return text;
+    };
+    const auto number = [](std::string_view text, std::size_t at, int bitsPerByte) {
+        std::uint64_t value = 0;
+        for (const unsigned char byte : text.substr(at, 4)) value = value << bitsPerByte | byte;
+        return value;
+    };
+    const std::string tag = bytesAt(0);
+    const std::string frame = bytesAt(tag.starts_with("ID3") ? 10 + number(tag, 6, 7) : 0);
+    const std::size_t note = std::min(frame.find("Xing"), frame.find("Info"));
+    constexpr unsigned hasCountAndSize = 3;
+    if (note > frame.size() - 16 || (number(frame, note + 4, 8) & hasCountAndSize) != hasCountAndSize) return false;
+    // Some encoders count their tags in, which an editor may since have stripped.
+    std::error_code ignored;
+    return std::filesystem::file_size(file, ignored) < number(frame, note + 12, 8) * 0.95;
+}
+
 }  // namespace
+
+struct Mp3Stream::Decoder {
+    SF_INFO info{};
+    SoundFile file{nullptr, sf_close};
+    std::size_t nextFrame = 0;
+};
+
+Mp3Stream::Mp3Stream(const std::filesystem::path& file) : decoder_(std::make_unique<Decoder>()) {
+    const QuietStderr quiet;
+    decoder_->file = openToRead(file, decoder_->info);
+    if ((decoder_->info.format & SF_FORMAT_TYPEMASK) != SF_FORMAT_MPEG) fail(file, "the file is no MP3");
+    if (isCutShort(file)) fail(file, "the file is cut short");
+    if (read(0, 1).samples.empty()) fail(file, "the file holds no sound");
+}
+
+Mp3Stream::~Mp3Stream() = default;
+
+int Mp3Stream::channels() const {
+    return decoder_->info.channels;
+}
+
+int Mp3Stream::rate() const {
+    return decoder_->info.samplerate;
+}
+
+Seconds Mp3Stream::length() const {
+    return Seconds(static_cast<double>(decoder_->info.frames) / rate());
+}
+
+Pcm Mp3Stream::read(std::size_t firstFrame, std::size_t frames) {
+    const QuietStderr quiet;
+    SNDFILE* file = decoder_->file.get();
+    Pcm sound{.channels = channels(), .rate = rate()};
+    if (firstFrame != decoder_->nextFrame && sf_seek(file, firstFrame, SEEK_SET) < 0) return sound;
+    std::vector<float> block(frames * sound.channels);
+    block.resize(std::max<sf_count_t>(sf_read_float(file, block.data(), block.size()), 0));
+    sound.samples.resize(block.size());
+    std::ranges::transform(block, sound.samples.begin(), toInteger);
+    decoder_->nextFrame = firstFrame + sound.frames();
+    return sound;
+}
 
 Pcm readSoundFile(const std::filesystem::path& file) {
     const QuietStderr quiet;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -22,6 +23,24 @@ struct Pcm {
 /// Its message is one line that names the file.
 struct SoundFileError : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+/// An open MP3 file, of which any stretch can be decoded. The file may be deleted meanwhile.
+class Mp3Stream {
+public:
+    /// Throws SoundFileError, also for a file that is cut short or holds another format.
+    explicit Mp3Stream(const std::filesystem::path& file);
+    ~Mp3Stream();
+
+    int channels() const;
+    int rate() const;
+    Seconds length() const;
+    /// Fewer frames at the end, and none beyond it. Quickest when it goes on where the last call ended.
+    Pcm read(std::size_t firstFrame, std::size_t frames);
+
+private:
+    struct Decoder;
+    std::unique_ptr<Decoder> decoder_;
 };
 
 // All three throw SoundFileError.
