@@ -91,6 +91,8 @@ inline const Shaped metres{"ﺮﺘﻣ "};
 /// Goes to the right of a box's name.
 inline const Shaped boxOf{" ﯼ ﻪﺒﻌﺟ"};
 inline const Shaped notEnoughTires{"!ﺪﯾﺭﺍﺪﻧ ﯽﻓﺎﮐ ﺮﯾﺎﺗ"};
+inline const Shaped timeIsUp{"!ﺪﺷ ﻡﺎﻤﺗ ﻥﺎﻣﺯ"};
+inline const Shaped chooseMusic{"!ﺪﯿﻨﮐ ﺏﺎﺨﺘﻧﺍ ﺍﺭ ﮏﯾﺯﻮﻣ ﺎﻔﻄﻟ"};
 inline const Shaped outOfFuel{"!ﻩﺪﺷ ﻡﺎﻤﺗ ﻦﯿﺷﺎﻣ ﺖﺧﻮﺳ"};
 
 // The engine and drift mode

@@ -1,6 +1,7 @@
 #include "play/autopilot.h"
 
 #include "driving/hub/gplay_level_manager.h"
+#include "driving/parking/parking_layout.h"
 #include "driving/race/race_track.h"
 #include "engine/core/world.h"
 #include "vehicle/fleet.h"
@@ -17,6 +18,7 @@ Component* addDriver(Node& car) {
     const auto* level = world().find<GPlayLevel_Manager>();
     if (level && level->_CurrentRaceSetup)
         return &car.add<OpponentDriver>(level->_CurrentRaceSetup->WaypointsContainer, fullSkill);
+    if (level && level->CurrentParkingSetup) return &car.add<ParkingDriver>(level->CurrentParkingSetup->route);
     return nullptr;
 }
 

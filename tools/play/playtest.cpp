@@ -10,13 +10,14 @@ Playtest::Playtest(PlayOptions options)
       clock_(options_.realTime ? DateTime(std::chrono::system_clock::now()) : Clock::virtualEpoch),
       random_(options_.seed) {
     if (options_.game.profile.empty()) options_.game.profile = temporaryProfile_.emplace().path();
+    device_.music = options_.game.profile;
     prefs_.emplace(options_.game.profile);
 }
 
 void Playtest::start() {
     if (engine_) throw Failure("the game is already running");
     const WindowOptions window{.title = gameTitle, .size = options_.game.size, .vsync = false};
-    engine_.emplace(options_.window ? std::optional(window) : std::nullopt);
+    engine_.emplace(options_.window ? std::optional(window) : std::nullopt, options_.sound);
     if (!options_.window) world().screenSize = options_.game.size;
     defineShowcaseScenes();
     bootGame(options_.game);

@@ -26,6 +26,7 @@ struct PlayOptions {
     std::uint64_t seed = 1;
     bool window = false;
     bool realTime = false;
+    AudioOutput sound = AudioOutput::None;
 };
 
 class Playtest {

@@ -5,7 +5,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/scene_build.h"
-#include "vehicle/route.h"
+#include "vehicle/parking_driver.h"
 
 namespace qv {
 
@@ -13,15 +13,6 @@ constexpr int parkingLayoutCount = 15;
 
 /// Metres. The box that every car carries for the bay's sensors to notice, standing on the road under its middle.
 constexpr Vec3 carSensorSize{1.6f, 1, 3.8f};
-
-/// A stretch that is driven without stopping.
-struct ParkingLeg {
-    /// Metres behind a car's middle of the point that follows the path: about its rear axle.
-    static constexpr float pivot = 1.4f;
-
-    Route path;  ///< In the order it is driven.
-    bool reverse = false;
-};
 
 struct BaySensor {
     Pose pose;  ///< Of its middle.

@@ -24,6 +24,7 @@ void restartEngine(Vehicle& car) {
 
 void GPlayLevel_Manager::onFrame() {
     runRaceClock();
+    runParkingClock();
     runTestDriveClock();
 }
 

@@ -13,6 +13,8 @@ class GPlay_Manager;
 class GPlay_ParkingSetup;
 class GPlay_RaceSetup;
 class GRaceCar_Setup;
+class Image;
+class ParkingUI_Manager;
 class RaceCheckpoint_Trigger;
 class RacerPositionBtn_Input;
 class RacingUI_Manager;
@@ -123,7 +125,24 @@ public:
     const ParkingSetupInput* FindParkingByID(std::string_view _levelID) const;
     void Parking_LoadData();
     void Parking_SetupAndStart();
+
+    // Running a parking level: parking/parking_progress.cpp
+
+    static constexpr float ParkMaxtWaitTimer = 2;  ///< Seconds for which the car must stay in the bay.
+
+    Ref<ParkingUI_Manager> ParkingUIM_Script;
+    Ref<Node> ParkDelayScreen;
+    Ref<Image> ParkDelay_FillAmount;
+    RunningRoutine ParkingWaitCoroutine;
+    float _ParkTimer = 0, currentParkWaitTimer = 0;  ///< Seconds.
+
+    bool isParkingOn() const { return _IsParkStarted && !_IsParkFinished; }
+    /// Shows the count, and ends the level once that is over the limit.
     void Parking_CollisionCheck();
+    /// The wait in the bay runs only while all sensors notice the car.
+    void Parking_TriggerCheck();
+    /// A level ends once; later calls do nothing.
+    void Parking_RaceFinished();
 
 private:
     void onFrame() override;
@@ -148,6 +167,10 @@ private:
     void runRaceClock();
     void hideRaceSigns();
     void showRaceResults();
+
+    void runParkingClock();
+    Routine Parking_WaitPanel();
+    void cancelParkingWait();
 };
 
 }  // namespace qv

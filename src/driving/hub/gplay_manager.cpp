@@ -8,6 +8,8 @@
 #include "foundation/boot/scene_loading.h"
 #include "foundation/keys.h"
 #include "foundation/settings/settings.h"
+#include "foundation/texts.h"
+#include "foundation/timers/tire_timer_manager.h"
 #include "foundation/toast/notification_m.h"
 
 namespace qv {
@@ -97,6 +99,11 @@ void GPlay_Manager::leaveMatch() {
     CarDanceActive_Icon->hide();
     CarCrabWalkActive_Icon->hide();
     AudioManager::instance->PlayBgAudio_Sounds(ambience::city);
+}
+
+void GPlay_Manager::restartForTires(int tires) {
+    if (!TireUtility::TryUseTire(tires)) return notify(texts::notEnoughTires);
+    Scene_Loading::RestartSceneStatic();
 }
 
 void GPlay_Manager::silenceDrive() {

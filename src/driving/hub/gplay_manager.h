@@ -51,6 +51,11 @@ public:
     void endDrive();
     /// Clears the screen for the lobby, and forgets what was switched on in the car that is about to go.
     void leaveMatch();
+    /// From a results screen. Without that many tyres, it refuses with a toast.
+    void restartForTires(int tires);
+    /// For a menu: stops game time and all sounds but the effects.
+    void suspendDrive();
+    void resumeDrive();
     /// A toast with its sound.
     void notify(const Text& message);
     void PlaySoundSfx(std::string_view _soundname);
@@ -193,9 +198,6 @@ private:
     void onLateFrame() override;
     void buildDrive();
     Routine turnBack();
-    /// For a menu: stops game time and all sounds but the effects.
-    void suspendDrive();
-    void resumeDrive();
     /// For a drive that is over.
     void silenceDrive();
     /// A story race, a racing level or a parking level.

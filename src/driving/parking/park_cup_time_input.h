@@ -25,6 +25,18 @@ public:
         CupTimer_Txt->setText(
             TimerShowToST(ofCup(_ParkingLevel.Gold, _ParkingLevel.Silver, _ParkingLevel.Bronze)._Time));
     }
+
+    /// A row for each cup, gold first.
+    static std::vector<Ref<Node>> spawnRows(Node& parent, const Template& prefab, const ParkingLevel_Input& level) {
+        std::vector<Ref<Node>> rows;
+        for (int cup = 0; cup < cups; ++cup) {
+            Node& row = parent.spawn(prefab);
+            row.setName(fmt::format("{}{}", row.name(), cup));
+            row.get<ParkCupTime_Input>()->ParkCupTime_LoadValue(cup, level);
+            rows.push_back(row);
+        }
+        return rows;
+    }
 };
 
 }  // namespace qv

@@ -2,17 +2,24 @@
 #pragma once
 
 #include "engine/core/node.h"
+#include "vehicle/parking_driver.h"
 
 namespace qv {
 
 class GPlayLevel_Manager;
 class GPlay_ParkingSetup;
 
+inline constexpr auto carSensorTag = "Park_Trigger";
+
 /// Beside the Trigger of one of the bay's sensors.
 class GPlay_ParkTrigger : public Component {
 public:
     Ref<GPlay_ParkingSetup> ParkingSetup_Script;
     bool EnterTrigger = false;  ///< The car's sensor is inside.
+
+private:
+    void onCreate() override;
+    void notice(const Node& visitor, bool isInside);
 };
 
 /// Every parking level has one, on a hidden node. Only the one that is about to be driven is built.
@@ -23,6 +30,7 @@ public:
     Vec3 ParkPosition{0};  ///< The middle of the bay.
     Vec3 ParkArea{0};      ///< What the guide arrow points at.
     std::vector<Ref<GPlay_ParkTrigger>> AllParkTriggers;
+    std::vector<ParkingLeg> route;  ///< One way into the bay.
 };
 
 }  // namespace qv

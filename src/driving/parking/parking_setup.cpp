@@ -2,6 +2,7 @@
 #include "driving/hub/gplay_animation_manager.h"
 #include "driving/hub/gplay_level_manager.h"
 #include "driving/hub/gplay_manager.h"
+#include "driving/parking/car_collision_check.h"
 #include "driving/parking/park_cup_time_input.h"
 #include "driving/parking/parking_layout.h"
 #include "engine/core/log.h"
@@ -34,16 +35,12 @@ void GPlayLevel_Manager::Parking_LoadData() {
 
     Parking_LvlBronzeTime = CurrentParkingLevel.Bronze._Time;
     GPlay_Manager::ClearList(ParkCupTimes_List);
-    for (int cup = 0; cup < ParkCupTime_Input::cups; ++cup) {
-        Node& row = ParkCupTimes_Parrent->spawn(ParkCupTime_Prefab);
-        row.setName(fmt::format("{}{}", row.name(), cup));
-        row.get<ParkCupTime_Input>()->ParkCupTime_LoadValue(cup, CurrentParkingLevel);
-        ParkCupTimes_List.push_back(row);
-    }
+    ParkCupTimes_List = ParkCupTime_Input::spawnRows(*ParkCupTimes_Parrent, ParkCupTime_Prefab, CurrentParkingLevel);
 
     CurrentParkingSetup = level->LevelPark_Input;
     CurrentParkingSetup->node().show();
     Node& car = spawnOwnCar(CurrentParkingSetup->StartPosition).node();
+    car.add<CarCollision_Check>(*this);
     Parking_GPSArrow = car.spawn(PlayerParkTrigger_Prefab).find("GPS_Arrow");
     Parking_SetupAndStart();
 }
@@ -54,13 +51,9 @@ void GPlayLevel_Manager::Parking_SetupAndStart() {
         _IsParkStarted = true;
         _IsParkFinished = false;
         _ParkStartTime = world().time();
-        Parking_CollisionCheck();
         GPlay_Script->GPlayAnim_Script->ParkingStateMenu_Open();
+        Parking_CollisionCheck();
     });
-}
-
-void GPlayLevel_Manager::Parking_CollisionCheck() {
-    ParkCollision_Txt->setText(fmt::format("{}/{}", Parking_CurrentCarCollision, CurrentParkingLevel.Collisions));
 }
 
 }  // namespace qv

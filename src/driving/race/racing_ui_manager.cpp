@@ -8,9 +8,9 @@
 #include "driving/race/ranking_rows.h"
 #include "foundation/boot/scene_loading.h"
 #include "foundation/culture.h"
+#include "foundation/keys.h"
 #include "foundation/race_texts.h"
 #include "foundation/texts.h"
-#include "foundation/timers/tire_timer_manager.h"
 
 namespace qv {
 namespace {
@@ -83,18 +83,13 @@ void RacingUI_Manager::showReward(const GPlay_RaceSetup& race) {
 void RacingUI_Manager::RacingFinalUIBtns_Manager(ResultsCommand ID) {
     switch (ID) {
         case ResultsCommand::Garage: return Scene_Loading::LoadSceneStatic(sceneNames::garage);
-        case ResultsCommand::Restart: return restart();
+        case ResultsCommand::Restart:
+            return GPlayLvlM_Script->GPlay_Script->restartForTires(prefs().get(keys::restartTires));
         case ResultsCommand::NextLevel:
             SetBool(keys::reopenRaceList, true);
             prefs().set(keys::raceListToReopen, prefs().get(keys::gameMode));
             return Scene_Loading::LoadSceneStatic(sceneNames::garage);
     }
-}
-
-void RacingUI_Manager::restart() {
-    if (!TireUtility::TryUseTire(prefs().get(keys::restartTires)))
-        return GPlayLvlM_Script->GPlay_Script->notify(texts::notEnoughTires);
-    Scene_Loading::RestartSceneStatic();
 }
 
 }  // namespace qv

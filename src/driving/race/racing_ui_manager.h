@@ -42,7 +42,6 @@ public:
 private:
     void showPodium(const Racers& racers);
     void showReward(const GPlay_RaceSetup& race);
-    void restart();
 };
 
 }  // namespace qv

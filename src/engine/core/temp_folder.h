@@ -10,8 +10,12 @@ namespace qv {
 
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "quvaro-XXXXXX";
+    TempFolder() : TempFolder(std::filesystem::temp_directory_path()) {}
+    /// Makes `parent` too, if need be. Throws FatalError.
+    explicit TempFolder(const std::filesystem::path& parent) {
+        std::error_code ignored;
+        std::filesystem::create_directories(parent, ignored);
+        std::string pattern = parent / "quvaro-XXXXXX";
         if (!mkdtemp(pattern.data())) throw FatalError("The temporary folder {} cannot be made.", pattern);
         path_ = pattern;
     }

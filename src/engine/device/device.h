@@ -25,6 +25,8 @@ public:
     virtual void copyToClipboard(const std::string& text) = 0;
     /// For files that may be lost at any time. It may not exist yet.
     virtual std::filesystem::path cacheFolder() const = 0;
+    /// Where a search for the player's own songs begins.
+    virtual std::filesystem::path musicFolder() const = 0;
 
     /// Hands an https or mailto link to the system. Any other is refused with a warning.
     bool openLink(const std::string& link);

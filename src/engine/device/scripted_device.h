@@ -15,6 +15,7 @@ public:
     bool online = true;
     std::optional<float> lean;
     std::string clipboard;
+    std::filesystem::path music;
 
     int processorCount() const override { return processors; }
     int memoryMegabytes() const override { return megabytes; }
@@ -24,6 +25,7 @@ public:
     std::optional<float> tilt() override { return lean; }
     void copyToClipboard(const std::string& text) override { clipboard = text; }
     std::filesystem::path cacheFolder() const override { return (cache_ ? *cache_ : cache_.emplace()).path(); }
+    std::filesystem::path musicFolder() const override { return music; }
 
 private:
     bool handOver(const std::string& link) override {

@@ -66,6 +66,13 @@ std::filesystem::path SystemDevice::cacheFolder() const {
     return userFolder("XDG_CACHE_HOME", ".cache");
 }
 
+std::filesystem::path SystemDevice::musicFolder() const {
+    const char* variable = std::getenv("HOME");
+    const std::filesystem::path home = variable && *variable ? variable : "/";
+    std::error_code ignored;
+    return std::filesystem::is_directory(home / "Music", ignored) ? home / "Music" : home;
+}
+
 int SystemDevice::processorCount() const {
     return SDL_GetCPUCount();
 }

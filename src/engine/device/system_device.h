@@ -23,6 +23,7 @@ public:
     std::optional<float> tilt() override;
     void copyToClipboard(const std::string& text) override;
     std::filesystem::path cacheFolder() const override;
+    std::filesystem::path musicFolder() const override;
 
 private:
     class TiltSensor;

@@ -37,6 +37,11 @@ void buildPositionReset(DrivingScene& scene);
 void buildRepairMenu(DrivingScene& scene);
 void buildFuelMenu(DrivingScene& scene);
 void buildRaceResults(DrivingScene& scene);
+void buildParkingResults(DrivingScene& scene);
+void buildMusicPlayer(DrivingScene& scene);
 void buildPauseMenu(DrivingScene& scene);
+
+/// A cup with its time limit; at a scale of 1, as small as in the state panel.
+void buildCupRow(Node& node, float scale);
 
 }  // namespace qv

@@ -63,7 +63,9 @@ void buildScreens(DrivingScene& scene) {
     buildPositionReset(scene);
     buildRepairMenu(scene);
     buildFuelMenu(scene);
+    buildMusicPlayer(scene);
     buildRaceResults(scene);
+    buildParkingResults(scene);
     buildPauseMenu(scene);
 }
 

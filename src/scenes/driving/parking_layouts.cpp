@@ -11,20 +11,23 @@
 namespace qv {
 namespace {
 
+constexpr Vec3 aboveRoof{0, 2.2f, 0};  ///< Where the guide arrow floats.
+
 void buildCarSensor(Node& sensor) {
-    sensor.setTag("Park_Trigger");
+    sensor.setTag(carSensorTag);
     sensor.add<Trigger>(Shape::box(carSensorSize, {0, carSensorSize.y / 2, 0}));
 
     MeshBuilder shape;
     shape.cylinder({0, 0, -0.4f}, {0, 0, 0.1f}, 0.07f).cone({0, 0, 0.1f}, {0, 0, 0.55f}, 0.19f, 0);
     Node& arrow = sensor.addChild("GPS_Arrow");
-    arrow.setPosition({0, 2.2f, 0});
+    arrow.setPosition(aboveRoof);
     arrow.add<Model>(shape.build(), materials::lit(kit::mainPalette.selection)).castsShadow = false;
 }
 
 void furnish(GPlay_ParkingSetup& layout, const ParkingLot& lot) {
     layout.StartPosition = lot.start;
-    layout.ParkPosition = layout.ParkArea = lot.bay.position;
+    layout.ParkPosition = layout.ParkArea = lot.bay.position + aboveRoof;
+    layout.route = lot.route;
     for (const BaySensor& place : lot.sensors) {
         Node& node = layout.node().addChild("baySensor");
         node.setPose(place.pose);

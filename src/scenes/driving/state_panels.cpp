@@ -53,11 +53,26 @@ void buildRankingRow(Node& node) {
     row.BronzeColor = rgb(metals::bronze.middle);
 }
 
-void buildCupRow(Node& node) {
-    auto& row = pane(kit::sized(node, {0, 28}), 8).add<ParkCupTime_Input>();
-    row.CupBg_Image = node.add<Image>(Sprite::outline(8, 1.2f));
-    row.CupIcon = kit::pin(kit::image(node, "cup"), anchor::left, {6, 0}, Vec2(20));
-    row.CupTimer_Txt = kit::stretch(kit::label(node, "time").setSize(13), {26, 0, 2, 0});
+void buildParkingWait(DrivingScene& scene) {
+    const kit::Palette& palette = kit::paletteOf(scene.canvas);
+    Node& panel = pane(kit::pin(kit::area(scene.canvas, "parkingWait"), anchor::top, {0, -108}, {212, 56}), 14);
+    kit::pin(kit::icon(panel, "icon", icons::parking, 34).setColor(palette.selection), anchor::right, {-10, 0},
+             Vec2(36));
+    kit::dock(kit::label(panel, "caption", "همین‌جا بمان!").setBold(), Side::Top, 26, {14, 5, 54, 0});
+    Image& fill = kit::progressBar(panel, "bar");
+    kit::dock(kit::frameOf(fill), Side::Bottom, 10, {14, 0, 54, 11});
+    scene.level.ParkDelay_FillAmount = fill;
+    scene.level.ParkDelayScreen = panel;
+    panel.hide();
+}
+
+}  // namespace
+
+void buildCupRow(Node& node, float scale) {
+    auto& row = pane(kit::sized(node, {0, 28 * scale}), 8).add<ParkCupTime_Input>();
+    row.CupBg_Image = node.add<Image>(Sprite::outline(8, 1.2f * scale));
+    row.CupIcon = kit::pin(kit::image(node, "cup"), anchor::left, {6 * scale, 0}, Vec2(20 * scale));
+    row.CupTimer_Txt = kit::stretch(kit::label(node, "time").setSize(13 * scale), {26 * scale, 0, 2, 0});
     row.GoldColor = rgb(metals::gold.middle);
     row.SilverColor = rgb(metals::silver.middle);
     row.BronzeColor = rgb(metals::bronze.middle);
@@ -65,8 +80,6 @@ void buildCupRow(Node& node) {
     row.SilverIcon = medalArt("cup", metals::silver);
     row.BronzeIcon = medalArt("cup", metals::bronze);
 }
-
-}  // namespace
 
 void buildRaceState(DrivingScene& scene) {
     const StatePanel panel = statePanel(scene.canvas, "raceState", 124);
@@ -81,10 +94,11 @@ void buildParkingState(DrivingScene& scene) {
     const StatePanel panel = statePanel(scene.canvas, "parkingState", 92);
     scene.panels.ParkingState_Menu = rectOf(panel.root);
     scene.level.ParkCupTimes_Parrent = panel.list;
-    scene.level.ParkCupTime_Prefab = {"cup", buildCupRow};
+    scene.level.ParkCupTime_Prefab = {"cup", [](Node& row) { buildCupRow(row, 1); }};
     scene.level.ParkTimer_Txt = readout(panel.readouts, "clock", icons::timer);
     scene.level.ParkDistance_Txt = readout(panel.readouts, "distance", icons::parking);
     scene.level.ParkCollision_Txt = readout(panel.readouts, "collisions", icons::warning);
+    buildParkingWait(scene);
 }
 
 void buildTestDriveClock(DrivingScene& scene) {

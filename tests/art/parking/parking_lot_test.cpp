@@ -42,30 +42,6 @@ private:
     Ref<Node> carSensor_;
 };
 
-/// Steers for a point of the path a little way on, at a walking pace. False if the car never gets to the end.
-bool drive(Vehicle& car, const ParkingLeg& leg) {
-    const float way = leg.reverse ? -1 : 1;
-    float along = 0;
-    const auto steer = [&] {
-        const Pose pose = car.body().pose();
-        const Vec3 pivot = pose.position - pose.rotation * axis::forward * ParkingLeg::pivot;
-        along = leg.path.locate(pivot, along).distance;
-        const Route::Point near = leg.path.at(along + 2);
-        const Vec3 target = near.position + near.direction * std::max(0.f, along + 2 - leg.path.length());
-        const Vec3 aim = glm::inverse(pose.rotation) * (target - pivot);
-        const float push = way * car.forwardSpeed() < 1.5f ? 0.3f : 0;
-        car.input = {.throttle = leg.reverse ? 0 : push,
-                     .brake = leg.reverse ? push : 0,
-                     .steer = std::clamp(2 * aim.x / glm::dot(aim, aim) / car.steering.tightestTurn(0, 10), -1.f, 1.f)};
-        return along > leg.path.length() - 0.15f;
-    };
-    const bool arrived = test::secondsUntil(steer, 200) < 200;
-    car.input = {.handbrake = 1};
-    car.body().stop();
-    test::runFor(0.5s);
-    return arrived;
-}
-
 class EachLayout : public testing::TestWithParam<int> {};
 
 TEST_P(EachLayout, TheLongestWidestAndSmallestCarsParkWithoutTouchingAnything) {
@@ -78,7 +54,9 @@ TEST_P(EachLayout, TheLongestWidestAndSmallestCarsParkWithoutTouchingAnything) {
         });
         test::runFor(0.5s);
         EXPECT_EQ(layout.litSensors(), 0);
-        for (const ParkingLeg& leg : layout.lot.route) ASSERT_TRUE(drive(car, leg)) << id;
+        const auto& driver = car.node().add<ParkingDriver>(layout.lot.route);
+        ASSERT_LT(test::secondsUntil([&] { return driver.hasArrived(); }, 200), 200) << id;
+        test::runFor(1s);
         EXPECT_EQ(layout.litSensors(), 4) << id;
         car.node().destroy();
     }

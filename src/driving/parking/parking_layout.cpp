@@ -1,0 +1,20 @@
+#include "driving/parking/parking_layout.h"
+
+#include "driving/hub/gplay_level_manager.h"
+#include "engine/physics/trigger.h"
+
+namespace qv {
+
+void GPlay_ParkTrigger::onCreate() {
+    Trigger& trigger = *node().get<Trigger>();
+    trigger.entered.connect(*this, [this](Node& visitor) { notice(visitor, true); });
+    trigger.exited.connect(*this, [this](Node& visitor) { notice(visitor, false); });
+}
+
+void GPlay_ParkTrigger::notice(const Node& visitor, bool isInside) {
+    if (visitor.tag() != carSensorTag) return;
+    EnterTrigger = isInside;
+    ParkingSetup_Script->GPlayLevelM_Script->Parking_TriggerCheck();
+}
+
+}  // namespace qv
