@@ -27,6 +27,7 @@ inline const PrefKey<int> legacyCoins{"QvCoin"};
 inline const PrefKey<std::string> playerName{"PlayerName"};
 /// An index into the list of avatars.
 inline const PrefKey<int> avatar{"CurrentProfile_Id"};
+inline const PrefKey<std::string> privateId{"CurrentProfile_UniqeId"};
 
 // Settings. Read them through settings/settings.h, which says what the numbers mean.
 

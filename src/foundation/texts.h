@@ -40,6 +40,28 @@ inline const Shaped cardAlreadyBought{"!ﺖﺳﺍ ﻩﺪﺷ ﯼﺭﺍﺪﯾﺮ�
 /// Goes to the right of the time.
 inline const Shaped timeToNewCards{" :  ﺪﯾﺪﺟ ﯼﺎﻫ ﺕﺭﺎﮐ ﺎﺗ ﻩﺪﻧﺎﻣ ﯽﻗﺎﺑ ﻥﺎﻣﺯ"};
 
+// Customising a car
+
+inline const Shaped itemBought{"!ﺪﺷ ﯼﺭﺍﺪﯾﺮﺧ ﺖﯿﻘﻓﻮﻣ ﺎﺑ ﻢﺘﯾﺁ"};
+inline const Shaped plateBought{"!ﺪﺷ ﯼﺭﺍﺪﯾﺮﺧ ﺖﯿﻘﻓﻮﻣ ﺎﺑ ﮎﻼﭘ ﻢﺘﯾﺁ"};
+inline const Shaped completeThePlate{"!ﺪﯿﻨﮐ ﻞﻣﺎﮐ ﺍﺭ ﮎﻼﭘ ﯼﺎﻫ ﺪﻠﯿﻓ ﺎﻔﻄﻟ"};
+
+// The profile
+
+inline const Shaped enterYourName{"!ﺪﯿﻨﮐ ﺩﺭﺍﻭ ﺍﺭ ﺩﻮﺧ ﻡﺎﻧ ﺎﻔﻄﻟ"};
+inline const Shaped profileSaved{"!ﺪﺷ ﻩﺮﯿﺧﺫ ﺖﯿﻘﻓﻮﻣ ﺎﺑ ﻞﯾﺎﻓﻭﺮﭘ"};
+inline const Shaped makeAChange{"!ﺪﯿﻨﮐ ﺩﺎﺠﯾﺍ یﺮﯿﯿﻐﺗ ﺎﻔﻄﻟ"};
+inline const Shaped idCopied{"!ﺪﺷ ﯽﭙﮐ ، ﺎﻤﺷ ﯽﺻﻮﺼﺧ ID "};
+
+// The tyre shop
+
+inline const Shaped tiresUnlimitedForGood{"!ﺖﺳﺍ ﻝﺎﻌﻓ ﺎﻤﺷ ﯼﺍﺮﺑ ﺩﻭﺪﺤﻣﺎﻧ ﺮﯾﺎﺗ"};
+inline const Shaped tiresUnlimitedNow{"!ﺪﺷﺎﺑ ﯽﻣ ﻝﺎﻌﻓ ﺩﻭﺪﺤﻣﺎﻧ ﺮﯾﺎﺗ"};
+inline const Shaped enoughTires{"!ﺪﯾﺭﺍﺩ ﺮﯾﺎﺗ ﯽﻓﺎﮐ ﻩﺯﺍﺪﻧﺍ ﻪﺑ"};
+inline const Shaped tiresGained{"+{0} ﺮﯾﺎﺗ"};
+inline const Shaped daysOfUnlimitedTires{" هزور {0} دودﺤﻣﺎﻧ رﯾﺎﺗ "};
+inline const Shaped unlimitedTires{"ﺩﻭﺪﺤﻣﺎﻧ ﺮﯾﺎﺗ"};
+
 // A car's stats
 
 inline const Shaped enginePower{"ﺭﻮﺗﻮﻣ ﺕﺭﺪﻗ"};

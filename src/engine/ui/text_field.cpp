@@ -34,6 +34,12 @@ void TextField::setText(std::string_view text) {
     if (kept != characters_) replace(0, length(), kept);
 }
 
+void TextField::setTextQuietly(std::string_view text) {
+    Signal<> listeners = std::exchange(changed, {});
+    setText(text);
+    changed = std::move(listeners);
+}
+
 void TextField::replace(int first, int count, std::u32string_view with) {
     if (first < 0 || first + count > length() || (count == 0 && with.empty())) return;
     characters_.replace(first, count, with);

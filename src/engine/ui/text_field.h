@@ -16,6 +16,7 @@ public:
     std::string text() const { return encodeUtf8(characters_); }
     /// Keeps what the limits below allow. Fires `changed` if that is another text than before.
     void setText(std::string_view text);
+    void setTextQuietly(std::string_view text);
     bool isEditing() const { return editing_; }
 
     Signal<> changed;

@@ -3,6 +3,7 @@
 #include "foundation/online/store_rating.h"
 #include "scenes/garage/car_widgets.h"
 #include "scenes/garage/cards/card_screens.h"
+#include "scenes/garage/customise/customize_screen.h"
 #include "scenes/garage/hub_screens.h"
 #include "scenes/garage/levels/level_screens.h"
 #include "scenes/garage/shop/shop_screen.h"
@@ -37,6 +38,7 @@ SceneBuild buildGarageScene(Node& scene) {
     buildAccessoriesMenu(garage);
     buildSlotPopup(garage);
     buildLevelSelection(garage);
+    buildCustomizeMenu(garage);
     buildWelcomePanel(garage);
     co_yield 0.7f;
 
