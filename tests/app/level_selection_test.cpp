@@ -1,35 +1,16 @@
 #include <gmock/gmock.h>
 
-#include <iostream>
-#include <sstream>
-
 #include "garage/levels/menu_levels_m.h"
-#include "play/script.h"
-#include "support/owned_car.h"
+#include "support/scripted_garage.h"
 
 namespace qv::test {
 namespace {
 
-play::PlayOptions onScreen(IVec2 size) {
-    play::PlayOptions options;
-    options.game.size = size;
-    return options;
-}
+struct Garage : ScriptedGarage {
+    using ScriptedGarage::ScriptedGarage;
 
-/// The garage of a player who owns a car, after `setUp` has been played on the profile.
-struct Garage {
-    explicit Garage(const std::string& setUp = {}, IVec2 size = {1280, 720}) : script(onScreen(size), std::cout) {
-        ownCar("Gonjeshk");
-        play(setUp + "\nstart\nuntil scene 1_MenuNew\nwait 1");
-    }
-    void play(const std::string& lines) {
-        std::istringstream stream(lines);
-        script.run(stream);
-    }
     void open(std::string_view mode) { play(fmt::format("tap start\nwait 1\ntap modes/{}\nwait 1", mode)); }
     MenuLevels_M& levels() const { return *world().find<MenuGame_M>()->LevelsM_Script; }
-
-    play::Script script;
 };
 
 std::string ladderSteps(int count) {

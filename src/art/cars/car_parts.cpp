@@ -48,7 +48,7 @@ TexturePtr spoilerIcon(std::string_view carId, int spoiler) {
         // Lighter than on the car, to stand out on the menu's dark panels.
         if (meshes.dark) model.add(meshes.dark, materials::paint(rgb(0xb4bdcc)));
     };
-    return pictureOf(Template{"spoiler", build}, {.size = iconSize, .seenFrom{1.9f, 0.9f, -1}});
+    return pictureOf(Template{"spoiler", build}, {.size{iconSize.x * 3 / 2, iconSize.y}, .seenFrom{1.3f, 0.6f, -1}});
 }
 
 TexturePtr frontLightIcon(int light) {

@@ -46,9 +46,12 @@ void Camera_Controller::SetCameraPosition(Vec3 _NewPosition, Vec3 _NewRotation, 
     SetCameraWithSetup({_NewPosition, _NewRotation, _NewDistance, _Duration, _CanCotroll, _FieldOfView});
 }
 
-void Camera_Controller::SetCameraPosition_WithObj(const Node& PosTransform) {
-    SetCameraPosition(PosTransform.worldPosition(), toEuler(PosTransform.worldRotation()), DefaultCamSetup._Distance,
-                      0.8s, true, DefaultCamSetup._FieldOfView);
+void Camera_Controller::SetCameraPosition_WithObj(const Node& PosTransform, Vec2 shift) {
+    SetCameraWithSetup({._Position = PosTransform.worldPosition(),
+                        ._Rotation = toEuler(PosTransform.worldRotation()),
+                        ._Distance = DefaultCamSetup._Distance,
+                        ._FieldOfView = DefaultCamSetup._FieldOfView,
+                        .shift = shift});
 }
 
 void Camera_Controller::SetCameraWithSetup(const MainCamSetup& setup) {

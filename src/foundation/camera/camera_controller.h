@@ -48,7 +48,7 @@ public:
                            bool _CanCotroll, float _FieldOfView);
     void SetCameraWithSetup(const MainCamSetup& setup);
     /// To a marker's place and heading, where it is free.
-    void SetCameraPosition_WithObj(const Node& PosTransform);
+    void SetCameraPosition_WithObj(const Node& PosTransform, Vec2 shift = Vec2(0));
     void ResetCamera() { SetCameraWithSetup(DefaultCamSetup); }
     void CanUseCamera(bool State) { dragArea->setShown(State); }
 

@@ -52,7 +52,7 @@ void CustomizeMenu::CutomizeCarsTabManager(const std::string& _TabID) {
 
     auto row = std::ranges::find(ListOfAllCustomizeMenu, _TabID, &CustomizeCarsMenu_Input::_CustomizeID);
     if (row == ListOfAllCustomizeMenu.end()) row = ListOfAllCustomizeMenu.begin();
-    hub->CameraCM_Script->SetCameraPosition_WithObj(*row->_CustomizeCamPos);
+    hub->CameraCM_Script->SetCameraPosition_WithObj(*row->_CustomizeCamPos, cameraShift);
     CustomizeCars_Value(_TabID, TabCommand::Load);
 }
 

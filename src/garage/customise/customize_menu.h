@@ -37,6 +37,7 @@ public:
     Ref<Node> Customize_AllTabsBtn_Parrent;
     Ref<Node> CustomizeBuyBtn;
     Ref<Label> buyPrice;
+    Vec2 cameraShift{0};  ///< See Camera::shift: puts the car in the room that the tabs and the page leave.
 
     void CutomizeCarsManager(CustomizeCommand _ID);
     void CutomizeCarsTabManager(const std::string& _TabID);

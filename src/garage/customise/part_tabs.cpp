@@ -90,7 +90,8 @@ CustomizeMenu::PartTab CustomizeMenu::rearLightTab() const {
 void CustomizeMenu::manageParts(const PartTab& tab, TabCommand command) {
     if (command == TabCommand::Load) return listParts(tab);
     CarDB_Input& car = *CusCarDB;
-    purchase(tab.prices[tab.shown], [&] { (car.*tab.save)(car.copy(), tab.shown); }, tab.sound);
+    purchase(
+        tab.prices[tab.shown], [&] { (car.*tab.save)(car.copy(), tab.shown); }, tab.sound);
 }
 
 void CustomizeMenu::choosePart(const PartTab& tab, int index) {

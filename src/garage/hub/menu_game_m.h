@@ -25,6 +25,7 @@ class MultiUnlimitedTimerManager;
 class MyCars_Btn_Input;
 class Notification_M;
 class RewardedAds_Manager;
+class TireShop;
 class TireTimer_Manager;
 
 enum class SlotMode;
@@ -56,6 +57,7 @@ public:
     Ref<MenuShop_M> ShopM_Script;
     Ref<CooldownManager> CooldownM_Script;
     Ref<RewardedAds_Manager> RewardedAdsM_Script;
+    Ref<TireShop> TireShop_Script;
     Ref<MenuLavazemi_M> LavazemiM_Script;
 
     Ref<Node> CarsParrent_Instance;

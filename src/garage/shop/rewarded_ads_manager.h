@@ -9,7 +9,7 @@ class MenuGame_M;
 
 /// The rewards that have no id of their own in the hub or among the free items.
 namespace advertRewards {
-inline constexpr auto tire = "TireFree", box = "BoxItem.1", card = "CardItem_1";
+inline constexpr auto box = "BoxItem.1", card = "CardItem_1";
 }
 
 class RewardedAds_Manager : public AdvertManager {

@@ -6,6 +6,7 @@
 #include "foundation/timers/tire_timer_manager.h"
 #include "foundation/wallet/enc_val.h"
 #include "garage/hub/menu_game_m.h"
+#include "garage/profile/tire_shop.h"
 #include "garage/shop/menu_shop_m.h"
 #include "garage/shop/shop_buttons.h"
 
@@ -75,10 +76,8 @@ bool MenuShop_M::canStartSpecial(const std::string& id) const {
 void MenuShop_M::SpecialsRiwards(const std::string& _ItemID) {
     const SpecialsType* special = FindSpecialByID(_ItemID);
     if (!special) return;
-    if (isTirePack(_ItemID))
-        GM_Script->TireTimerM_Script->SetUnlimited(special->ItemUnlimitDay);
-    else
-        GM_Script->MUnlimitTM_Script->AddUnlimitedTimer(_ItemID, special->ItemUnlimitDay);
+    if (isTirePack(_ItemID)) return GM_Script->TireShop_Script->UnlimitTire_Riward(_ItemID);
+    GM_Script->MUnlimitTM_Script->AddUnlimitedTimer(_ItemID, special->ItemUnlimitDay);
     playSfx(sfx::itemPurchased);
     GM_Script->AddRiwarderd_Items({texts::unlimitedItem.with(special->Title), special->Icon});
 }

@@ -116,11 +116,13 @@ CarTile carTile(Node& node) {
 }
 
 Sprite tileBackground(std::string_view top, std::string_view bottom) {
-    return Sprite::fromSvg(fmt::format(
-        R"svg(<svg width="104" height="60"><linearGradient id="g" x2="0%" y2="100%"><stop stop-color="{}"/>
+    return Sprite::fromSvg(
+               fmt::format(
+                   R"svg(<svg width="104" height="60"><linearGradient id="g" x2="0%" y2="100%"><stop stop-color="{}"/>
               <stop offset="1" stop-color="{}"/></linearGradient>
               <rect width="104" height="60" rx="10" fill="url(#g)" opacity="0.95"/></svg>)svg",
-        top, bottom)).sliced(10);
+                   top, bottom))
+        .sliced(10);
 }
 
 Node& carArrow(Node& menu, Side side, kit::Action action) {

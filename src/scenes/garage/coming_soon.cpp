@@ -7,11 +7,8 @@ void bindComingSoon(GarageLayout& garage) {
         if (signal.empty()) signal.connect([&hub](const auto&...) { hub.refuse("به‌زودی!"); });
     };
     const GarageEntries& e = garage.entries;
-    for (const Ref<Button>& entry : {e.start, e.carShop, e.myCars, e.customize, e.profile, e.challenges, e.achievements,
-                                     e.dailyReward, e.wheelSpin, e.addTires})
-        answer(entry->clicked);
+    for (const Ref<Button>& entry : {e.achievements, e.dailyReward, e.wheelSpin}) answer(entry->clicked);
     for (const Ref<Button>& entry : e.sorting) answer(entry->clicked);
-    answer(garage.hub.customizeRequested);
 }
 
 }  // namespace qv

@@ -24,7 +24,7 @@ inline Rect& hang(kit::Element element, Vec2 anchor, Vec2 size, std::optional<Ve
 /// The buttons of the general menu and the top bar. One that no screen connects to says that it is coming soon.
 struct GarageEntries {
     Ref<Button> start, carShop, myCars, customize, accessories, shop;
-    Ref<Button> profile, challenges, achievements, dailyReward, wheelSpin, freeCoin, bundleOffer;
+    Ref<Button> challenges, achievements, dailyReward, wheelSpin, freeCoin;
     Ref<Button> settings, giftCode, addCoins, addTires;
     std::vector<Ref<Button>> sorting;
 };

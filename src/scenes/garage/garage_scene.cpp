@@ -6,6 +6,7 @@
 #include "scenes/garage/customise/customize_screen.h"
 #include "scenes/garage/hub_screens.h"
 #include "scenes/garage/levels/level_screens.h"
+#include "scenes/garage/profile/profile_screens.h"
 #include "scenes/garage/shop/shop_screen.h"
 #include "scenes/settings/frame_counter.h"
 #include "scenes/shared/toast.h"
@@ -43,6 +44,12 @@ SceneBuild buildGarageScene(Node& scene) {
     co_yield 0.7f;
 
     buildShop(garage);
+    buildSlideShow(garage);
+    buildProfile(garage);
+    buildTireShop(garage);
+    buildChallenges(garage);
+    buildStatusBar(garage);
+    buildShortcuts(garage);
 
     bindComingSoon(garage);
 }

@@ -21,10 +21,6 @@ Button& tile(Node& menu, std::string name, Icon icon, Color color, Text caption)
 void buildLeftSide(GarageLayout& garage, Node& menu) {
     AllMenuAnimation_M& navigator = garage.navigator;
     GarageEntries& entries = garage.entries;
-    entries.profile = tile(menu, "profile", icons::profile, palette.selection, "راننده");
-    kit::icon(*entries.profile, "cars", icons::car, 16).setColor(palette.faintText);
-    garage.hub.ProfileMyCarsInUI_Txt = kit::note(*entries.profile, "carCount").setBold();
-    navigator.ProfileUI_Btn = hang(*entries.profile, anchor::topLeft, {156, 44}, Vec2(52, 15));
     Node& plate = kit::card(menu, "carInfo");
     plate.get<Image>()->setColor(palette.panel);
     garage.hub.General_CarInfoData = carNamePlate(garage.hub, plate);
@@ -39,26 +35,9 @@ void buildLeftSide(GarageLayout& garage, Node& menu) {
     navigator.DailyRiwardUI_Btn = hang(*entries.dailyReward, anchor::left, size);
 }
 
-/// Shows off a car that comes only with a bundle.
-Button& offerTile(Node& menu, std::span<const CarRecord> cars) {
-    Button& button = kit::cardButton(menu, "offer");
-    kit::paint(button, Color(1), palette.text);
-    button.node().get<Image>()->gradient = {rgb(0x7a3cb4), rgb(0x281a50)};
-    if (const auto car = std::ranges::find_if(cars, &CarRecord::Bundle_ShopItem); car != cars.end())
-        kit::stretch(kit::image(button, "picture", car->CarIcon), {4, 8, 56, 4});
-    kit::pin(kit::icon(button, "icon", icons::sale), anchor::topRight, {-18, -6}, Vec2(24)).setColor(palette.gold);
-    kit::pin(kit::label(button, "label", "پیشنهاد\nویژه"), anchor::bottomRight, {-4, 3}, {54, 44})
-        .setSize(13)
-        .setBold();
-    return button;
-}
-
 void buildRightSide(GarageLayout& garage, Node& menu) {
     AllMenuAnimation_M& navigator = garage.navigator;
     GarageEntries& entries = garage.entries;
-    entries.bundleOffer = offerTile(menu, garage.hub.ListOfAllCars);
-    navigator.BundleOfferUI_Btn = hang(*entries.bundleOffer, anchor::topRight, {168, 76});
-
     entries.freeCoin = tile(menu, "freeCoin", icons::video, palette.gold, "رایگان");
     garage.hub.EncVal_CollectTxt = kit::label(*entries.freeCoin, "amount").setSize(13).setBold().setColor(palette.gold);
     garage.hub.EncVal_CollectIcon =

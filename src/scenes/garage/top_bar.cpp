@@ -55,9 +55,6 @@ void buildTires(GarageLayout& garage, Node& bar) {
     Node& lines = kit::sized(kit::area(energy, "lines"), {54, barHeight});
     auto& tires = garage.scene.add<TireTimer_Manager>();
     tires.tireUIText = kit::stretch(kit::label(lines, "tires"), 1).setSize(13).setBold();
-    // The manager shows unlimited tyres only when it has a timer to write to.
-    tires.timerText = kit::note(lines, "timer");
-    tires.timerText->node().hide();
     addPlus(energy);
     garage.hub.TireTimerM_Script = tires;
     garage.entries.addTires = energy;

@@ -22,7 +22,7 @@ constexpr Tab tabs[] = {
     {customizeTabs::bodyPaint, icons::paint, "رنگ بدنه", 12, 228},
     {customizeTabs::rims, icons::rim, "رینگ", 2, 252},
     {customizeTabs::suspension, icons::suspension, "ارتفاع", 0, 270},
-    {customizeTabs::spoiler, icons::spoiler, "باله", 12, 318},
+    {customizeTabs::spoiler, icons::spoiler, "باله", 9, 325},
     {customizeTabs::horn, icons::horn, "بوق", 8, 205},
     {customizeTabs::rimPaint, icons::palette, "رنگ رینگ", 2, 288},
     {customizeTabs::camber, icons::camber, "کمبر", -1, 344},
@@ -60,8 +60,8 @@ void buildTabs(GarageLayout& garage, CustomizeMenu& menu, Node& screen) {
     const Camera_Controller& camera = *garage.hub.CameraCM_Script;
     Node& viewpoints = garage.scene.addChild("viewpoints");
     for (const Tab& tab : tabs) {
-        const MainCamSetup view = MainCamSetup::onOrbit(camera.target->position(), tab.tilt, tab.turn,
-                                                        camera.DefaultCamSetup._Distance, 0);
+        const MainCamSetup view =
+            MainCamSetup::onOrbit(camera.target->position(), tab.tilt, tab.turn, camera.DefaultCamSetup._Distance, 0);
         Node& marker = viewpoints.addChild(fmt::format("{}View", tab.id));
         marker.setPose({view._Position, fromEuler(view._Rotation)});
         Node& page = kit::area(pages, fmt::format("{}Page", tab.id));
@@ -150,6 +150,7 @@ void buildBuyButton(GarageLayout& garage, CustomizeMenu& menu, Node& screen) {
 void buildCustomizeMenu(GarageLayout& garage) {
     auto& menu = garage.scene.add<CustomizeMenu>();
     menu.hub = garage.hub;
+    menu.cameraShift = {0.08f, 0.12f};
     const auto command = [&menu](CustomizeCommand id) { return [&menu, id] { menu.CutomizeCarsManager(id); }; };
     garage.entries.customize->clicked.connect(command(CustomizeCommand::Open));
     garage.hub.customizeRequested.connect(command(CustomizeCommand::Open));

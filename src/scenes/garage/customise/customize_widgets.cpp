@@ -35,41 +35,43 @@ void captionAbove(kit::Element slider, Text caption) {
 
 Template customizeTabButton() {
     const Sprite normal = tileBackground("#2b384d", "#1c2636"), selected = tileBackground("#1fb5a6", "#0d6660");
-    return {"tab", [=](Node& node) {
-                auto& tab = node.add<CustomizeBtn_Input>();
-                tab.NormalMode_Bg = normal;
-                tab.SlectedMode_Bg = selected;
-                tab._CustomizeBgImage = pictureButton(node, [&tab] { tab.CustomizeTabs_BtnClick(); });
-                tab._CustomizeIcon = kit::place(kit::icon(node, "icon", {}, 25), anchor::center, {0, 9}, Vec2(25));
-                tab._CustomizeText = kit::dock(kit::label(node, "name"), Side::Bottom, 18, {2, 4}).setSize(11).setBold();
-            }};
+    return {
+        "tab", [=](Node& node) {
+            auto& tab = node.add<CustomizeBtn_Input>();
+            tab.NormalMode_Bg = normal;
+            tab.SlectedMode_Bg = selected;
+            tab._CustomizeBgImage = pictureButton(node, [&tab] { tab.CustomizeTabs_BtnClick(); });
+            tab._CustomizeIcon = kit::place(kit::icon(node, "icon", {}, 25), anchor::center, {0, 9}, Vec2(25));
+            tab._CustomizeText = kit::dock(kit::label(node, "name"), Side::Bottom, 18, {2, 4}).setSize(11).setBold();
+        }};
 }
 
 Template customizeItemButton() {
     const Sprite owned = tileBackground("#4a5b78", "#232f42"), saved = tileBackground("#b9741f", "#3a2410"),
                  locked = tileBackground("#2b3547", "#131a26"), coin = kit::coinSprite();
-    return {"item", [=](Node& node) {
-                auto& item = kit::grow(node).add<CustomizeItemBtn_Input>();
-                item.DefaultBgSprite = owned;
-                item.ActiveBgSprite = saved;
-                item.LockBgSprite = locked;
-                item.BG_Image = pictureButton(node, [&item] { item.CustomizeItem_BtnClick(); });
-                item.Item_Icon = kit::stretch(kit::image(node, "icon"), {4, 3, 4, 19});
-                item.ItemTexture_Icon = kit::stretch(kit::image(node, "plate"), {6, 5, 6, 19});
-                item.ItemTexture_Icon->node().hide();
-                item.ItemNumber_txt = kit::pin(kit::label(node, "number"), anchor::topRight, {-4, -3}, Vec2(20)).setBold();
+    return {
+        "item", [=](Node& node) {
+            auto& item = kit::grow(node).add<CustomizeItemBtn_Input>();
+            item.DefaultBgSprite = owned;
+            item.ActiveBgSprite = saved;
+            item.LockBgSprite = locked;
+            item.BG_Image = pictureButton(node, [&item] { item.CustomizeItem_BtnClick(); });
+            item.Item_Icon = kit::stretch(kit::image(node, "icon"), {4, 3, 4, 19});
+            item.ItemTexture_Icon = kit::stretch(kit::image(node, "plate"), {6, 5, 6, 19});
+            item.ItemTexture_Icon->node().hide();
+            item.ItemNumber_txt = kit::pin(kit::label(node, "number"), anchor::topRight, {-4, -3}, Vec2(20)).setBold();
 
-                Node& foot = kit::dock(kit::area(node, "foot"), Side::Bottom, 18, 2);
-                item.priceTag = kit::area(foot, "price");
-                auto& caption = item.priceTag->add<kit::Caption>();
-                caption.picture = kit::sized(kit::image(*item.priceTag, "coin", coin), Vec2(13)).rect();
-                item.Price_Txt = caption.label = kit::note(*item.priceTag, "amount").setBold().setColor(palette.gold);
-                item.savedMark = kit::icon(foot, "saved", icons::check, 16).node();
+            Node& foot = kit::dock(kit::area(node, "foot"), Side::Bottom, 18, 2);
+            item.priceTag = kit::area(foot, "price");
+            auto& caption = item.priceTag->add<kit::Caption>();
+            caption.picture = kit::sized(kit::image(*item.priceTag, "coin", coin), Vec2(13)).rect();
+            item.Price_Txt = caption.label = kit::note(*item.priceTag, "amount").setBold().setColor(palette.gold);
+            item.savedMark = kit::icon(foot, "saved", icons::check, 16).node();
 
-                item.BorderFlow = kit::selectionFrame(node);
-                Image& marker = kit::image(node, "marker", Sprite::circle(), palette.selection);
-                item.Active_State = kit::place(marker, anchor::top, {0, -1}, {26, 4}).node();
-            }};
+            item.BorderFlow = kit::selectionFrame(node);
+            Image& marker = kit::image(node, "marker", Sprite::circle(), palette.selection);
+            item.Active_State = kit::place(marker, anchor::top, {0, -1}, {26, 4}).node();
+        }};
 }
 
 PaintControls paintControls(Node& page, Text finishCaption, const kit::Action& changed) {
@@ -89,7 +91,9 @@ PaintControls paintControls(Node& page, Text finishCaption, const kit::Action& c
 
 Slider& axleSlider(Node& row, std::string name, Text caption, const SliderRange& range, kit::Action changed) {
     Node& card = kit::grow(kit::card(row, std::move(name)));
-    kit::dock(kit::label(card, "caption", std::move(caption)), Side::Top, 24, {18, 10}).setBold().setAlignment(anchor::right);
+    kit::dock(kit::label(card, "caption", std::move(caption)), Side::Top, 24, {18, 10})
+        .setBold()
+        .setAlignment(anchor::right);
     Slider& slider = kit::dock(kit::slider(card, "slider", range), Side::Bottom, 36, 8);
     Label& value = kit::pin(kit::label(slider, "value"), anchor::topLeft, {10, 26}, {60, 24});
     value.setSize(18).setBold().setColor(palette.selection).setAlignment(anchor::left);

@@ -112,7 +112,6 @@ void buildFrame(GarageLayout& garage, MenuShop_M& shop) {
 void connectEntries(GarageLayout& garage, MenuShop_M& shop) {
     const GarageEntries& entries = garage.entries;
     entries.shop->clicked.connect([&shop] { shop.OnShopOpenAndSwitch(ShopTab::Bundles); });
-    entries.bundleOffer->clicked.connect([&shop] { shop.OnShopOpenAndSwitch(ShopTab::Bundles); });
     entries.freeCoin->clicked.connect([&shop] { shop.FreeItemsBtn_OnClick(freeItems::coins); });
     entries.addCoins->clicked.connect([&shop] { shop.goTo(ShopTab::Coins); });
     garage.hub.bundleRequested.connect(
