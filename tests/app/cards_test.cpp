@@ -161,7 +161,8 @@ TEST(Cards, TheFirstCoinsBuyUpgradesThatMakeTheCarFaster) {
         shop.tap("footer/buy", levels);
         const Node& car = shop.drive().node();
         const Vec3 start = car.worldPosition();
-        shop.game.hold({Key::Up}, 5s);
+        // Short enough for a start that faces an obstacle.
+        shop.game.hold({Key::Up}, 3s);
         return glm::distance(start, car.worldPosition());
     };
 
