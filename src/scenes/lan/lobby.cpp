@@ -70,10 +70,11 @@ void buildButtons(Node& panel, SimpleUI& lobby) {
     lobby.startButton = kit::sized(kit::button(bar, {"start", icons::flag, "شروع بازی"}), {150, 0});
     kit::paint(*lobby.startButton, kit::paletteOf(panel).selection, kit::paletteOf(panel).ink);
     const int fewest = lobby.roomManager->minPlayers;
-    kit::grow(kit::note(bar, "hint",
-                        fmt::format("برای شروع، دست‌کم {} بازیکن لازم است و همه باید آماده "
-                                    "باشند.",
-                                    fewest)));
+    kit::grow(kit::note(
+        bar, "hint",
+        fmt::format("برای شروع، دست‌کم {} بازیکن لازم است و همه باید آماده "
+                    "باشند.",
+                    fewest)));
     lobby.leaveLobbyButton =
         kit::sized(kit::button(bar, {"leave", icons::exit, "خروج"}), {112, 0}).bindKey(Key::Escape);
 }
