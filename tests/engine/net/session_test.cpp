@@ -156,6 +156,7 @@ struct WiredDevice : Device {
     std::optional<float> tilt() override { return {}; }
     void copyToClipboard(const std::string&) override {}
     std::filesystem::path cacheFolder() const override { return {}; }
+    std::filesystem::path musicFolder() const override { return {}; }
     bool handOver(const std::string&) override { return false; }
 };
 
