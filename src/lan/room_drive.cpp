@@ -4,6 +4,7 @@
 #include "driving/hub/gplay_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "lan/sync/player_sync_network_data.h"
 
 namespace qv {
 namespace {
@@ -33,6 +34,11 @@ void tell(GPlay_Manager& hub, const Notice& notice) {
     hub.notify(notice.shown);
 }
 
+LookSync* ownLook(const GPlay_Manager& hub) {
+    auto* car = hub.PlayerCar ? hub.PlayerCar->get<PlayerSync_NetworkData>() : nullptr;
+    return car ? &car->look : nullptr;
+}
+
 }  // namespace
 
 void RoomDrive::onStart() {
@@ -42,6 +48,14 @@ void RoomDrive::onStart() {
     room.portInUse.connect(*this, [this] { tell(*hub_, portInUse); });
     world().sceneLoaded.connect(*this, [this](const std::string&) { enterScene(); });
     enterScene();
+}
+
+void RoomDrive::CmdPlayHorn() {
+    if (LookSync* look = ownLook(*hub_)) look->CmdPlayHorn();
+}
+
+void RoomDrive::CmdSetDodza(bool state, int dodzaID) {
+    if (LookSync* look = ownLook(*hub_)) look->CmdSetDodza(state, dodzaID);
 }
 
 void RoomDrive::enterScene() {

@@ -14,8 +14,8 @@ public:
     explicit RoomDrive(SimpleUI& lobby) : lobby_(lobby) {}
 
     bool isHostingRoom() const override { return lobby_->roomManager->isHosting(); }
-    void CmdPlayHorn() override {}
-    void CmdSetDodza(bool, int) override {}
+    void CmdPlayHorn() override;
+    void CmdSetDodza(bool state, int dodzaID) override;
     void DisconnectFromGame() override { lobby_->DisconnectFromGame(); }
     Routine LeaveAndReturnToMenu() override { return lobby_->LeaveAndReturnToMenu(); }
 

@@ -4,6 +4,7 @@
 //     QUVARO_FUZZ_SEEDS=500 build/sanitize/test-bin/app_tests --gtest_filter='LanFuzz.*'
 #include "app/lan_game.h"
 #include "engine/net/packets.h"
+#include "lan/sync/player_sync_network_data.h"
 
 namespace qv::test {
 namespace {
@@ -81,6 +82,14 @@ PrefValues savedKeys(play::Playtest& game) {
     return saved;
 }
 
+/// A car sends all else by itself.
+void hootAndSmoke(const SimpleRoomManager& machine) {
+    for (PlayerSync_NetworkData* car : machine.objects<PlayerSync_NetworkData>()) {
+        car->look.CmdPlayHorn();
+        car->look.CmdSetDodza(true, 3);
+    }
+}
+
 /// In the lobby, and then in a match.
 void meddleWithARoom(SimpleRoomManager& host, SimpleRoomManager& guest, Random& random) {
     host.autoStart = false;
@@ -98,6 +107,7 @@ void meddleWithARoom(SimpleRoomManager& host, SimpleRoomManager& guest, Random& 
     if (inMatch) host.ServerChangeScene();
     for (int frame = 0; frame < 300; ++frame) {
         for (int count = 0; count < (frame < 40 ? 0 : 8); ++count) meddler.meddle(random);
+        if (frame == 30) hootAndSmoke(guest);
         meddler.pass();
         runFrames();
     }

@@ -2,6 +2,7 @@
 
 #include "bench/drives.h"
 #include "bench/frames.h"
+#include "bench/matches.h"
 #include "bench/stopwatch.h"
 #include "foundation/keys.h"
 #include "foundation/wallet/enc_val.h"
@@ -58,6 +59,7 @@ std::vector<Benchmark> benchmarks() {
         {"save.commit", "ms", saveCommit},
     };
     std::ranges::copy(driveBenchmarks(), std::back_inserter(all));
+    std::ranges::copy(matchBenchmarks(), std::back_inserter(all));
     return all;
 }
 
