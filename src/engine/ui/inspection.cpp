@@ -74,9 +74,17 @@ private:
 
     bool isCovered(const Placed& text, const Box& part) const {
         return std::any_of(&text + 1, &screen_.elements().back() + 1, [&](const Placed& above) {
-            const Image* image = live<Image>(above);
-            return image && image->coverage() * above.alpha >= dimmingCoverage && above.visibleBox().contains(part);
+            return coverage(above) * above.alpha >= dimmingCoverage && above.visibleBox().contains(part);
         });
+    }
+
+    /// The most that any of its pictures hides: a soft shadow may lie under a solid panel.
+    static float coverage(const Placed& placed) {
+        float most = 0;
+        for (const auto& component : placed.node().components())
+            if (const auto* image = dynamic_cast<const Image*>(component.get()); image && image->isLive())
+                most = std::max(most, image->coverage());
+        return most;
     }
 
     void checkButton(const Placed& placed) {
