@@ -5,6 +5,7 @@ refused "--colour" "$bin/quvaro" --colour
 refused "WIDTHxHEIGHT" "$bin/quvaro" --size 1280
 refused "cannot be used" "$bin/quvaro" --profile /dev/null/profile
 refused "display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "$bin/quvaro"
+refused "OpenGL ES 3" env SDL_VIDEODRIVER=offscreen __EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json "$bin/quvaro"
 refused "cannot be read" "$bin/quvaro-play" "$work/missing.play"
 refused "no benchmark" "$bin/quvaro-bench" load.nothing
 
