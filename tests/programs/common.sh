@@ -4,6 +4,8 @@ bin=$1
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache ALSOFT_DRIVERS=null
+# No session bus, on every machine alike: where there is none, the window library's search for one leaks.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 
 fail() {
     echo "$*" >&2
