@@ -4,7 +4,7 @@ start_display
 
 "$bin/quvaro" --size 640x360 2>"$work/log" &
 game=$!
-eventually grep -q "TireTimer_Manager Load Data" "$work/log"
+eventually grep -qs "TireTimer_Manager Load Data" "$work/log"
 refused "already using the profile" "$bin/quvaro"
 
 window=$(xdotool search --name "Quvaro 3")
