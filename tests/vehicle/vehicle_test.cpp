@@ -30,10 +30,13 @@ TEST_P(EveryCar, StandsStillOnTheFlatAndOnASlope) {
 
 TEST_P(EveryCar, ReachesItsTopSpeedStopsStraightAndGainsFromEachUpgrade) {
     const VehicleTuning& stock = car.tuning();
-    const float sprint = secondsTo100(car), top = topSpeed(car), stop = metresToStopFrom100(car);
+    const float sprint = secondsTo100(car), top = topSpeed(car);
+    runFor(15s);
+    const float later = car.speed(), stop = metresToStopFrom100(car);
     fmt::print("| {} | {:c} | {} | {:.1f} | {:.0f} | {:.1f} |\n", GetParam(), 'A' + stock.carClass, nameOf(stock.drive),
                sprint, top, stop);
     EXPECT_NEAR(top, stock.topSpeed, 0.05f * stock.topSpeed);
+    EXPECT_NEAR(later, top, 0.005f * top) << "still gaining";
     EXPECT_NEAR(position().x, 0, 0.05f);
     EXPECT_LT(stop, 50);
 

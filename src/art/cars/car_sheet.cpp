@@ -55,6 +55,12 @@ void showOnly(const std::vector<Ref<Node>>& options, std::size_t index) {
     for (std::size_t i = 0; i < options.size(); ++i) options[i]->setShown(i == index % options.size());
 }
 
+/// Camber, in degrees: negative leans the tops inward.
+void leanTops(const CarModel& car, float camber) {
+    for (const WheelModel& wheel : car.wheels)
+        wheel.hub->setRotation(fromEuler({0, 0, wheel.hub->position().x > 0 ? -camber : camber}));
+}
+
 }  // namespace
 
 SceneBuild buildCarSheet(Node& scene) {
@@ -80,8 +86,13 @@ SceneBuild buildCarPartSheet(Node& scene) {
             car.plates->setTextColor(plate.textColor);
             const float share = static_cast<float>(i) / rimCount;
             *car.paint = *materials::paint(fromHsv(share, 0.8f, 0.8f), share);
-            if (i % 2) car.rimPaint->color = fromHsv(1 - share, 0.7f, 0.9f);
+            if (i % 2)
+                car.rimPaint->color = fromHsv(1 - share, 0.7f, 0.9f);
+            else
+                car.window->color = Color(Vec3(fromHsv(share + 0.5f, 0.6f, 0.35f)), 0.5f + share);
             if (i == rimCount - 1) car.dents->show({1, 1, 1, 1});
+            if (i % 4 == 2) leanTops(car, -8);
+            if (i % 4 == 3) car.body->setPosition(car.body->position() + axis::up * 0.05f);
         }
         co_yield (i + 1.f) / rimCount;
     }

@@ -101,10 +101,11 @@ TEST_P(EveryCircuit, CheckpointsEndAtTheStartLineAndRankTheCarAheadHigher) {
     }
 }
 
-TEST_P(EveryCircuit, AFullGridFinishesItsLaps) {
+TEST_P(EveryCircuit, AFullGridFinishesItsLapsUnstuckAndASeedRepeatsItsRace) {
     const bool isEarly = GetParam() == circuitIds()[0] || GetParam() == circuitIds()[1];
     const int laps = isEarly ? 3 : 1;
-    for (int seed : {1, 2, 3}) {
+    // Each car's seconds to its finish.
+    const auto race = [&](std::uint64_t seed) {
         SCOPED_TRACE(seed);
         Track track(GetParam(), seed);
         std::vector<std::string> models = loadCarIds();
@@ -115,9 +116,27 @@ TEST_P(EveryCircuit, AFullGridFinishesItsLaps) {
                 &track.addCar(models[drivers.size()], slot).node().add<OpponentDriver>(track.circuit.route));
 
         const float distance = laps * track.route().length() + gridLength, limit = laps * 130;
-        const auto hasFinished = [&](const OpponentDriver* driver) { return driver->progress() > distance; };
-        EXPECT_LT(secondsUntil([&] { return std::ranges::all_of(drivers, hasFinished); }, limit), limit);
-        for (const OpponentDriver* driver : drivers) EXPECT_EQ(driver->timesRescued(), 0) << driver->node().name();
+        std::vector<float> finish(drivers.size());
+        secondsUntil(
+            [&] {
+                for (std::size_t i = 0; i < drivers.size(); ++i)
+                    if (!finish[i] && drivers[i]->progress() > distance)
+                        finish[i] = static_cast<float>(track.world.time().count());
+                return std::ranges::count(finish, 0) == 0;
+            },
+            limit);
+        for (std::size_t i = 0; i < drivers.size(); ++i) {
+            SCOPED_TRACE(drivers[i]->node().name());
+            EXPECT_GT(finish[i], 0);
+            EXPECT_EQ(drivers[i]->timesStuck(), 0);
+            EXPECT_EQ(drivers[i]->timesRescued(), 0);
+        }
+        return finish;
+    };
+    const std::vector<float> first = race(1);
+    for (int seed : {2, 3}) EXPECT_NE(race(seed), first);
+    if (isEarly) {
+        EXPECT_EQ(race(1), first);
     }
 }
 
