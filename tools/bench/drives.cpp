@@ -24,6 +24,15 @@ using Frames = std::vector<FrameCost>;
 /// Of a tour that is only sampled, one frame in so many is drawn.
 constexpr int sampleEvery = 10;
 constexpr int usualTraffic = 10;
+/// Races are measured where the most is drawn: see the table of circuits in docs/adding-content.md.
+constexpr std::string_view heaviestCircuit = "old_bridge";
+
+const std::string& raceOnHeaviestCircuit() {
+    const auto& levels = levelCatalogue().racingLevels;
+    const auto level = std::ranges::find(levels, heaviestCircuit, &CustomRace_Input::circuit);
+    if (level == levels.end()) throw FatalError("No racing level is driven on {}.", heaviestCircuit);
+    return level->RaceID;
+}
 
 /// The game in the garage, with a drive handed over.
 class Drive {
@@ -32,7 +41,7 @@ public:
         game.start();
         game.settle();
         prefs().set(keys::gameMode, mode);
-        prefs().set(keys::racingLevel, levelCatalogue().racingLevels.front().RaceID);
+        prefs().set(keys::racingLevel, raceOnHeaviestCircuit());
         prefs().set(keys::racingLaps, 99);
         prefs().set(keys::racingOpponents, 7);
         // Quick enough to stay round the autopilot, and so in the picture.

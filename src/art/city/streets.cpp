@@ -12,6 +12,7 @@ constexpr float laneHalfWidth = 1.85f;
 constexpr float treePitch = 17;       ///< Metres.
 constexpr float parkingPitch = 6.5f;  ///< Metres.
 constexpr float parkedShare = 0.16f;  ///< Of the places along a kerb.
+constexpr float startRunOut = 80;     ///< Metres of kerb left free ahead of where a free drive begins.
 
 void markEdges(RoadPaint& paint, const Road& road) {
     const Section& section = *road.section;
@@ -85,18 +86,25 @@ void furnishHighway(Townscape& scape, const Route& middle) {
     put(footbridge(span), 205, 0);
 }
 
-bool isNearResetPoint(const City& city, Vec2 point) {
-    return std::ranges::any_of(city.resetZones, [&](const ResetZone& zone) {
+/// Whether a car parked there would stand where a reset puts the player, or in the way of one who sets off from a
+/// spawn point straight along the kerb.
+bool isKeptClear(const City& city, Vec2 point) {
+    const bool isNearReset = std::ranges::any_of(city.resetZones, [&](const ResetZone& zone) {
         return zone.resetPoint && glm::distance(flat(zone.resetPoint->position), point) < 20;
     });
+    return isNearReset || std::ranges::any_of(city.spawnPoints, [&](const Pose& start) {
+               const Vec2 ahead = glm::normalize(flat(start.rotation * axis::forward)),
+                          offset = point - flat(start.position);
+               const float along = glm::dot(offset, ahead);
+               return along > 0 && along < startRunOut && glm::length(offset - along * ahead) < 2.5f;
+           });
 }
 
 void parkAlong(Works& works, Vec2 from, Vec2 along, float length) {
     Random& random = works.scape.random;
     for (float at = 20; at < length - 20; at += parkingPitch) {
         const Vec2 spot = from + along * at - rightOf(along) * 1.2f;
-        if (random.chance(parkedShare) && !isNearResetPoint(works.city, spot))
-            works.scape.parkCar(spot, headingOf(along));
+        if (random.chance(parkedShare) && !isKeptClear(works.city, spot)) works.scape.parkCar(spot, headingOf(along));
     }
 }
 

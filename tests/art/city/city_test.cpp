@@ -46,6 +46,11 @@ TEST_F(TheCity, HasRoomForACarWhereverOneIsPut) {
     for (const FuelStop& stop : city.fuelStops)
         poses.push_back({stop.forecourt.centre * Vec3(1, 0, 1), facing(axis::right)});
     for (const Pose& pose : poses) EXPECT_TRUE(hasRoomForCar(pose)) << place(pose.position);
+    // A free drive may set off straight along the kerb, where nothing is parked for a while.
+    for (const Pose& start : city.spawnPoints)
+        for (float ahead = 5; ahead <= 60; ahead += 5)
+            EXPECT_TRUE(hasRoomForCar({start.position + start.rotation * Vec3(0, 0, ahead), start.rotation}))
+                << place(start.position) << ", " << ahead << " m on";
 
     city.networkBlocks->show();
     for (const Pose& pose : city.networkStarts) EXPECT_TRUE(hasRoomForCar(pose)) << place(pose.position);
