@@ -1,6 +1,7 @@
 #include "engine/device/system_device.h"
 
 #include <SDL.h>
+#include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
@@ -31,7 +32,11 @@ bool isConnected() {
 /// An address that only the machine itself, or only its own cable, can be reached at is not a network.
 bool isRoutable(const sockaddr* address) {
     if (!address) return false;
-    if (address->sa_family == AF_INET) return true;
+    if (address->sa_family == AF_INET) {
+        // A machine that found no server to give it an address takes one of 169.254.0.0/16 itself.
+        const std::uint32_t ip = ntohl(reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr);
+        return ip >> 16 != 0xa9fe && ip >> 24 != 127;
+    }
     if (address->sa_family != AF_INET6) return false;
     const in6_addr& ip = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
     return !IN6_IS_ADDR_LINKLOCAL(&ip) && !IN6_IS_ADDR_LOOPBACK(&ip);

@@ -26,7 +26,10 @@ TEST(Device, SavesGoToTheUsersDataFolder) {
 }
 
 TEST(Device, OnlyAConnectedInterfaceWithAnAddressElsewhereIsANetwork) {
-    sockaddr_in ip4{.sin_family = AF_INET};
+    sockaddr_in ip4{.sin_family = AF_INET}, selfAssigned = ip4, ip4Loopback = ip4;
+    inet_pton(AF_INET, "192.168.1.7", &ip4.sin_addr);
+    inet_pton(AF_INET, "169.254.3.7", &selfAssigned.sin_addr);
+    inet_pton(AF_INET, "127.0.0.1", &ip4Loopback.sin_addr);
     sockaddr_in6 ip6{.sin6_family = AF_INET6}, linkLocal = ip6, loopback = ip6;
     inet_pton(AF_INET6, "2001:db8::7", &ip6.sin6_addr);
     inet_pton(AF_INET6, "fe80::7", &linkLocal.sin6_addr);
@@ -41,6 +44,8 @@ TEST(Device, OnlyAConnectedInterfaceWithAnAddressElsewhereIsANetwork) {
         {connected, address(ip4), true},
         {connected, address(ip6), true},
         {connected, address(linkLocal), false},
+        {connected, address(selfAssigned), false},
+        {connected, address(ip4Loopback), false},
         {connected, address(loopback), false},
         {connected, nullptr, false},
         {connected | IFF_LOOPBACK, address(ip4), false},
