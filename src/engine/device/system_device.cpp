@@ -1,8 +1,10 @@
 #include "engine/device/system_device.h"
 
 #include <SDL.h>
+#include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <netinet/in.h>
 
 #include <algorithm>
 
@@ -20,16 +22,36 @@ std::filesystem::path userFolder(const char* variable, const char* belowHome) {
     return std::filesystem::path(home) / belowHome / "quvaro3";
 }
 
-bool isAnyInterfaceUp() {
+bool isConnected() {
     ifaddrs* first = nullptr;
     if (getifaddrs(&first) != 0) return false;
     const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> list(first, freeifaddrs);
-    for (const ifaddrs* entry = first; entry; entry = entry->ifa_next)
-        if (entry->ifa_flags & IFF_UP) return true;
-    return false;
+    return SystemDevice::reachesANetwork(first);
+}
+
+/// An address that only the machine itself, or only its own cable, can be reached at is not a network.
+bool isRoutable(const sockaddr* address) {
+    if (!address) return false;
+    if (address->sa_family == AF_INET) {
+        // A machine that found no server to give it an address takes one of 169.254.0.0/16 itself.
+        const std::uint32_t ip = ntohl(reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr);
+        return ip >> 16 != 0xa9fe && ip >> 24 != 127;
+    }
+    if (address->sa_family != AF_INET6) return false;
+    const in6_addr& ip = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
+    return !IN6_IS_ADDR_LINKLOCAL(&ip) && !IN6_IS_ADDR_LOOPBACK(&ip);
 }
 
 }  // namespace
+
+bool SystemDevice::reachesANetwork(const ifaddrs* interfaces) {
+    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
+        const unsigned flags = entry->ifa_flags;
+        if ((flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK) && isRoutable(entry->ifa_addr))
+            return true;
+    }
+    return false;
+}
 
 class SystemDevice::TiltSensor {
 public:
@@ -100,7 +122,7 @@ void SystemDevice::refreshStatus() {
     int percent = -1;
     SDL_GetPowerInfo(nullptr, &percent);
     battery_ = percent >= 0 ? std::optional(percent / 100.f) : std::nullopt;
-    online_ = isAnyInterfaceUp();
+    online_ = isConnected();
 }
 
 std::optional<float> SystemDevice::tilt() {

@@ -6,6 +6,8 @@
 
 #include "engine/device/device.h"
 
+struct ifaddrs;
+
 namespace qv {
 
 class SystemDevice final : public Device {
@@ -15,6 +17,8 @@ public:
 
     /// Where saves go unless the player names a folder.
     static std::filesystem::path defaultProfile();
+    /// Whether one of the interfaces, as the system lists them, is connected to a network.
+    static bool reachesANetwork(const ifaddrs* interfaces);
 
     int processorCount() const override;
     int memoryMegabytes() const override;
