@@ -118,6 +118,37 @@ void meddleWithARoom(SimpleRoomManager& host, SimpleRoomManager& guest, Random& 
     host.stop();
 }
 
+/// The first packet of each side, damaged: strangers greet the host, and a false host welcomes the guest.
+void meddleWithHandshakes(SimpleRoomManager& host, SimpleRoomManager& guest, Random& random) {
+    host.hostRoom();
+    const auto falseHost = Transport::listen(0, 60s);
+    const std::uint16_t roomPort = std::exchange(guest.settings.sessionPort, falseHost->port());
+    guest.joinRoom(loopback);
+    guest.settings.sessionPort = roomPort;
+    const Bytes hello = WireWriter().write(PacketKind::Hello, host.settings.handshake).bytes();
+    const Bytes welcome = WireWriter().write(PacketKind::Welcome).bytes();
+    PeerId joining = 0;
+    std::size_t intact = 0;
+    for (int stranger = 0; stranger < 16; ++stranger) {
+        const auto line = Transport::connect({loopback, host.settings.sessionPort}, 60s);
+        std::optional<Transport::Event> greeted;
+        ASSERT_TRUE(comesTrue([&] { return (greeted = line->nextEvent()).has_value(); }));
+        const Bytes greeting = damaged(hello, random);
+        intact += greeting == hello;
+        line->send(greeted->peer, greeting);
+        for (int frame = 0; frame < 5; ++frame, runFrames()) {
+            while (line->nextEvent()) continue;
+            while (const auto event = falseHost->nextEvent())
+                if (event->kind == Transport::Event::Connected) joining = event->peer;
+            if (joining) falseHost->send(joining, damaged(welcome, random));
+        }
+    }
+    // Only a greeting that is whole gets a place.
+    EXPECT_EQ(host.roomSlots().size(), 1 + intact);
+    guest.stop();
+    host.stop();
+}
+
 void meddleWithDiscovery(SimpleRoomManager& room, Random& random) {
     const Bytes request = WireWriter().write(DiscoveryRequest()).bytes();
     const Bytes response =
@@ -152,6 +183,7 @@ TEST(LanFuzz, NoPacketCrashesTheGameOrChangesASavedKey) {
         meddleWithARoom(game, other, random);
         meddleWithARoom(other, game, random);
         meddleWithDiscovery(game, random);
+        meddleWithHandshakes(game, other, random);
         lan.log.lines = lan.log.errors = {};
     }
     EXPECT_FALSE(before.empty());

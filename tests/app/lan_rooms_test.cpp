@@ -1,5 +1,9 @@
+#include <netinet/in.h>
+#include <unistd.h>
+
 #include "app/lan_game.h"
 #include "driving/hub/gplay_manager.h"
+#include "engine/net/packets.h"
 #include "lan/sync/player_sync_network_data.h"
 
 namespace qv::test {
@@ -10,6 +14,52 @@ using testing::IsEmpty;
 
 bool isVisible(const std::string& target) {
     return !play::visibleParts(target).empty();
+}
+
+/// A guest without a game: it shakes hands, and then says only what a test makes it say.
+class BareGuest {
+public:
+    explicit BareGuest(const NetSettings& room) : line_(Transport::connect({loopback, room.sessionPort}, 60s)) {
+        host_ = next().peer;
+        send(WireWriter().write(PacketKind::Hello, room.handshake).bytes());
+    }
+    void send(const Bytes& packet) { line_->send(host_, packet); }
+    Transport::Event next() {
+        std::optional<Transport::Event> event;
+        EXPECT_TRUE(comesTrue([&] { return (event = line_->nextEvent()).has_value(); }));
+        return event.value_or(Transport::Event{Transport::Event::Disconnected});
+    }
+    /// The spawns of all room players so far, by their ids, until its own has come.
+    std::map<std::uint64_t, std::pair<SpawnHeader, Bytes>> spawns() {
+        std::map<std::uint64_t, std::pair<SpawnHeader, Bytes>> found;
+        for (bool isOwnHere = false; !isOwnHere;) {
+            const Transport::Event event = next();
+            if (event.kind != Transport::Event::Received) break;
+            WireReader in(event.packet);
+            if (in.read<PacketKind>() != PacketKind::Spawn) continue;
+            const auto header = in.read<SpawnHeader>();
+            isOwnHere = header.isOwned;
+            found[header.netId] = {header, event.packet};
+        }
+        return found;
+    }
+
+private:
+    std::unique_ptr<Transport> line_;
+    PeerId host_ = 0;
+};
+
+/// The whole answer to a search, handshake number first.
+Bytes answerTo(const NetSettings& room, const Bytes& request) {
+    const int udp = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+    sockaddr_in to{AF_INET, htons(room.discoveryPort), {htonl(INADDR_LOOPBACK)}, {}};
+    sendto(udp, request.data(), request.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
+    Bytes answer(1024);
+    ssize_t size = -1;
+    EXPECT_TRUE(comesTrue([&] { return (size = recv(udp, answer.data(), answer.size(), 0)) >= 0; }));
+    close(udp);
+    answer.resize(std::max<ssize_t>(size, 0));
+    return answer;
 }
 
 TEST(Rooms, AFullRoomLooksTidyAndRefusesMoreAndOnlyTheHostKicks) {
@@ -44,6 +94,40 @@ TEST(Rooms, AFullRoomLooksTidyAndRefusesMoreAndOnlyTheHostKicks) {
     EXPECT_TRUE(comesTrue([&] { return !guests[2]->isActive(); }));
     EXPECT_EQ(lan.room().roomSlots().size(), 7u);
     EXPECT_EQ(lan.addGuest().localPlayer()->slot.get(), 3);
+}
+
+TEST(Rooms, RoomPlayersAndAnswersToASearchHaveTheirKnownBytes) {
+    LanGame lan;
+    lan.tap("create");
+    SimpleRoomManager& room = lan.room();
+    room.roomName = "Jomeh";
+    BareGuest guest(room.settings);
+    const auto spawned = guest.spawns();
+    ASSERT_EQ(spawned.size(), 2u);
+    const std::uint64_t ownId = spawned.rbegin()->first;
+    const auto command = [&](CallId id, const auto& value) {
+        guest.send(WireWriter().write(PacketKind::Command, ownId, id, value).bytes());
+    };
+    command(0xbcc2, std::string("Bare"));
+    command(0xf240, std::string("127.0.0.9"));
+    command(0x483a, std::string("Homa"));
+    command(0xbbfa, 3);
+    ASSERT_TRUE(comesTrue([&] { return room.playerInSlot(1)->PlayerProfileID == 3; }));
+
+    // A late comer gets the whole state: the base's ready flag and slot, then name, address, car and avatar.
+    const auto [header, packet] = BareGuest(room.settings).spawns().at(ownId);
+    Bytes expected = WireWriter().write(PacketKind::Spawn, header).bytes();
+    expected.insert(expected.end(), {0,   2,   5,   0,   'B', 'a', 'r', 'e', 10,  0,   '1', '2', '7',
+                                     '.', '0', '.', '0', '.', '9', 5,   0,   'H', 'o', 'm', 'a', 6});
+    EXPECT_EQ(packet, expected);
+
+    // The room's name, three players, and eight at most.
+    WireWriter ours;
+    ours.writeFixed(room.settings.handshake, 8);
+    Bytes request = ours.bytes(), answer = request;
+    request.push_back(1);
+    answer.insert(answer.end(), {1, 6, 0, 'J', 'o', 'm', 'e', 'h', 6, 16});
+    EXPECT_EQ(answerTo(room.settings, request), answer);
 }
 
 TEST(Rooms, AMatchStartsOnceWithACarForEachWhoIsReadyAndThenTheRoomIsClosed) {

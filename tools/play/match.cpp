@@ -15,6 +15,7 @@
 #include "foundation/scene_names.h"
 #include "lan/lobby/simple_ui.h"
 #include "lan/sync/player_sync_network_data.h"
+#include "play/targets.h"
 #include "vehicle/controls/driving_keys.h"
 #include "vehicle/vehicle.h"
 
@@ -147,12 +148,17 @@ void MatchPlayer::enter(const std::string& Car_ID) {
     game.load(sceneNames::driving);
     game.settle();
 
-    // One after the other, so that seats, slots and cars are in the same order.
+    // By taps, and one after the other, so that seats, slots and cars are in the same order. The host opens a room,
+    // and each of the others finds it in the list.
+    const auto isShown = [](const std::string& target) { return !visibleParts(target).empty(); };
     for (int turn = 0; turn < playerCount; ++turn) {
         if (turn == seat) {
-            seat == 0 ? room().hostRoom() : room().joinRoom(loopback);
-            until("a place in the room", [&] { return room().localPlayer(); });
-            room().localPlayer()->CmdSetReady(true);
+            const std::string door = seat == 0 ? "create" : "room1/join";
+            until("the room", [&] { return isShown(door); });
+            game.press(pointToTap(door));
+            until("a place in the room", [&] { return room().localPlayer() && isShown("ready"); });
+            game.press(pointToTap("ready"));
+            until("being ready", [&] { return room().localPlayer()->isReady.get(); });
         }
         meet();
     }

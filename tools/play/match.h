@@ -29,7 +29,7 @@ public:
     std::uint16_t roomPort;  ///< A guest may change it before `enter`, to join through a relay.
     Playtest game;
 
-    /// Takes copy 0 of that car into the room, and returns once everybody has all the cars.
+    /// Takes copy 0 of that car into the room by taps, and returns once everybody has all the cars.
     void enter(const std::string& Car_ID);
     SimpleRoomManager& room() const;
     PlayerSync_NetworkData& car(int ofSeat) const;

@@ -81,6 +81,9 @@ TEST(Wire, KnownBytesOfTheOtherTypes) {
 
     EXPECT_EQ(WireWriter().write(std::string(65534, 'a')).bytes()[1], 255);
     EXPECT_THROW(WireWriter().write(std::string(65535, 'a')), std::length_error);
+    const Bytes longestList = WireWriter().write(std::vector<bool>(longestWireList)).bytes();
+    EXPECT_EQ(Bytes(longestList.begin(), longestList.begin() + 5), (Bytes{251, 1, 0, 0, 1}));
+    EXPECT_THROW(WireWriter().write(std::vector<bool>(longestWireList + 1)), std::length_error);
     EXPECT_EQ(callId("foobar"), 0xf968);
 }
 
