@@ -72,10 +72,14 @@ private:
         lines_.push_back(line);
     }
 
+    // Any picture of a node may hide what is behind it, not only its first: a toast's shadow comes before its body.
     bool isCovered(const Placed& text, const Box& part) const {
         return std::any_of(&text + 1, &screen_.elements().back() + 1, [&](const Placed& above) {
-            const Image* image = live<Image>(above);
-            return image && image->coverage() * above.alpha >= dimmingCoverage && above.visibleBox().contains(part);
+            return above.visibleBox().contains(part) &&
+                   std::ranges::any_of(above.node().components(), [&](const auto& component) {
+                       const auto* image = dynamic_cast<const Image*>(component.get());
+                       return image && image->isLive() && image->coverage() * above.alpha >= dimmingCoverage;
+                   });
         });
     }
 

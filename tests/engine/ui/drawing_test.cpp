@@ -91,6 +91,11 @@ TEST_F(Tidiness, AllowsWhatAPlayerWouldNotMind) {
     put<Label>(canvas, "behind", {{0, 100}, {100, 130}}, "first");
     Image& shade = put<Image>(canvas, "shade", {{0, 90}, {200, 140}}, Sprite(), Color(0, 0, 0, 0.6f));
     put<Label>(canvas, "before", {{0, 100}, {100, 130}}, "second");
+    put<Label>(canvas, "underToast", {{0, 200}, {100, 230}}, "first");
+    put<Image>(canvas, "toast", {{0, 190}, {200, 240}}, Sprite(), Color(0, 0, 0, 0.1f))
+        .node()
+        .add<Image>(Sprite(), Color(0, 0, 0, 0.9f));
+    put<Label>(canvas, "onToast", {{0, 200}, {100, 230}}, "second");
     button(canvas, "away", {{800, 0}, {900, 40}});
     button(put<ScrollView>(canvas, "list", {{700, 0}, {800, 100}}).content(), "item", {{50, -50}, {150, 0}});
     EXPECT_THAT(untidy(), IsEmpty());
