@@ -1,6 +1,5 @@
 #include "app/game.h"
 
-#include "engine/core/error.h"
 #include "engine/core/world.h"
 #include "foundation/boot/first_scene_loading.h"
 #include "foundation/boot/scene_loading.h"
@@ -8,14 +7,15 @@
 #include "scenes/boot/boot_scene.h"
 #include "scenes/driving/driving_scene.h"
 #include "scenes/garage/garage_scene.h"
+#include "scenes/legacy/legacy_garage_scene.h"
 
 namespace qv {
 
 void bootGame(const GameOptions& options) {
-    if (options.legacy) throw FatalError("This version has no legacy garage.");
     startFleet();
-    world().defineScene(sceneNames::boot, buildBootScene);
+    world().defineScene(sceneNames::boot, options.legacy ? buildLegacyBootScene : buildBootScene);
     world().defineScene(sceneNames::garage, buildGarageScene);
+    world().defineScene(sceneNames::legacyGarage, buildLegacyGarageScene);
     world().defineScene(sceneNames::driving, buildDrivingScene);
     world().loadNow(sceneNames::boot);
 }

@@ -6,5 +6,7 @@ namespace qv::sceneNames {
 inline constexpr auto boot = "0_Boot";
 inline constexpr auto garage = "1_MenuNew";
 inline constexpr auto driving = "2_GameNew";
+/// The older garage, which only `--legacy` leads to.
+inline constexpr auto legacyGarage = "1_Menu";
 
 }  // namespace qv::sceneNames

@@ -10,7 +10,7 @@ namespace qv {
 
 void FirstScene_Loading::onStart() {
     chooseFrameRate();
-    CheckDefualt();
+    if (SettlesCoins) CheckDefualt();
     run(loadMenu());
 }
 

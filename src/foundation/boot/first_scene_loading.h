@@ -12,6 +12,8 @@ namespace qv {
 class FirstScene_Loading : public Component {
 public:
     std::string MenuScene = sceneNames::garage;
+    /// The older garage's own boot leaves the coin keys as they are.
+    bool SettlesCoins = true;
     Ref<Node> LoadingMenu;
     Ref<Image> ProgressBar;
     Ref<Label> ProgressText, Fps_Txt;

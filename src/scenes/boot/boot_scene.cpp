@@ -60,15 +60,27 @@ void buildSaveNotices(Node& scene) {
         "می‌کند.");
 }
 
-}  // namespace
-
-SceneBuild buildBootScene(Node& scene) {
+void buildPersistentObjects(Node& scene) {
     buildAudioManager(scene);
     buildSettingsPanel(scene);
     buildLoadingScreen(scene);
     buildAdvertProvider(scene);
     buildSaveNotices(scene);
+}
+
+}  // namespace
+
+SceneBuild buildBootScene(Node& scene) {
+    buildPersistentObjects(scene);
     buildBootScreen(scene);
+    co_return;
+}
+
+SceneBuild buildLegacyBootScene(Node& scene) {
+    buildPersistentObjects(scene);
+    FirstScene_Loading& boot = buildBootScreen(scene);
+    boot.MenuScene = sceneNames::legacyGarage;
+    boot.SettlesCoins = false;
     co_return;
 }
 

@@ -6,5 +6,7 @@
 namespace qv {
 
 SceneBuild buildBootScene(Node& scene);
+/// The same objects, but the boot leads to the older garage and leaves the coin keys alone.
+SceneBuild buildLegacyBootScene(Node& scene);
 
 }  // namespace qv

@@ -48,7 +48,7 @@ Bar buildBar(Node& screen) {
 
 }  // namespace
 
-void buildBootScreen(Node& scene) {
+FirstScene_Loading& buildBootScreen(Node& scene) {
     Node& canvas = kit::canvas(scene, "boot", canvasOrder::loading);
     auto& boot = canvas.add<FirstScene_Loading>();
     boot.canvasGroup = kit::group(canvas, "screen");
@@ -63,6 +63,7 @@ void buildBootScreen(Node& scene) {
     boot.ProgressText = bar.percent;
     boot.Fps_Txt = kit::pin(kit::note(screen, "fps"), anchor::bottomLeft, {10, 6}, {70, 20});
     boot.ProgressBarSpeed = 0.8f;
+    return boot;
 }
 
 void buildLoadingScreen(Node& scene) {

@@ -1,11 +1,11 @@
 // The two screens with a loading bar.
 #pragma once
 
-#include "engine/core/node.h"
+#include "foundation/boot/first_scene_loading.h"
 
 namespace qv {
 
-void buildBootScreen(Node& scene);
+FirstScene_Loading& buildBootScreen(Node& scene);
 /// The one between any two later scenes.
 void buildLoadingScreen(Node& scene);
 

@@ -47,13 +47,21 @@ void buildStatBar(Node& node) {
     stat.WeightColor = palette.selection;
 }
 
+std::vector<CarClassBadge> carClassBadges() {
+    std::vector<CarClassBadge> badges;
+    for (const char* color : {"#b9c6d8", "#5bdc82", "#58b4ff", "#c99bff", "#ffcf4a"}) {
+        std::string letter(1, static_cast<char>('A' + std::ssize(badges)));
+        Sprite badge = classBadge(letter, color);
+        badges.push_back({std::move(letter), std::move(badge)});
+    }
+    return badges;
+}
+
 void loadCarLists(MenuGame_M& hub) {
     hub.ListOfAllCars = carCatalogue();
-    for (const char* color : {"#b9c6d8", "#5bdc82", "#58b4ff", "#c99bff", "#ffcf4a"}) {
-        const int index = std::ssize(hub.AllCarsClass);
-        const std::string letter(1, static_cast<char>('A' + index));
-        const Sprite badge = classBadge(letter, color);
-        hub.AllCarsClass.push_back({letter, static_cast<CarsClassType>(index), badge, badge});
+    for (CarClassBadge& badge : carClassBadges()) {
+        const auto type = static_cast<CarsClassType>(hub.AllCarsClass.size());
+        hub.AllCarsClass.push_back({badge.name, type, badge.icon, badge.icon});
     }
     hub.AllDifferTypes = {{"FWD", driveIcon(true, false)},
                           {"RWD", driveIcon(false, true)},

@@ -9,6 +9,13 @@ namespace qv {
 /// Fills the hub's lists of cars, classes and drive types.
 void loadCarLists(MenuGame_M& hub);
 
+/// The letter and hexagon of each class, in the order of CarsClassType.
+struct CarClassBadge {
+    std::string name;
+    Sprite icon;
+};
+std::vector<CarClassBadge> carClassBadges();
+
 /// The template of one stat in a CarInfo_Input.
 void buildStatBar(Node& node);
 /// Fills a rectangle of about 150 x 60 with a car's badge, maker, model and class.

@@ -1,0 +1,12 @@
+// The older garage's built-in messages, stored shaped and in visual order. Copy them; never retype them. Those that
+// both garages share are in foundation/texts.h.
+#pragma once
+
+#include "foundation/texts.h"
+
+namespace qv::texts::legacy {
+
+inline const Shaped slotOpened{"!ﺪﺷ ﺯﺎﺑ ﺪﯾﺪﺟ ﻩﺎﮕﯾﺎﺟ"};
+inline const Shaped chooseACarFirst{"!ﺪﯿﻨﮐ ﺏﺎﺨﺘﻧﺍ ﻦﯿﺷﺎﻣ ﮏﯾ ﺍﺪﺘﺑﺍ ﺎﻔﻄﻟ"};
+
+}  // namespace qv::texts::legacy

@@ -1,0 +1,165 @@
+// The hub of the older garage. It shows one car on its stand, lists the player's copies and slots, runs the car shop
+// with its test drive, sells slots and takes photos. Its coins are the integer key "QvCoin", shown by a counter of its
+// own. The other managers of the older garage reach each other through it.
+#pragma once
+
+#include <span>
+
+#include "engine/core/signal.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "foundation/camera/camera_controller.h"
+#include "foundation/car/car_record.h"
+
+namespace qv {
+
+class CarDB_Input;
+class CarShopBtn_Input;
+class MenuAnimationManager;
+class MultiMarket_Manager;
+class MyCarBtn_Input;
+class Notification_Manager;
+class ScreenShotManager;
+
+enum class LegacyMyCarsCommand { Open = 0, Close = 1, Rebuild = 2, Select = 3 };
+enum class LegacySlotCommand { Open = 0, Close = 1, Buy = 2 };
+enum class LegacyCarShopCommand { Open = 0, Close = 1, Build = 2, Buy = 3, Shop = 5 };
+enum class LegacyArrowCommand { Previous = 0, Next = 1, Refresh = 2 };
+enum class PhotoCommand { Open = 0, Close = 1, Take = 2 };
+
+struct CardClass_Input {
+    std::string _ClassName;
+    Sprite _CassIcon;
+    int lavazemiPrice_Darsad = 0;  ///< Percent of a card's price that a car of this class pays to fit it.
+};
+
+/// The badge, maker, model and class of a car above one of the panels.
+struct CarHeader {
+    Ref<Image> logo, classIcon;
+    Ref<Label> company, name, className;
+};
+
+/// A car's four bars: engine torque, top speed, brakes and steering help.
+struct CarStatBars {
+    Ref<Image> enginePower, engineSpeed, brake;
+    Ref<Slider> steer;
+    Ref<Label> enginePowerValue, engineSpeedValue, brakeValue, steerValue;
+};
+
+class Menu_GameManager : public Component {
+public:
+    Ref<Notification_Manager> NotificationM_Script;
+    Ref<MenuAnimationManager> MAnimM_Script;
+    Ref<Camera_Controller> CameraM_Controller;
+    Ref<MultiMarket_Manager> MultiMarketM_Script;
+    Ref<ScreenShotManager> ScreenShotM_Script;
+
+    std::span<const CarRecord> ListOfCars;
+    std::vector<CardClass_Input> CarsClass;
+
+    Ref<Node> AllCars_Parrent;
+    Ref<Node> CarsShop_Camera, Main_Camera;  ///< One is live at a time.
+    Ref<Node> CarsShop_Garage, MainGarage;   ///< One shows at a time.
+    Ref<Node> SreenShot_GameLogo;            ///< Only on photos.
+    /// The main screen's interface, which the legacy shop asks about.
+    Ref<Node> MainMenu_UI;
+    /// What a photo leaves out.
+    Ref<Node> Photo_HiddenUI;
+    /// Hidden when an empty slot leads to the car shop.
+    Ref<Node> MyCars_UI;
+
+    // Coins
+
+    int GameDefaultCoin = 0;
+    Ref<Label> QvCoin_Txt;
+    /// Adds or takes the coins and counts the label there in thirty steps. It has no floor: callers test first.
+    void AddOrReduce_QvCoin(int value, bool IsAdd);
+
+    /// A yellow toast with the sound of a refusal.
+    void refuse(const Text& reason) const;
+    /// A green toast with that sound.
+    void confirm(const Text& message, std::string_view sound) const;
+
+    // The car on show
+
+    Ref<CarDB_Input> Current_Car;
+    std::string MyCurrentCar_Id;  ///< The copy that My Cars shows.
+    int MyCurrentCar_PosId = 0;
+    int CurrentCar_ListID = 0;  ///< Of the car that the car shop shows.
+
+    /// 0 when no car has that id.
+    int FindCarID_ByName(std::string_view carName) const;
+    const CarRecord* FindCarDB_ByName(std::string_view carName) const { return findCar(ListOfCars, carName); }
+
+    // My Cars: legacy_my_cars.cpp
+
+    Template MyCar_Prefab;
+    Ref<Node> MyAllCarBtn_Parrent;
+    Ref<Node> SelectCar_Btn, MyCarsCutomize_Btn, MyCarsUpgrade_Btn;
+    Ref<Node> MyCarsInfo_Panel, CurrentCarsInfo_Panel, CarInfoPanel;
+    CarHeader MyCarHeader, SelectedCarHeader;
+    CarStatBars MyCarStats;
+    int CarSlot_AddPrice = 0;
+    Ref<Label> CarSlot_AddPrice_Txt, CarsShop_CarSlot_AddPrice_Txt;
+
+    void MyCarsManager(LegacyMyCarsCommand ID);
+    void MyCarsBtn_Action(const std::string& CarID, int _NumberOfCar);
+    void CurrentCarSInfoCheck();
+    void MyCarInfoLoad();
+    void Add_MyCars_Count(LegacySlotCommand _ID) { slots(_ID, false); }
+    void Shop_NCarsSlot_Count(LegacySlotCommand _ID) { slots(_ID, true); }
+    const std::vector<Ref<MyCarBtn_Input>>& myCarButtons() const { return MyAllCarBtn_List; }
+
+    // The car shop: legacy_car_shop.cpp
+
+    Template Shop_CarBtn_Prefab;
+    Ref<Node> Shop_AllCarsBtn_Parrent;
+    Ref<Node> Shop_BuyCar_Btn, Shop_GoShop_Btn, Shop_NextCar_Btn, Shop_PrevCar_Btn, Shop_FreeDrive_Btn;
+    Ref<Node> CarsShop_BackBtn;
+    Ref<Label> Shop_BuyCar_PriceTxt;
+    CarHeader ShopCarHeader;
+    CarStatBars ShopStats;
+    /// Opens the legacy shop.
+    std::function<void()> openShop;
+
+    void CarShopManager(LegacyCarShopCommand ID);
+    void Shop_CarBtn_Action(const std::string& CarID);
+    void NextAndPrevCars_Btn(LegacyArrowCommand _ID);
+    /// Writes the keys of a test drive of the car that the shop shows. The scene's wiring loads the drive.
+    void LoadDriving();
+    void Photoshot_Manager(PhotoCommand _ID);
+    const std::string& shownShopCar() const { return Shop_CurrentCarID; }
+
+    void MyCarsBtnClick(std::string_view _soundName) const;
+    void PlaySoundSFXBtn(std::string_view soundName) const { MyCarsBtnClick(soundName); }
+
+    /// Fires at the start, once the cars are listed, for the refreshes of the hub's other screens.
+    Signal<> carsListed;
+
+    void onStart() override;
+
+private:
+    Routine countCoins(int from, int step, bool adding);
+    CarDB_Input& showCar(const CarRecord& model);
+    void fillHeaders(const CarRecord& model, std::initializer_list<CarHeader*> headers) const;
+    void showStats(CarStatBars& bars, std::string_view torque, std::string_view speed, std::string_view brake,
+                   std::string_view steer) const;
+
+    void rebuildMyCars();
+    MyCarBtn_Input& addMyCarButton(std::string name);
+    void selectShownCopy();
+    void slots(LegacySlotCommand id, bool fromCarShop);
+    std::string _tempCarId;
+    int _tempCarPosId = 0;
+    std::vector<Ref<MyCarBtn_Input>> MyAllCarBtn_List;
+
+    void openCarShop();
+    void closeCarShop();
+    void buildCarShop();
+    void buyCar();
+    std::string Shop_CurrentCarID;
+    std::vector<Ref<CarShopBtn_Input>> Shop_AllCarsBtn_List;
+};
+
+}  // namespace qv

@@ -1,0 +1,138 @@
+#include "scenes/legacy/legacy_garage_scene.h"
+
+#include "art/garage/garage_sets.h"
+#include "engine/physics/solid.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/drag_area.h"
+#include "foundation/online/screen_shot_manager.h"
+#include "foundation/online/store_rating.h"
+#include "foundation/toast/notification_m.h"
+#include "legacy/menu/notification_manager.h"
+#include "scenes/cars/car_catalogue.h"
+#include "scenes/garage/car_widgets.h"
+#include "scenes/legacy/legacy_layout.h"
+#include "scenes/settings/frame_counter.h"
+#include "scenes/shared/canvas_order.h"
+
+namespace qv {
+namespace {
+
+constexpr Vec3 orbitCentre{0, 0.75f, 0};
+/// What a first run starts with.
+constexpr int firstCoins = 31500;
+constexpr int slotPrice = 5000;
+/// Percent of an accessory card's price that a car of each class pays to fit it.
+constexpr int fittingPercent[] = {0, 10, 20, 30, 40};
+
+void buildCameras(LegacyGarageLayout& garage) {
+    Node& eye = garage.scene.addChild("camera");
+    Camera& lens = eye.add<Camera>();
+    lens.leastAspect = Canvas::referenceSize.x / Canvas::referenceSize.y;
+    auto& camera = eye.add<Camera_Controller>();
+    camera.target = garage.scene.addChild("orbitCentre");
+    camera.target->setPosition(orbitCentre);
+    camera.dragArea = kit::area(garage.menuLayer, "orbit").add<DragArea>().node();
+    camera.dragArea->setTag(camera.dragAreaTag);
+    camera.DefaultCamSetup = MainCamSetup::onOrbit(orbitCentre, 7, 220, 6.5f, 37.5f);
+    eye.setPose({camera.DefaultCamSetup._Position, fromEuler(camera.DefaultCamSetup._Rotation)});
+    lens.fieldOfView = camera.DefaultCamSetup._FieldOfView;
+    garage.hub.CameraM_Controller = camera;
+    garage.hub.Main_Camera = eye;
+
+    // The showroom is seen from one place, beside the information panel.
+    Node& showroomEye = garage.scene.addChild("showroomCamera");
+    const MainCamSetup view = MainCamSetup::onOrbit(orbitCentre, 8, 215, 7.1f, 37);
+    showroomEye.setPose({view._Position, fromEuler(view._Rotation)});
+    showroomEye.add<Camera>().fieldOfView = view._FieldOfView;
+    showroomEye.get<Camera>()->leastAspect = lens.leastAspect;
+    showroomEye.hide();
+    garage.hub.CarsShop_Camera = showroomEye;
+}
+
+void buildToasts(LegacyGarageLayout& garage) {
+    Node& canvas = kit::canvas(garage.scene, "toasts", canvasOrder::toast, kit::legacyPalette);
+    auto& toasts = canvas.add<Notification_Manager>();
+    toasts.Notification_Parrent = canvas;
+    toasts.Notification_Prefab = {"toast", [](Node& toast) {
+                                      const kit::Palette& palette = kit::paletteOf(toast);
+                                      kit::place(toast, anchor::top, {0, -74}, {0, 42});
+                                      toast.add<Image>(Sprite::shadow(21, 10), Color(0, 0, 0, 0.45f));
+                                      toast.add<Image>(Sprite::circle(), withAlpha(palette.panel, 1));
+                                      toast.add<Stack>(Side::Right, LayoutStyle{.padding = {22, 0}, .hugs = true});
+                                      kit::label(toast, "title").setBold();
+                                      // It only pops in and out; the label is the legacy toast's.
+                                      toast.add<Notification_Input>();
+                                  }};
+    garage.hub.NotificationM_Script = toasts;
+}
+
+void loadCars(Menu_GameManager& hub) {
+    hub.ListOfCars = carCatalogue();
+    int index = 0;
+    for (CarClassBadge& badge : carClassBadges())
+        hub.CarsClass.push_back({std::move(badge.name), std::move(badge.icon), fittingPercent[index++]});
+}
+
+}  // namespace
+
+LegacyDialog LegacyGarageLayout::addDialog(std::string name, Text title, float width) const {
+    Node& panel = kit::dialog(popupLayer, std::move(name), std::move(title), width);
+    const kit::DialogParts parts = kit::partsOfDialog(panel);
+    parts.shade.setAlpha(0);
+    parts.panel.rect().setLocalPosition({0, -400});
+    parts.root.hide();
+    return {.Dialog = parts.root, .Bg = parts.shade, .Panel = parts.panel.rect()};
+}
+
+void buildLegacyStage(LegacyGarageLayout& garage) {
+    Menu_GameManager& hub = garage.hub;
+    hub.MainGarage = garage.scene.addChild("workshop");
+    buildWorkshop(*hub.MainGarage);
+    hub.CarsShop_Garage = garage.scene.addChild("showroom");
+    buildShowroom(*hub.CarsShop_Garage);
+    hub.CarsShop_Garage->hide();
+    garage.scene.addChild("ground").add<Solid>(Shape::box({20, 1, 20}, {0, -0.5f, 0}), layer::ground);
+    hub.AllCars_Parrent = garage.scene.addChild("stand");
+    garage.scene.addChild("reflection").add<FloorReflection>(*hub.AllCars_Parrent);
+    buildCameras(garage);
+}
+
+SceneBuild buildLegacyGarageScene(Node& scene) {
+    Node& canvas = kit::canvas(scene, "legacyGarage", canvasOrder::scene, kit::legacyPalette);
+    // A photo leaves out the whole interface but the logo.
+    Node& interface = kit::area(canvas, "interface");
+    LegacyGarageLayout garage{.scene = scene,
+                              .hub = scene.add<Menu_GameManager>(),
+                              .menus = scene.add<MenuAnimationManager>(),
+                              .menuLayer = kit::area(interface, "menus"),
+                              .barLayer = kit::area(interface, "header"),
+                              .popupLayer = kit::area(interface, "popups")};
+    Menu_GameManager& hub = garage.hub;
+    hub.Photo_HiddenUI = interface;
+    hub.SreenShot_GameLogo =
+        kit::pin(kit::image(canvas, "logo", Sprite::svg("pictures/logo.svg")), anchor::topRight, {-14, -10}, {170, 69})
+            .node();
+    hub.SreenShot_GameLogo->hide();
+    hub.MAnimM_Script = garage.menus;
+    hub.GameDefaultCoin = firstCoins;
+    hub.CarSlot_AddPrice = slotPrice;
+    hub.MultiMarketM_Script = scene.add<MultiMarket_Manager>();
+    hub.ScreenShotM_Script = scene.add<ScreenShotManager>();
+    buildToasts(garage);
+    garage.comingSoon = [&toasts = *hub.NotificationM_Script] { toasts.warn("به زودی!"); };
+    hub.ScreenShotM_Script->reported.connect(
+        [&toasts = *hub.NotificationM_Script](const Text& message) { toasts.succeed(message); });
+    buildFrameCounter(garage.barLayer);
+    loadCars(hub);
+    co_yield 0.2f;
+
+    buildLegacyStage(garage);
+    co_yield 0.5f;
+
+    buildLegacyMainScreen(garage);
+    buildLegacyMyCars(garage);
+    buildLegacyCarShop(garage);
+}
+
+}  // namespace qv
