@@ -22,6 +22,15 @@ T* live(const Placed& placed) {
     return widget && widget->isLive() ? widget : nullptr;
 }
 
+/// Of the most solid image on the node: a panel's shadow is often drawn first, below it.
+float coverage(const Placed& placed) {
+    float most = 0;
+    for (const auto& component : placed.node().components())
+        if (const auto* image = dynamic_cast<const Image*>(component.get()); image && image->isLive())
+            most = std::max(most, image->coverage());
+    return most;
+}
+
 std::string textOf(const Placed& placed) {
     if (const TextField* field = live<TextField>(placed)) return field->text();
     const Label* label = live<Label>(placed);
@@ -74,8 +83,7 @@ private:
 
     bool isCovered(const Placed& text, const Box& part) const {
         return std::any_of(&text + 1, &screen_.elements().back() + 1, [&](const Placed& above) {
-            const Image* image = live<Image>(above);
-            return image && image->coverage() * above.alpha >= dimmingCoverage && above.visibleBox().contains(part);
+            return coverage(above) * above.alpha >= dimmingCoverage && above.visibleBox().contains(part);
         });
     }
 

@@ -89,7 +89,8 @@ TEST_F(Tidiness, AllowsWhatAPlayerWouldNotMind) {
     put<Label>(canvas, "left", {{0, 0}, {300, 30}}, "boxes overlap").setAlignment(anchor::left);
     put<Label>(canvas, "right", {{0, 0}, {300, 30}}, "words do not").setAlignment(anchor::right);
     put<Label>(canvas, "behind", {{0, 100}, {100, 130}}, "first");
-    Image& shade = put<Image>(canvas, "shade", {{0, 90}, {200, 140}}, Sprite(), Color(0, 0, 0, 0.6f));
+    Node& panel = put<Image>(canvas, "shade", {{0, 90}, {200, 140}}, Sprite::shadow(8, 6), Color(0, 0, 0, 0.5f)).node();
+    Image& shade = panel.add<Image>(Sprite(), Color(0, 0, 0, 0.6f));
     put<Label>(canvas, "before", {{0, 100}, {100, 130}}, "second");
     button(canvas, "away", {{800, 0}, {900, 40}});
     button(put<ScrollView>(canvas, "list", {{700, 0}, {800, 100}}).content(), "item", {{50, -50}, {150, 0}});
