@@ -10,7 +10,8 @@ void Notification_Input::onStart() {
                     .with(tween(toast).move({0, 50}, 0.5s).ease(Ease::InOutBack).delay(2s))
                     .pause(2s)
                     .then(tween(toast).scale(0, 0.35s).ease(Ease::InBack))
-                    .onDone([this] { node().destroy(); });
+                    .onDone([this] { node().destroy(); })
+                    .unscaled();  // Menus that stop the game refuse through toasts too.
 }
 
 void Notification_M::Set_Notification(const Text& title) {
