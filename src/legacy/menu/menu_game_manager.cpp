@@ -32,6 +32,7 @@ void Menu_GameManager::onStart() {
     QvCoin_Txt->setText(groupedText(prefs().get(keys::legacyCoins)));
 
     MyCarsManager(LegacyMyCarsCommand::Rebuild);
+    // Then, in this order: the customisation refresh, the upgrade and profile refreshes, the tyre shop's refresh.
     carsListed();
     AudioManager::instance->PlayMusic_Sounds(music::menu);
     AudioManager::instance->PlayBgAudio_Sounds(ambience::garage);

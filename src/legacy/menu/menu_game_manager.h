@@ -16,11 +16,16 @@ namespace qv {
 
 class CarDB_Input;
 class CarShopBtn_Input;
+class Lavazemi_Manager;
+class Level_Manager;
 class MenuAnimationManager;
 class MultiMarket_Manager;
 class MyCarBtn_Input;
 class Notification_Manager;
 class ScreenShotManager;
+class Setting_Menu;
+class Shop_Manager;
+class Tire_TimeManager;
 
 enum class LegacyMyCarsCommand { Open = 0, Close = 1, Rebuild = 2, Select = 3 };
 enum class LegacySlotCommand { Open = 0, Close = 1, Buy = 2 };
@@ -54,6 +59,11 @@ public:
     Ref<Camera_Controller> CameraM_Controller;
     Ref<MultiMarket_Manager> MultiMarketM_Script;
     Ref<ScreenShotManager> ScreenShotM_Script;
+    Ref<Shop_Manager> ShopM_Script;
+    Ref<Setting_Menu> SettingM_Script;
+    Ref<Lavazemi_Manager> LavazemiM_Script;
+    Ref<Level_Manager> LevelM_Script;
+    Ref<Tire_TimeManager> Tire_TimeScript;
 
     std::span<const CarRecord> ListOfCars;
     std::vector<CardClass_Input> CarsClass;
@@ -134,7 +144,11 @@ public:
     void MyCarsBtnClick(std::string_view _soundName) const;
     void PlaySoundSFXBtn(std::string_view soundName) const { MyCarsBtnClick(soundName); }
 
-    /// Fires at the start, once the cars are listed, for the refreshes of the hub's other screens.
+    // Customisation: legacy_customise.cpp
+
+    // Profile, tyre shop and upgrades: legacy_profile.cpp, legacy_tire_shop.cpp, legacy_upgrades.cpp
+
+    /// Fires at the start, once the cars are listed and the hub's own screens refreshed.
     Signal<> carsListed;
 
     void onStart() override;

@@ -44,13 +44,9 @@ void buildLegacyCarShop(LegacyGarageLayout& garage) {
     hub.Shop_BuyCar_PriceTxt = kit::labelOf(buy);
     Button& toShop = kit::button(buying, {"toShop", icons::shop, "در فروشگاه", command(LegacyCarShopCommand::Shop)});
     hub.Shop_GoShop_Btn = toShop.node();
-    // The older shop and the older drive are still to come.
-    const kit::Action comingSoon = garage.comingSoon;
-    hub.openShop = comingSoon;
-
-    Button& drive = kit::button(menu, {"testDrive", icons::steering, "تست رانندگی", [&hub, comingSoon] {
+    Button& drive = kit::button(menu, {"testDrive", icons::steering, "تست رانندگی", [&hub, start = garage.startDrive] {
                                            hub.LoadDriving();
-                                           comingSoon();
+                                           start();
                                        }});
     hub.Shop_FreeDrive_Btn = drive.node();
     menus.CarsShop_FreeRideBtn = hang(drive, anchor::bottomLeft, {124, 40});

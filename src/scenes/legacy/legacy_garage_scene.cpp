@@ -121,6 +121,9 @@ SceneBuild buildLegacyGarageScene(Node& scene) {
     hub.ScreenShotM_Script = scene.add<ScreenShotManager>();
     buildToasts(garage);
     garage.comingSoon = [&toasts = *hub.NotificationM_Script] { toasts.warn("به زودی!"); };
+    // The older drive is still to come.
+    garage.startDrive = garage.comingSoon;
+    hub.openShop = garage.comingSoon;
     hub.ScreenShotM_Script->reported.connect(
         [&toasts = *hub.NotificationM_Script](const Text& message) { toasts.succeed(message); });
     buildFrameCounter(garage.barLayer);
@@ -133,6 +136,8 @@ SceneBuild buildLegacyGarageScene(Node& scene) {
     buildLegacyMainScreen(garage);
     buildLegacyMyCars(garage);
     buildLegacyCarShop(garage);
+
+    bindLegacyComingSoon(garage);
 }
 
 }  // namespace qv

@@ -8,6 +8,7 @@
 
 namespace qv {
 
+/// It lasts only while the scene is built: an action keeps no reference to it.
 struct LegacyGarageLayout {
     Node& scene;
     Menu_GameManager& hub;
@@ -16,9 +17,18 @@ struct LegacyGarageLayout {
     // Layers that fill the screen, from the back to the front.
     Node &menuLayer, &barLayer, &popupLayer;
 
-    /// The main screen's buttons that lead to other screens. A screen's builder binds its own.
-    Ref<Button> myCars, carName;
-    /// What the screens that the older garage does not have yet answer with.
+    /// The buttons that lead to other screens. A screen's builder connects to its own; what none connects to
+    /// says that it is coming soon.
+    struct Entries {
+        Ref<Button> profile, carName, shop, start, bundleOffer, freeCoin, tuningShop, challengeGift;
+        Ref<Button> myCars, customize, upgrades, accessories;  ///< Along the bottom.
+        Ref<Button> settings, rateUs, giftCode;                ///< The support column.
+        Ref<Button> myCarsCustomize, myCarsUpgrade;            ///< In My Cars, under the current car.
+    } entries;
+    /// In the top bar, for the tyre store.
+    Ref<Label> tireCount;
+    /// A start of the older drive, once its keys are written.
+    kit::Action startDrive;
     kit::Action comingSoon;
 
     /// A full-screen container, hidden until its menu opens.
@@ -37,5 +47,7 @@ void buildLegacyStage(LegacyGarageLayout& garage);
 void buildLegacyMainScreen(LegacyGarageLayout& garage);
 void buildLegacyMyCars(LegacyGarageLayout& garage);
 void buildLegacyCarShop(LegacyGarageLayout& garage);
+/// Last of all.
+void bindLegacyComingSoon(LegacyGarageLayout& garage);
 
 }  // namespace qv

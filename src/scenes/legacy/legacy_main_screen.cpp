@@ -7,7 +7,22 @@ namespace {
 
 constexpr float barHeight = 32;
 
-/// The name of the car on show, which opens My Cars. Its panels follow the car that My Cars shows.
+/// A dark tile with a coloured icon and a caption, which the animations move by `grip`, the tile's middle.
+Button& tile(Node& screen, std::string name, Icon icon, Color color, Text caption, Vec2 anchor, Vec2 size,
+             Ref<Rect>& moved, Vec2 hidden) {
+    const kit::Palette& palette = kit::paletteOf(screen);
+    Button& button = kit::cardButton(screen, std::move(name));
+    kit::paint(button, palette.panel, palette.text);
+    button.node().add<Stack>(Side::Right, LayoutStyle{.spacing = 7, .padding = {8, 0, 6, 0}});
+    Image& chip = kit::sized(kit::image(button, "chip", Sprite::rounded(7), withAlpha(color, 0.2f)), Vec2(28));
+    kit::icon(chip, "icon", icon, 19).setColor(color);
+    kit::grow(kit::label(button, "label", std::move(caption))).setSize(13).setBold().setAlignment(anchor::right);
+    moved = hang(button, anchor, size);
+    moved->setPosition(hidden);
+    return button;
+}
+
+/// The name of the car on show, which opens My Cars.
 void buildCarName(LegacyGarageLayout& garage, Node& screen) {
     const kit::Palette& palette = kit::paletteOf(screen);
     Button& plate = kit::cardButton(screen, "carName");
@@ -23,19 +38,63 @@ void buildCarName(LegacyGarageLayout& garage, Node& screen) {
     header.name = kit::pin(kit::title(plate, "model"), anchor::bottomRight, {-44, 4}, {92, 26})
                       .setSize(17)
                       .setAlignment(anchor::right);
-    garage.carName = plate;
+    garage.entries.carName = plate;
 }
 
-/// Along the bottom, between the shop and the start.
-void buildBottomRow(LegacyGarageLayout& garage, Node& screen) {
+void buildSides(LegacyGarageLayout& garage, Node& screen) {
+    MenuAnimationManager& menus = garage.menus;
+    LegacyGarageLayout::Entries& entries = garage.entries;
     const kit::Palette& palette = kit::paletteOf(screen);
+    entries.profile = tile(screen, "profile", icons::profile, palette.selection, "پروفایل", anchor::topLeft, {130, 44},
+                           menus.ProfileUI_Btn, {-100, -35});
+    entries.challengeGift = tile(screen, "challengeGift", icons::gift, rgb(0xff7a66), "جایزه‌ها",
+                                 anchor::topLeft, {120, 40}, menus.ChallengeGiftUI_Btn, {-93, -186});
+    entries.bundleOffer = tile(screen, "bundleOffer", icons::sale, palette.gold, "بسته ویژه", anchor::topRight,
+                               {120, 48}, menus.BundleOfferUI_Btn, {130, -100});
+    entries.freeCoin = tile(screen, "freeCoin", icons::video, palette.gold, "سکه رایگان", anchor::topRight, {120, 44},
+                            menus.FreeCoinUI_Btn, {130, -175});
+    entries.tuningShop = tile(screen, "tuningShop", icons::rim, palette.selection, "فروشگاه تایر", anchor::topRight,
+                              {120, 44}, menus.TuningShopUI_Btn, {130, -250});
+}
+
+/// Small round buttons in a column whose spacing closes as it leaves.
+void buildSupport(LegacyGarageLayout& garage, Node& screen) {
+    Node& column = kit::column(screen, "support", {.spacing = -27});
+    garage.menus.SupportMenuUI_Btn = hang(column, anchor::bottomLeft, {36, 108});
+    garage.menus.SupportMenuUI_Btn->setPosition({-65, 125});
+    LegacyGarageLayout::Entries& entries = garage.entries;
+    entries.settings = kit::sized(kit::iconButton(column, "settings", icons::settings), Vec2(34));
+    entries.rateUs = kit::sized(kit::iconButton(column, "rateUs", icons::star), Vec2(34));
+    entries.giftCode = kit::sized(kit::iconButton(column, "giftCode", icons::gift), Vec2(34));
+}
+
+void buildBottom(LegacyGarageLayout& garage, Node& screen) {
+    MenuAnimationManager& menus = garage.menus;
+    LegacyGarageLayout::Entries& entries = garage.entries;
+    const kit::Palette& palette = kit::paletteOf(screen);
+    entries.shop = kit::button(screen, {"shop", icons::shop, "فروشگاه"});
+    kit::paint(*entries.shop, palette.selection, palette.ink);
+    menus.ShopUI_Btn = hang(*entries.shop, anchor::bottomLeft, {110, 44});
+    menus.ShopUI_Btn->setPosition({-125, -45});
+
+    entries.start = kit::button(screen, {"start", icons::flag, "شروع", {}, kit::Primary});
+    kit::labelOf(*entries.start).setSize(kit::titleSize);
+    menus.StartUI_Btn = hang(*entries.start, anchor::bottomRight, {110, 48});
+    menus.StartUI_Btn->setPosition({125, -45});
+
     Node& row = kit::row(screen, "items", {.spacing = 6});
-    garage.menus.DownMenuUI_Btn = hang(row, anchor::bottom, {180, 44});
-    garage.menus.DownMenuUI_Btn->setPosition({0, -50});
-    Button& myCars =
-        kit::grow(kit::sized(kit::button(row, {"myCars", icons::garage, "ماشین‌های من"}), Vec2(0)));
-    kit::paint(myCars, palette.panel, palette.text);
-    garage.myCars = myCars;
+    menus.DownMenuUI_Btn = hang(row, anchor::bottom, {540, 44});
+    menus.DownMenuUI_Btn->setPosition({0, -50});
+    const auto item = [&](std::string name, Icon icon, Text caption) -> Ref<Button> {
+        Button& button = kit::grow(kit::sized(kit::button(row, {std::move(name), icon, std::move(caption)}), Vec2(0)));
+        kit::paint(button, palette.panel, palette.text);
+        kit::labelOf(button).setSize(13);
+        return button;
+    };
+    entries.myCars = item("myCars", icons::garage, "ماشین‌ها");
+    entries.customize = item("customize", icons::paint, "شخصی‌سازی");
+    entries.upgrades = item("upgrades", icons::upgrade, "ارتقا");
+    entries.accessories = item("accessories", icons::tools, "لوازم");
 }
 
 void buildTopBar(LegacyGarageLayout& garage) {
@@ -43,11 +102,17 @@ void buildTopBar(LegacyGarageLayout& garage) {
     Node& bar = kit::row(garage.barLayer, "bar", {.spacing = 6});
     garage.menus.TopUI_Menu = hang(bar, anchor::topRight, {340, barHeight});
     garage.menus.TopUI_Menu->setPosition({270, -16});
-    Node& wallet = kit::card(bar, "wallet");
-    kit::sized(wallet, {0, barHeight}).get<Image>()->setColor(palette.panel);
-    wallet.add<Stack>(Side::Right, LayoutStyle{.spacing = 5, .padding = {9, 0}, .hugs = true});
+    const auto chip = [&](std::string name) -> Node& {
+        Node& node = kit::card(bar, std::move(name));
+        kit::sized(node, {0, barHeight}).get<Image>()->setColor(palette.panel);
+        return node.add<Stack>(Side::Right, LayoutStyle{.spacing = 5, .padding = {9, 0}, .hugs = true}).node();
+    };
+    Node& wallet = chip("wallet");
     kit::sized(kit::image(wallet, "coin", kit::coinSprite()), Vec2(22));
     garage.hub.QvCoin_Txt = kit::sized(kit::label(wallet, "coins"), {64, 24}).setBold().setColor(palette.gold);
+    Node& tires = chip("tires");
+    kit::icon(tires, "icon", icons::rim).setColor(palette.selection);
+    garage.tireCount = kit::sized(kit::label(tires, "count"), {54, 24}).setBold();
 }
 
 void buildTutorial(LegacyGarageLayout& garage) {
@@ -69,9 +134,19 @@ void buildLegacyMainScreen(LegacyGarageLayout& garage) {
     Node& screen = kit::area(garage.menuLayer, "main");
     garage.hub.MainMenu_UI = screen;
     buildCarName(garage, screen);
-    buildBottomRow(garage, screen);
+    buildSides(garage, screen);
+    buildSupport(garage, screen);
+    buildBottom(garage, screen);
     buildTopBar(garage);
     buildTutorial(garage);
+}
+
+void bindLegacyComingSoon(LegacyGarageLayout& garage) {
+    const LegacyGarageLayout::Entries& e = garage.entries;
+    for (const Ref<Button>& entry :
+         {e.profile, e.carName, e.shop, e.start, e.bundleOffer, e.freeCoin, e.tuningShop, e.challengeGift, e.myCars,
+          e.customize, e.upgrades, e.accessories, e.settings, e.rateUs, e.giftCode, e.myCarsCustomize, e.myCarsUpgrade})
+        if (entry && entry->clicked.empty()) entry->clicked.connect(garage.comingSoon);
 }
 
 }  // namespace qv

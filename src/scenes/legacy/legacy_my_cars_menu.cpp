@@ -4,16 +4,20 @@
 namespace qv {
 namespace {
 
-void buildActions(Menu_GameManager& hub, Node& panel, const kit::Action& comingSoon) {
+void buildActions(LegacyGarageLayout& garage, Node& panel) {
+    Menu_GameManager& hub = garage.hub;
     const auto command = [&hub](LegacyMyCarsCommand id) { return [&hub, id] { hub.MyCarsManager(id); }; };
     Node& column = kit::dock(kit::column(panel, "actions", {.spacing = 6}), Side::Bottom, 2 * kit::controlHeight + 6,
                              {10, 0, 10, 10});
     hub.SelectCar_Btn =
         kit::button(column, {"select", icons::check, "انتخاب", command(LegacyMyCarsCommand::Select), kit::Primary})
             .node();
-    // The customisation and the upgrades are still to come.
-    hub.MyCarsCutomize_Btn = kit::button(column, {"restyle", icons::paint, "ظاهر", comingSoon}).node();
-    hub.MyCarsUpgrade_Btn = kit::button(column, {"upgrade", icons::upgrade, "ارتقا", comingSoon}).node();
+    Button& customize = kit::button(column, {"restyle", icons::paint, "ظاهر"});
+    Button& upgrade = kit::button(column, {"upgrade", icons::upgrade, "ارتقا"});
+    garage.entries.myCarsCustomize = customize;
+    garage.entries.myCarsUpgrade = upgrade;
+    hub.MyCarsCutomize_Btn = customize.node();
+    hub.MyCarsUpgrade_Btn = upgrade.node();
     hub.MyCarsCutomize_Btn->hide();
     hub.MyCarsUpgrade_Btn->hide();
 }
@@ -56,8 +60,8 @@ void buildLegacyMyCars(LegacyGarageLayout& garage) {
     Node& menu = garage.addMenu("myCars");
     menus.MyCars_MenuDialog = hub.MyCars_UI = menu;
     const auto open = [&hub] { hub.MyCarsManager(LegacyMyCarsCommand::Open); };
-    garage.myCars->clicked.connect(open);
-    garage.carName->clicked.connect(open);
+    garage.entries.myCars->clicked.connect(open);
+    garage.entries.carName->clicked.connect(open);
 
     Button& back = backButton(menu, [&hub] { hub.MyCarsManager(LegacyMyCarsCommand::Close); });
     menus.MyCars_BackBtn = hang(back, anchor::topLeft, Vec2(36));
@@ -70,7 +74,7 @@ void buildLegacyMyCars(LegacyGarageLayout& garage) {
 
     Node& info = carStatsPanel(menu, {170, 250}, hub.MyCarStats);
     hub.MyCarsInfo_Panel = info;
-    buildActions(hub, info, garage.comingSoon);
+    buildActions(garage, info);
     menus.MyCars_CarsInfoPanel = hang(info, anchor::right, {170, 250});
     menus.MyCars_CarsInfoPanel->setPosition({150, 40});
 
