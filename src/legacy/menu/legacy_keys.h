@@ -8,4 +8,9 @@ namespace qv::keys::legacy {
 
 using keys::joined;
 
+/// A special of the legacy shop that the player owns.
+inline auto specialOwned(const std::string& packSaveName) {
+    return joined<Flag>("Special", packSaveName);
+}
+
 }  // namespace qv::keys::legacy

@@ -148,6 +148,11 @@ public:
 
     // Profile, tyre shop and upgrades: legacy_profile.cpp, legacy_tire_shop.cpp, legacy_upgrades.cpp
 
+    /// The PackSaveName of the legacy shop's unlimited-tyre special, which the grant marks as owned.
+    std::string InfinityTires_Special;
+    /// Tyres unlimited for good: the tyre shop's last item, and the shop's special.
+    void SetInfinity_Tires();
+
     /// Fires at the start, once the cars are listed and the hub's own screens refreshed.
     Signal<> carsListed;
 
