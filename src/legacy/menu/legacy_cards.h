@@ -1,0 +1,42 @@
+// The older garage's accessory cards: the same cards as the newer garage's, in classes by group, with an inventory
+// of their own. The shop's boxes and daily cards draw from these classes; the accessory menu installs them.
+#pragma once
+
+#include "foundation/cards/card_catalogue.h"
+#include "legacy/menu/legacy_keys.h"
+
+namespace qv {
+
+enum class _CardGroupType { Bronze = 0, Silver = 1, Gold = 2 };
+
+/// One accessory card.
+struct Lavazemi_CardType {
+    std::string Title;   ///< Logical order.
+    std::string IDName;  ///< The key of its inventory, and what an installation stores.
+    int Install_Station = 0;
+    Sprite Icon;
+    int Count = 0;          ///< A copy of the inventory, taken at each build of a list.
+    int Install_Price = 1;  ///< Copies that an installation uses up, before the class's surcharge.
+};
+
+/// Cards that share a group and a background.
+struct Lavazemi_CardClass {
+    std::string Class_Name;
+    Sprite Class_Image;
+    _CardGroupType Class_Group = _CardGroupType::Bronze;
+    std::vector<Lavazemi_CardType> _Lavazemi_Card;
+};
+
+/// The classes of the card catalogue's active accessories, in its order.
+std::vector<Lavazemi_CardClass> legacyCardClasses();
+
+namespace keys::legacy {
+
+/// The copies of an accessory card that the older garage holds.
+inline auto cardCount(const std::string& IDName) {
+    return joined<int>("L_CardsCounts", IDName);
+}
+
+}  // namespace keys::legacy
+
+}  // namespace qv
