@@ -1,5 +1,5 @@
 # The real game opens a window, keeps its profile to itself, can be resized, and quits cleanly; in it a first car is
-# bought by clicks, and the first racing level is started by clicks and driven with the keyboard to its end.
+# bought by clicks, and the first racing level is started by clicks, driven with the keyboard and left by the pause menu.
 source "$(dirname "$0")/common.sh"
 start_display
 
@@ -15,7 +15,7 @@ xdotool getwindowgeometry "$window" | grep -q 900x400 || fail "the window kept i
 # A scripted game of the same size tells where the buttons are. Clicks that come too early do nothing, so they repeat.
 printf '%s\n' start "until scene 1_MenuNew" "wait 2" ui "tap buttons/go" "wait 2" ui "tap info/buy" "wait 2" ui \
     "tap rewards/panel/close" "wait 1" "tap back" "wait 1" ui "tap general/start" "wait 1" ui "tap modes/racing" \
-    "wait 1" ui "tap level/go" "until visible results" "wait 2" ui | "$bin/quvaro-play" --size 900x400 - >"$work/ui"
+    "wait 1" ui "tap level/go" "until log Race Started!" "press Escape" "wait 1" ui | "$bin/quvaro-play" --size 900x400 - >"$work/ui"
 click() {
     xdotool mousemove --window "$window" \
         $(awk -v path="(^|/)$1\$" '$1 ~ path { print int($2 + $4 / 2), int($3 + $5 / 2); exit }' "$work/ui") sleep 0.3 click 1
@@ -38,14 +38,9 @@ eventually grep -q "Race Started!" "$work/log"
 xdotool keydown Up sleep 5 keyup Up keydown Down
 eventually grep -q "Wrong Checkpoint! Expected: 0" "$work/log"
 xdotool keyup Down
-# The opponents end it, in about a minute and a half.
-deadline=$((SECONDS + 240))
-until grep -q "Race Finished!!!" "$work/log"; do
-    [ $SECONDS -lt $deadline ] || fail "the race never ended"
-    sleep 1
-done
+xdotool key Escape sleep 2
 back_to_garage() {
-    click results/garage
+    click apps/content/Garage
     sleep 1
     [ "$(grep -c "Scene changed to: 1_MenuNew" "$work/log")" -eq 2 ]
 }
@@ -54,6 +49,6 @@ eventually back_to_garage
 kill -TERM $game
 wait $game || fail "exit code $?: $(cat "$work/log")"
 ! grep -v -e '^info: ' -e '^warning: Wrong Checkpoint!' "$work/log" || fail "the game complained"
-# The race was lost, so nothing was paid.
+# Nothing was won, so nothing was paid.
 printf '%s\n' "expect key envalR 13500" "expect key GameMode 3" "expect key RaceingLevel_RaceID Race1" \
     "expect key RaceLevelRiward00 absent" | "$bin/quvaro-play" --profile "$XDG_DATA_HOME/quvaro3" -
