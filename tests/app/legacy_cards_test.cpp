@@ -97,6 +97,15 @@ TEST(LegacyCards, OwnedCardsComeFirstThenTheWayToMoreThenTheCardsNotOwned) {
     EXPECT_EQ(menu.cards().InstallCardBtnPriceTxt->text(), "- 3");
 }
 
+TEST(LegacyCards, TheWayToMoreCardsClosesTheMenuForTheShopsBoxes) {
+    CardsMenu menu("Gonjeshk");
+    int opened = 0;
+    menu.cards().openBoxes = [&opened] { ++opened; };
+    menu.tap("cards/list/cards/content/moreCards");
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(menu.cards().M_Manager->MAnimM_Script->Lavazemi_MenuDialog->isShown());
+}
+
 TEST(LegacyCards, OneButtonAStationInTheOrderThatTheCatalogueFirstNamesIt) {
     CardsMenu menu("Gonjeshk", [] { prefs().set(keys::legacy::cardCount("DodzaRGB"), 2); });
     std::vector<int> stations;
@@ -109,7 +118,7 @@ TEST(LegacyCards, OneButtonAStationInTheOrderThatTheCatalogueFirstNamesIt) {
     EXPECT_THAT(menu.listed(), ElementsAre("DodzaRGB", "more", "Dodza", "DodzaRed", "DodzaBlue"));
     EXPECT_TRUE(menu.cards().SortingBackBtn->isShown());
     EXPECT_EQ(menu.cards().LavazemiMenuTitleTxt->text(), texts::legacy::installableCardsTitle.str());
-    menu.tap("cards/list/actions/allCards");
+    menu.tap("cards/list/top/allCards");
     EXPECT_EQ(menu.listed().size(), 18u);
     EXPECT_EQ(menu.cards().LavazemiMenuTitleTxt->text(), texts::legacy::myCardsTitle.str());
 }

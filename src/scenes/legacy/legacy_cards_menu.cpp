@@ -7,7 +7,7 @@ namespace qv {
 namespace {
 
 constexpr Vec2 tileSize{68, 94}, stationSize{66, 86};
-constexpr float listWidth = 244, stationsWidth = 500, stationsHeight = 98;
+constexpr float listWidth = 244, stationsWidth = 500, stationsHeight = 106;
 
 void buildCardTile(Node& node) {
     const kit::Palette& palette = kit::paletteOf(node);
@@ -55,7 +55,12 @@ void buildList(LegacyGarageLayout& garage, Node& menu, Lavazemi_Manager& cards) 
     garage.menus.Lavazemi_CardsPanel = hang(panel, anchor::right, {listWidth, 438});
     garage.menus.Lavazemi_CardsPanel->setPosition({190, 0});
     panel.add<Stack>(Side::Top, LayoutStyle{.spacing = 6, .padding = 8});
-    cards.LavazemiMenuTitleTxt = kit::sized(kit::title(panel, "title"), {0, 28}).setSize(15);
+    // While the list is narrowed to a station, a button beside the title brings all the cards back.
+    Node& top = kit::sized(kit::row(panel, "top", {.spacing = 6}), {0, kit::controlHeight});
+    cards.LavazemiMenuTitleTxt = kit::grow(kit::sized(kit::title(top, "title"), Vec2(0))).setSize(15);
+    cards.SortingBackBtn = kit::iconButton(top, "allCards", icons::back, [&cards] {
+                               cards.LavazemiManager(LegacyCardsCommand::Reopen);
+                           }).node();
 
     ScrollView& list = kit::grow(kit::sized(kit::scrollGrid(panel, "cards", tileSize, 5), Vec2(0)));
     list.content().get<Grid>()->style.padding = 4;
@@ -63,9 +68,6 @@ void buildList(LegacyGarageLayout& garage, Node& menu, Lavazemi_Manager& cards) 
     cards.LavazemiCardBtn_Prefab = {"card", buildCardTile};
 
     Node& actions = kit::sized(kit::row(panel, "actions", {.spacing = 6}), {0, kit::controlHeight});
-    Button& all = kit::grow(kit::button(actions, {"allCards", icons::back, "همه کارت‌ها",
-                                                  [&cards] { cards.LavazemiManager(LegacyCardsCommand::Reopen); }}));
-    cards.SortingBackBtn = all.node();
     Button& install = kit::grow(
         kit::sized(kit::cardButton(actions, "install", [&cards] { cards.LavazemiMenu_InstallBtn(); }), Vec2(0)));
     kit::paint(install, palette.selection, palette.ink);
@@ -79,9 +81,11 @@ void buildList(LegacyGarageLayout& garage, Node& menu, Lavazemi_Manager& cards) 
 
 void buildStations(LegacyGarageLayout& garage, Node& menu, Lavazemi_Manager& cards) {
     Node& panel = kit::panel(menu, "stations");
-    garage.menus.Lavazemi_InstalledCardsPanel = hang(panel, anchor::bottom, {stationsWidth, stationsHeight});
+    // A station grows when it is lit: the strip leaves it room.
+    garage.menus.Lavazemi_InstalledCardsPanel =
+        hang(panel, anchor::bottom, {stationsWidth, stationsHeight}, Vec2(stationsWidth / 2, 46));
     garage.menus.Lavazemi_InstalledCardsPanel->setPosition({-130, -86});
-    ScrollView& strip = kit::stretch(kit::scrollList(panel, "list", Side::Right, 6), {8, 6});
+    ScrollView& strip = kit::stretch(kit::scrollList(panel, "list", Side::Right, 8), {8, 4});
     cards.LavazemiInstalledCardBtns_Parrent = strip.content();
     cards.LavazemiInstalledCardBtn_Prefab = {"station", buildStation};
 }
