@@ -117,6 +117,8 @@ TEST(LegacyCards, OneButtonAStationInTheOrderThatTheCatalogueFirstNamesIt) {
     menu.tap("cards/stations/list/content/station1");
     EXPECT_THAT(menu.listed(), ElementsAre("DodzaRGB", "more", "Dodza", "DodzaRed", "DodzaBlue"));
     EXPECT_TRUE(menu.cards().SortingBackBtn->isShown());
+    for (const auto& station : menu.cards().stationButtons())
+        EXPECT_EQ(rectOf(station->node()).scale().x, station->StationID == 1 ? 1.1f : 1) << station->StationID;
     EXPECT_EQ(menu.cards().LavazemiMenuTitleTxt->text(), texts::legacy::installableCardsTitle.str());
     menu.tap("cards/list/top/allCards");
     EXPECT_EQ(menu.listed().size(), 18u);

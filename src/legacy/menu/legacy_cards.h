@@ -29,7 +29,7 @@ struct Lavazemi_CardClass {
     std::vector<Lavazemi_CardType> _Lavazemi_Card;
 };
 
-/// The classes of the card catalogue's active accessories, in its order. Each class has the background of its group.
+/// The classes of the card catalogue's active accessories, in its order.
 std::vector<Lavazemi_CardClass> legacyCardClasses();
 
 /// The first card of the classes, in their order, with that id; null when there is none.

@@ -19,8 +19,7 @@ void buildCardTile(Node& node) {
     tile.CardIcon_Image = kit::place(kit::image(node, "picture", TexturePtr()), anchor::top, {0, -35}, Vec2(50));
     tile.Title_Txt = kit::place(kit::label(node, "title"), anchor::bottom, {0, 22}, {60, 14}).setSize(9).setBold();
     tile.Title_Txt->setColor(palette.ink);
-    Label& count = kit::pin(kit::badge(node, "count"), anchor::topLeft, {3, -3}, {24, 18});
-    tile.CardCount_Txt = count;
+    tile.CardCount_Txt = kit::pin(kit::badge(node, "count"), anchor::topLeft, {3, -3}, {24, 18});
     tile.BlackBg = kit::stretch(kit::image(node, "none", Sprite::rounded(8), Color(0, 0, 0, 0.55f))).node();
 
     Node& more = kit::stretch(kit::image(node, "more", Sprite::rounded(8), palette.raised)).node();
