@@ -131,6 +131,7 @@ SceneBuild buildLegacyGarageScene(Node& scene) {
     buildLegacyMainScreen(garage);
     buildLegacyMyCars(garage);
     buildLegacyCarShop(garage);
+    buildLegacyCards(garage);
 
     bindLegacyComingSoon(garage);
 }

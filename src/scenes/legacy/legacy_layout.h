@@ -47,6 +47,9 @@ void buildLegacyStage(LegacyGarageLayout& garage);
 void buildLegacyMainScreen(LegacyGarageLayout& garage);
 void buildLegacyMyCars(LegacyGarageLayout& garage);
 void buildLegacyCarShop(LegacyGarageLayout& garage);
+// Accessory cards
+void buildLegacyCards(LegacyGarageLayout& garage);
+
 /// Last of all.
 void bindLegacyComingSoon(LegacyGarageLayout& garage);
 
