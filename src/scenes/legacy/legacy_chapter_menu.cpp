@@ -32,7 +32,9 @@ Template levelButton() {
             Node& reward = kit::stretch(kit::area(final, "reward"), 6);
             level.RiwardIcon = kit::stretch(kit::image(reward, "car"));
             level.Reward = reward;
-            level.Riward_Title = kit::pin(kit::note(final, "prize"), anchor::top, {0, 18}, {96, 16});
+            Node& prize = kit::pin(kit::area(final, "prize"), anchor::top, {0, 20}, {92, 18});
+            prize.add<Image>(Sprite::rounded(9), withAlpha(palette.panel, 0.85f));
+            level.Riward_Title = kit::stretch(kit::note(prize, "name"));
             level.Riward_Title->setSize(10).setColor(palette.gold);
 
             level.BgGlow = kit::place(kit::image(normal, "glow", Sprite::shadow(26, 12), withAlpha(palette.good, 0.5f)),

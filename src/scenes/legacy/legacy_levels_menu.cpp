@@ -107,12 +107,14 @@ void buildRacing(LegacyGarageLayout& garage, Level_Manager& levels, Node& select
     menus.RacingMode_BackBtn = hang(back, anchor::topLeft, Vec2(36));
     menus.RacingMode_BackBtn->setPosition({-165, -22});
 
+    // The cards come in along a strip as wide as the narrowest screen, in the middle of a wider one.
+    Node& classes = kit::place(kit::area(dialog, "classes"), anchor::center, Vec2(0), {800, 450});
     const kit::Action start = garage.startDrive;
     const char* letters[] = {"A", "B", "C", "D"};
     for (int a = 0; a < 4; ++a) {
         const LegacyRace* race =
             a < 3 && a < static_cast<int>(levels.RacingModeClass.size()) ? &levels.RacingModeClass[a] : nullptr;
-        Node& card = kit::panel(dialog, fmt::format("class{}", a + 1));
+        Node& card = kit::panel(classes, fmt::format("class{}", a + 1));
         menus.SelectLevel_RacingBtn[a] = hang(card, anchor::topLeft, classSize);
         menus.SelectLevel_RacingBtn[a]->setPosition({110.f + 193.f * a, -525});
         Node& column = kit::stretch(kit::column(card, "content", {.spacing = 6, .padding = {12, 12}}));
