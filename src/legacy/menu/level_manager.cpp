@@ -215,7 +215,6 @@ void Level_Manager::StoryModeManager(LevelModeCommand _ID) {
 void Level_Manager::StoryChapterMode(int _ChapterID) {
     CurrentStory_Chapter = _ChapterID;
     if (_ChapterID < 0 || _ChapterID >= static_cast<int>(ChapterPosition.size())) {
-        CurrentStory_Chapter = 0;
         return MGameManager->refuse(texts::legacy::newStoryComingSoon);
     }
     const StoryChpter& chapter = ChapterPosition[_ChapterID];

@@ -29,6 +29,10 @@ void Tire_TimeManager::Load() {
     // An empty or damaged time reads as now.
     NextEnergyTime = prefs().find(keys::legacy::nextTireTime).value_or(now());
     LastAddedTime = prefs().find(keys::legacy::lastRefillTime).value_or(now());
+    // A calendar that was set back, or a damaged save, must not hold the next tyre back for longer than one wait.
+    const DateTime latest = now() + Seconds(RestoreDuration * 60.0);
+    NextEnergyTime = std::min(NextEnergyTime, latest);
+    LastAddedTime = std::min(LastAddedTime, now());
 }
 
 void Tire_TimeManager::Save() {

@@ -72,6 +72,15 @@ TEST_F(LegacyTires, TheRefillGoesOnAcrossARestart) {
     EXPECT_EQ(tires.Tire_TimerTxt->text(), "0:24:59");
 }
 
+TEST_F(LegacyTires, ATimeFarAheadWaitsNoLongerThanOneRefill) {
+    store(2, std::chrono::days(400), std::chrono::days(400));
+    Tire_TimeManager& tires = enterGarage();
+    EXPECT_NEAR(fromNow(tires.NextEnergyTime).count(), 30 * 60, 1);
+    clock.jump(minutes(31));
+    runFrames();
+    EXPECT_EQ(tires.My_AllTires, 3);
+}
+
 TEST_F(LegacyTires, ANewProfileIsFullAndAStoreOfAnotherSizeStillCountsOutOfTen) {
     Tire_TimeManager& full = enterGarage();
     EXPECT_EQ(prefs().get(lk::tireCount), 10);
