@@ -3,6 +3,7 @@
 // own. The other managers of the older garage reach each other through it.
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "engine/core/signal.h"
@@ -32,6 +33,7 @@ enum class LegacySlotCommand { Open = 0, Close = 1, Buy = 2 };
 enum class LegacyCarShopCommand { Open = 0, Close = 1, Build = 2, Buy = 3, Shop = 5 };
 enum class LegacyArrowCommand { Previous = 0, Next = 1, Refresh = 2 };
 enum class PhotoCommand { Open = 0, Close = 1, Take = 2 };
+enum class LegacyTireShopCommand { Open = 0, Close = 1, Refresh = 2 };
 
 struct CardClass_Input {
     std::string _ClassName;
@@ -152,6 +154,18 @@ public:
     std::string InfinityTires_Special;
     /// Tyres unlimited for good: the tyre shop's last item, and the shop's special.
     void SetInfinity_Tires();
+
+    // The tyre shop
+
+    /// Coins of its four items; item 0 is free, and item 3 takes the shop special's price when there is one.
+    std::array<int, 4> TireShopPrice{};
+    std::array<Ref<Label>, 4> TireShopPriceTxt;
+    /// The legacy shop's price of its unlimited-tyre special.
+    int InfinityTires_Price = 0;
+    void TireShop_Manager(LegacyTireShopCommand _ID);
+    void AddTire_Value(int Btn_ID);
+    /// True when a level may start: a tyre was taken, or tyres are unlimited. Without one, it opens the tyre shop.
+    bool CheckTires_CanUse();
 
     /// Fires at the start, once the cars are listed and the hub's own screens refreshed.
     Signal<> carsListed;

@@ -47,9 +47,10 @@ void buildLegacyStage(LegacyGarageLayout& garage);
 void buildLegacyMainScreen(LegacyGarageLayout& garage);
 void buildLegacyMyCars(LegacyGarageLayout& garage);
 void buildLegacyCarShop(LegacyGarageLayout& garage);
-// Accessory cards
+/// The accessory cards.
 void buildLegacyCards(LegacyGarageLayout& garage);
-
+/// Level selection, with the tyre store and its shop.
+void buildLegacyLevels(LegacyGarageLayout& garage);
 /// Last of all.
 void bindLegacyComingSoon(LegacyGarageLayout& garage);
 
