@@ -136,6 +136,8 @@ SceneBuild buildLegacyGarageScene(Node& scene) {
     buildLegacyMainScreen(garage);
     buildLegacyMyCars(garage);
     buildLegacyCarShop(garage);
+    buildLegacyProfile(garage);
+    buildLegacyUpgrades(garage);
 
     bindLegacyComingSoon(garage);
 }

@@ -47,6 +47,11 @@ void buildLegacyStage(LegacyGarageLayout& garage);
 void buildLegacyMainScreen(LegacyGarageLayout& garage);
 void buildLegacyMyCars(LegacyGarageLayout& garage);
 void buildLegacyCarShop(LegacyGarageLayout& garage);
+// The profile and the upgrades
+/// Also gives the main screen's profile tile its avatar and name.
+void buildLegacyProfile(LegacyGarageLayout& garage);
+void buildLegacyUpgrades(LegacyGarageLayout& garage);
+
 /// Last of all.
 void bindLegacyComingSoon(LegacyGarageLayout& garage);
 
