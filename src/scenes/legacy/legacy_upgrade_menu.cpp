@@ -7,6 +7,8 @@ namespace {
 /// Coins for each next level, by the level reached; every stat climbs the same way.
 constexpr std::array<int, legacyUpgradeLevels> levelPrices = {400, 600, 900, 1300, 1800, 2400, 3100, 3900, 4800, 5800};
 constexpr Vec2 cardSize{140, 132};
+/// How long the main screen takes to come back after My Cars, to its last delayed tile.
+constexpr Seconds mainScreenReturn = 0.45s;
 
 struct StatCard {
     LegacyUpgradeStat stat;
@@ -43,6 +45,12 @@ void buildCard(LegacyGarageLayout& garage, Node& menu, const StatCard& spec) {
     (garage.menus.*spec.moved)->setPosition({spec.x, -430});
 }
 
+Routine openWhenMyCarsHasGone(Menu_GameManager& hub) {
+    co_await waitUntil([&hub] { return !hub.MyCars_UI->isShown(); });
+    co_await waitUnscaled(mainScreenReturn);
+    hub.Cars_Upgrade_Manager(LegacyUpgradeCommand::Open);
+}
+
 }  // namespace
 
 void buildLegacyUpgrades(LegacyGarageLayout& garage) {
@@ -50,16 +58,18 @@ void buildLegacyUpgrades(LegacyGarageLayout& garage) {
     MenuAnimationManager& menus = garage.menus;
     const auto open = [&hub] { hub.Cars_Upgrade_Manager(LegacyUpgradeCommand::Open); };
     garage.entries.upgrades->clicked.connect(open);
-    // From My Cars, the upgrades take its place.
-    garage.entries.myCarsUpgrade->clicked.connect([&hub, open] {
+    // From My Cars, the upgrades open once it has gone and the main screen that it brings back has settled.
+    garage.entries.myCarsUpgrade->clicked.connect([&hub] {
         hub.MyCarsManager(LegacyMyCarsCommand::Close);
-        open();
+        hub.run(openWhenMyCarsHasGone(hub));
     });
 
     Node& menu = garage.addMenu("upgrades");
     menus.CarsUpgrade_MenuDialog = menu;
     Group& shade = kit::group(menu, "shade");
-    kit::dock(kit::image(shade, "fill", Sprite::rounded(0), Color(0, 0, 0, 0.35f)), Side::Bottom, 170);
+    // It darkens the floor under the cards, clear at its top.
+    kit::dock(kit::image(shade, "fill", {}, Color(0, 0, 0, 0.55f)), Side::Bottom, 200).gradient = {Color(1, 1, 1, 0),
+                                                                                                   Color(1)};
     shade.setAlpha(0);
     menus.CarsUpgrade_MenuBg = shade;
 
