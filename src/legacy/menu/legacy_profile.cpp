@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/keys.h"
+#include "foundation/profile.h"
 #include "foundation/texts.h"
 #include "legacy/menu/menu_animation_manager.h"
 #include "legacy/menu/menu_game_manager.h"
@@ -41,10 +42,7 @@ void Menu_GameManager::UserProfileManager(LegacyProfileCommand _Id) {
             const std::string name = prefs().get(keys::playerName);
             CurrentName_Txt->setText(name);
             InMenuCurrentName->setText(name);
-            // A stored index outside the list shows the first avatar.
-            const int stored = prefs().get(keys::avatar);
-            const bool known = prefs().has(keys::avatar) && stored >= 0 && stored < std::ssize(AllProfile_Avatars);
-            CurrentAvatad_ID = known ? stored : 0;
+            CurrentAvatad_ID = savedAvatar(static_cast<int>(AllProfile_Avatars.size()));
             if (AllProfile_Avatars.empty()) return;
             InMenuCurrentAvatar->setSprite(AllProfile_Avatars[CurrentAvatad_ID]);
             CurrentAvatar_Img->setSprite(AllProfile_Avatars[CurrentAvatad_ID]);
