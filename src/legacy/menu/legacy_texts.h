@@ -51,4 +51,10 @@ inline const Shaped cannotAddTenTires{"!ﺩﺮﮐ ﻪﻓﺎﺿﺍ ﺎﻤﺷ ﯼ�
 inline const Shaped tenTiresAdded{"!ﺪﺷ ﻪﻓﺎﺿﺍ ﺎﻤﺷ ﯼﺎﻫ ﺮﯾﺎﺗ ﺖﺴﯿﻟ ﻪﺑ ﺮﯾﺎﺗ 10"};
 inline const Shaped notEnoughTires{"!ﺖﺴﯿﻧ ﯽﻓﺎﮐ ﺎﻤﺷ ﺮﯾﺎﺗ"};
 
+// Profile and car upgrades (and `pleaseChooseACar` above)
+
+inline const Shaped upgradeNotEnoughCoins{" !ﺪﯾﺭﺍﺪﻧ ﯽﻓﺎﮐ ﻪﮑﺳ"};
+/// Level {0} of 10, drawn with the number between the two words.
+inline const Shaped upgradeStage{"10 ﺯﺍ {0} ﺢﻄﺳ"};
+
 }  // namespace qv::texts::legacy

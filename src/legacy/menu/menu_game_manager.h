@@ -10,8 +10,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text_field.h"
 #include "foundation/camera/camera_controller.h"
 #include "foundation/car/car_record.h"
+#include "legacy/menu/legacy_upgrades.h"
+#include "legacy/menu/profile_icon_input.h"
 
 namespace qv {
 
@@ -149,6 +152,31 @@ public:
     // Customisation: legacy_customise.cpp
 
     // Profile, tyre shop and upgrades: legacy_profile.cpp, legacy_tire_shop.cpp, legacy_upgrades.cpp
+
+    // The profile: legacy_profile.cpp
+
+    std::vector<Sprite> AllProfile_Avatars;
+    Template Profile_avatarPrefab;
+    Ref<Node> Profile_avatarsParrent;
+    std::vector<Ref<ProfileIcon_Input>> Profile_AvatarBtn_List;
+    Ref<Image> InMenuCurrentAvatar, CurrentAvatar_Img;  ///< In the dialog, and on the main screen.
+    Ref<Label> CurrentName_Txt;
+    Ref<TextField> InMenuCurrentName;
+    int CurrentAvatad_ID = 0;  ///< Chosen in the dialog; stored only when it is saved.
+
+    void UserProfileManager(LegacyProfileCommand _Id);
+    void Load_Profile_Avatars();
+    void ChangeProfile_Avatar(int _ID);
+
+    // Upgrades: legacy_upgrades.cpp
+
+    /// By LegacyUpgradeStat.
+    std::array<UpgradeStat_Input, 4> UpgradeStats;
+    CarHeader UpgradeCarHeader;
+    CarStatBars UpgradeCarStats;
+
+    void Cars_Upgrade_Manager(LegacyUpgradeCommand _ID);
+    void Upgrade_Car_Btn(LegacyUpgradeStat _ID);
 
     /// The PackSaveName of the legacy shop's unlimited-tyre special, which the grant marks as owned.
     std::string InfinityTires_Special;

@@ -133,6 +133,8 @@ SceneBuild buildLegacyGarageScene(Node& scene) {
     buildLegacyCarShop(garage);
     buildLegacyCards(garage);
     buildLegacyLevels(garage);
+    buildLegacyProfile(garage);
+    buildLegacyUpgrades(garage);
 
     bindLegacyComingSoon(garage);
 }

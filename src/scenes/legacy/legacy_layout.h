@@ -51,6 +51,11 @@ void buildLegacyCarShop(LegacyGarageLayout& garage);
 void buildLegacyCards(LegacyGarageLayout& garage);
 /// Level selection, with the tyre store and its shop.
 void buildLegacyLevels(LegacyGarageLayout& garage);
+// The profile and the upgrades
+/// Also gives the main screen's profile tile its avatar and name.
+void buildLegacyProfile(LegacyGarageLayout& garage);
+void buildLegacyUpgrades(LegacyGarageLayout& garage);
+
 /// Last of all.
 void bindLegacyComingSoon(LegacyGarageLayout& garage);
 
