@@ -28,7 +28,9 @@ struct Amount {
     const PrefKey<T>& key;
     T least, most, step;
 
-    T value() const { return std::clamp(prefs().get(key), least, most); }
+    T value() const { return valueOr(key.fallback); }
+    /// With another value for a missing key.
+    T valueOr(T missing) const { return std::clamp(prefs().find(key).value_or(missing), least, most); }
 };
 
 // Of these five, the first option is "on".

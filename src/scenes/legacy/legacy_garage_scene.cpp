@@ -137,6 +137,7 @@ SceneBuild buildLegacyGarageScene(Node& scene) {
     buildLegacyMyCars(garage);
     buildLegacyCarShop(garage);
 
+    buildLegacySettings(garage);
     bindLegacyComingSoon(garage);
 }
 
