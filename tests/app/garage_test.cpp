@@ -8,6 +8,7 @@
 #include "play/playtest.h"
 #include "play/targets.h"
 #include "support/owned_car.h"
+#include "support/scripted_garage.h"
 
 namespace qv::test {
 namespace {
@@ -141,6 +142,21 @@ TEST(Garage, ReopeningCancelsAClose) {
     reopen([&] { navigator.OpenMenu(menus::myCars); }, [&] { navigator.CloseMenu(menus::myCars); }, "restyle");
     reopen([&] { navigator.CarsNewSlotPopup_AnimOpen(); }, [&] { navigator.CarsNewSlotPopup_AnimClose(); },
            "newSlot/panel/buttons/buy");
+}
+
+TEST(Garage, ControlsWithNothingBehindThemSayTheyAreComingSoon) {
+    const struct {
+        const char *menu, *control;
+    } cases[] = {
+        {"", "achievements"}, {"", "daily"}, {"", "wheel"}, {"carShop", "dealer/sort"}, {"myCars", "ownCars/sort"}};
+    for (const auto& [menu, control] : cases) {
+        SCOPED_TRACE(control);
+        ScriptedGarage garage;
+        if (*menu) garage.play(fmt::format("tap {}\nwait 1", menu));
+        const std::string shown = world().find<MenuGame_M>()->AllMenuAnimM_Script->CurrentMenuID;
+        garage.play(fmt::format("tap {0}\nwait 0.5\nexpect text toast به‌زودی!\nexpect visible {0}", control));
+        EXPECT_EQ(world().find<MenuGame_M>()->AllMenuAnimM_Script->CurrentMenuID, shown);
+    }
 }
 
 TEST(Garage, TimesShowHundredthsBelowAnHour) {
