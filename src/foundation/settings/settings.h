@@ -33,6 +33,13 @@ struct Amount {
     T valueOr(T missing) const { return std::clamp(prefs().find(key).value_or(missing), least, most); }
 };
 
+/// A volume as the panels show it, 0 to 100.
+inline int percent(float volume) {
+    // Tenths do not add up exactly, and three steps down from 100 must not read 69.
+    constexpr float slack = 1e-3f;
+    return static_cast<int>(volume * 100 + slack);
+}
+
 // Of these five, the first option is "on".
 inline constexpr Option frameCounter{keys::showFps}, traffic{keys::traffic}, cameraShake{keys::cameraShake};
 inline constexpr Option minimap{.key = keys::minimap, .panelDefault = 1}, fog{.key = keys::fog, .panelDefault = 1};

@@ -37,9 +37,7 @@ void choose(const Setting_Menu& menu, const std::vector<Btn>& row, const choices
 
 float showVolume(const InSlider& input, const choices::Amount<float>& amount) {
     const float volume = input.Slider->value();
-    // Tenths do not add up exactly, and 0.7 must not read 69.
-    constexpr float slack = 1e-3f;
-    input.Title->setText(std::to_string(static_cast<int>(volume * 100 + slack)));
+    input.Title->setText(std::to_string(settings::percent(volume)));
     prefs().set(amount.key, volume);
     return volume;
 }
