@@ -126,6 +126,22 @@ TEST_F(LegacyGiftCodes, AGoodCodeWaitsForCollectionThenPaysOnceInTheOlderCoins) 
     EXPECT_EQ(prefs().get(keys::legacyCoins), firstCoins + 500);
 }
 
+TEST_F(LegacyGiftCodes, ACodeCollectedBeforeARestartStaysCollected) {
+    check("goodcode");
+    collect();
+    game.restart();
+    game.settle();
+    game.runFor(1s);
+    useEndpoints("/list", "/use");
+    tap("main/support/giftCode");
+    game.runFor(1s);
+
+    check("goodcode");
+    EXPECT_EQ(toast(), texts::giftCodeUsed.str());
+    EXPECT_THAT(posted(), SizeIs(1));
+    EXPECT_EQ(prefs().get(keys::legacyCoins), firstCoins + 500);
+}
+
 TEST_F(LegacyGiftCodes, ADialogShowsAndGrantsOnlyWhatTheGarageCanGive) {
     const struct {
         const char* code;
