@@ -48,6 +48,8 @@ inline const PrefKey<float> effectsVolume{"SFxAudioVolume", 1};
 inline const PrefKey<float> ambienceVolume{"BgSFXAudioVolume", 1};
 /// The name of the store in which the game is rated.
 inline const PrefKey<std::string> currentMarket{"CurrentMarket"};
+/// The gift codes collected on this device, each followed by ";".
+inline const PrefKey<std::string> collectedGiftCodes{"CollectedGiftCodes"};
 
 // The player's cars
 

@@ -3,8 +3,10 @@
 #include <charconv>
 
 #include "engine/core/log.h"
+#include "engine/prefs/prefs.h"
 #include "engine/ui/text_field.h"
 #include "engine/web/web_request.h"
+#include "foundation/keys.h"
 #include "foundation/texts.h"
 
 namespace qv {
@@ -42,6 +44,13 @@ std::string lowerCase(std::string text) {
     for (char& letter : text)
         if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
     return text;
+}
+
+bool collectedHere(const std::string& code) {
+    const std::string collected = prefs().get(keys::collectedGiftCodes);
+    for (std::string_view rest = collected; !rest.empty(); rest.remove_prefix(rest.find(';') + 1))
+        if (rest.substr(0, rest.find(';')) == code) return true;
+    return false;
 }
 
 }  // namespace
@@ -85,7 +94,7 @@ void GiftCodeExchange::judge(const std::string& code, const std::vector<GiftCode
         logInfo("GiftCode is Not Found!!");
         refused(texts::giftCodeWrong);
         LastWrongGiftCode = code;
-    } else if (match->isUse) {
+    } else if (match->isUse || collectedHere(code)) {
         logInfo("GiftCode is Used!!");
         refused(texts::giftCodeUsed);
     } else {
@@ -114,6 +123,8 @@ Routine GiftCodeExchange::markUsed(GiftCode gift) {
         co_return refused(texts::checkInternet);
     }
     logInfo("GiftCode is Used!!");
+    // Saved with the payment, at the end of this frame.
+    prefs().set(keys::collectedGiftCodes, prefs().get(keys::collectedGiftCodes) + gift.name + ";");
     found_.reset();
     redeemed(gift);
     GiftCode_InputF->setText("");

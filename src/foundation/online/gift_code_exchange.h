@@ -1,5 +1,6 @@
 // The exchange with the gift-code server (docs/gift-codes.md), for any panel that has a field to type a code into. The
-// panel shows the messages and pays the gift. One request is under way at a time; a call meanwhile does nothing.
+// panel shows the messages and pays the gift. One request is under way at a time; a call meanwhile does nothing. A code
+// collected on this device reads as used from then on, whatever the server says.
 #pragma once
 
 #include <optional>

@@ -33,9 +33,7 @@ void saveNumber(const Set_Slider_Input& input, const settings::Amount<int>& amou
 
 float saveVolume(const Set_Slider_Input& input, const settings::Amount<float>& amount) {
     const float volume = input.Slider->value();
-    // Tenths do not add up exactly, and three steps down from 100 must not read 69.
-    constexpr float slack = 1e-3f;
-    input.SliderValue_Txt->setText(std::to_string(static_cast<int>(volume * 100 + slack)));
+    input.SliderValue_Txt->setText(std::to_string(settings::percent(volume)));
     prefs().set(amount.key, volume);
     return volume;
 }

@@ -28,8 +28,17 @@ struct Amount {
     const PrefKey<T>& key;
     T least, most, step;
 
-    T value() const { return std::clamp(prefs().get(key), least, most); }
+    T value() const { return valueOr(key.fallback); }
+    /// With another value for a missing key.
+    T valueOr(T missing) const { return std::clamp(prefs().find(key).value_or(missing), least, most); }
 };
+
+/// A volume as the panels show it, 0 to 100.
+inline int percent(float volume) {
+    // Tenths do not add up exactly, and three steps down from 100 must not read 69.
+    constexpr float slack = 1e-3f;
+    return static_cast<int>(volume * 100 + slack);
+}
 
 // Of these five, the first option is "on".
 inline constexpr Option frameCounter{keys::showFps}, traffic{keys::traffic}, cameraShake{keys::cameraShake};

@@ -107,5 +107,12 @@ inline auto upgradedValue(std::size_t stat, const CarCopy& copy) {
                                           "Current_CarsSteer"};
     return joined<float>(names[stat], copy.text());
 }
+// Settings that only the older garage and drive have, and the chase camera's distance, which they keep as a float.
+// Read them through legacy/menu/legacy_settings.h.
+
+inline const PrefKey<int> speedUnit{"SpeedUnit_Type"};
+inline const PrefKey<int> particles{"CurrentParticle_Type"};
+inline const PrefKey<int> skidMarks{"CurrentSkidmark_Type"};
+inline const PrefKey<float> cameraDistance{"CameraDistanceValue", 6.8f};
 
 }  // namespace qv::keys::legacy

@@ -56,5 +56,9 @@ inline const Shaped notEnoughTires{"!ﺖﺴﯿﻧ ﯽﻓﺎﮐ ﺎﻤﺷ ﺮﯾ�
 inline const Shaped upgradeNotEnoughCoins{" !ﺪﯾﺭﺍﺪﻧ ﯽﻓﺎﮐ ﻪﮑﺳ"};
 /// Level {0} of 10, drawn with the number between the two words.
 inline const Shaped upgradeStage{"10 ﺯﺍ {0} ﺢﻄﺳ"};
+// Gift codes
+inline const Shaped giftReceived{"!ﺪﺷ ﺖﻓﺎﯾﺭﺩ ﺖﯿﻘﻓﻮﻣ ﺎﺑ ﻪﯾﺪﻫ"};
+/// Followed by a number: it then reads "N coins".
+inline const Shaped coins{"ﻪﮑﺳ "};
 
 }  // namespace qv::texts::legacy

@@ -136,6 +136,7 @@ SceneBuild buildLegacyGarageScene(Node& scene) {
     buildLegacyProfile(garage);
     buildLegacyUpgrades(garage);
 
+    buildLegacySettings(garage);
     bindLegacyComingSoon(garage);
 }
 

@@ -56,6 +56,8 @@ void buildLegacyLevels(LegacyGarageLayout& garage);
 void buildLegacyProfile(LegacyGarageLayout& garage);
 void buildLegacyUpgrades(LegacyGarageLayout& garage);
 
+/// The settings panel, the gift codes and the rating dialog.
+void buildLegacySettings(LegacyGarageLayout& garage);
 /// Last of all.
 void bindLegacyComingSoon(LegacyGarageLayout& garage);
 

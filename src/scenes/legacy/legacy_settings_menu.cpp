@@ -1,0 +1,247 @@
+// The settings panel with its tabs, the gift's dialog and the rating dialog.
+#include "engine/ui/text_field.h"
+#include "foundation/online/gift_code_exchange.h"
+#include "legacy/menu/setting_menu.h"
+#include "scenes/legacy/legacy_layout.h"
+
+namespace qv {
+namespace {
+
+using Menu = Setting_Menu;
+
+constexpr float bodyHeight = 290, tabsWidth = 140, stripWidth = 250;
+
+struct Choice {
+    const char* name;
+    const char* caption;
+};
+
+struct Control {
+    const char* name;
+    Icon icon;
+};
+
+const std::vector<Choice> onOff{{"on", "روشن"}, {"off", "خاموش"}};
+const std::vector<Choice> offOn{{"off", "خاموش"}, {"on", "روشن"}};
+
+/// A frame round a button, which takes the colour of the choice.
+Image& border(Button& button) {
+    Image& frame = kit::image(button, "border", Sprite::outline(kit::controlRadius, 2));
+    rectOf(frame.node()).ignoresLayout = true;
+    kit::stretch(frame.node());
+    return frame;
+}
+
+/// One tab's column of rows, which share its height.
+class Page {
+public:
+    Page(Node& pages, Menu& menu, const char* name) : menu_(menu), column_(kit::column(pages, name, {.spacing = 5})) {
+        menu.Setting_AllMenu.push_back(column_);
+    }
+
+    Node& column() const { return column_; }
+
+    std::vector<InSettingBtn> options(const char* name, const char* title, void (Menu::*set)(int),
+                                      const std::vector<Choice>& choices = onOff) {
+        Node& strip = addRow(name, title);
+        std::vector<InSettingBtn> row;
+        for (const Choice& choice : choices) {
+            const auto choose = [&menu = menu_, set, index = int(row.size())] { (menu.*set)(index); };
+            Button& button = kit::grow(kit::button(strip, {choice.name, {}, choice.caption, choose, kit::Ghost}));
+            row.push_back({kit::labelOf(button), border(button)});
+        }
+        return row;
+    }
+
+    std::vector<InControllBtn> controls(const char* name, const char* title, void (Menu::*set)(int),
+                                        const std::vector<Control>& choices) {
+        Node& strip = addRow(name, title);
+        std::vector<InControllBtn> row;
+        for (const Control& choice : choices) {
+            const auto choose = [&menu = menu_, set, index = int(row.size())] { (menu.*set)(index); };
+            Button& button = kit::grow(kit::iconButton(strip, choice.name, choice.icon, choose, kit::Ghost));
+            row.push_back({*button.node().findBelow<Label>(), border(button)});
+        }
+        return row;
+    }
+
+    InSlider slider(const char* name, const char* title, SliderRange range, void (Menu::*changed)()) {
+        Node& strip = addRow(name, title);
+        Label& value = kit::sized(kit::label(strip, "value"), {42, 24}).setBold();
+        value.setColor(kit::paletteOf(strip).selection);
+        Slider& bar = kit::grow(kit::slider(strip, "slider", range));
+        bar.changed.connect([&menu = menu_, changed] { (menu.*changed)(); });
+        return {bar, value};
+    }
+
+private:
+    Node& addRow(const char* name, const char* title) {
+        Node& card = kit::grow(kit::card(column_, name));
+        card.add<Stack>(Side::Right, LayoutStyle{.spacing = 10, .padding = {12, 0, 4, 0}});
+        kit::grow(kit::label(card, "title", title)).setBold().setAlignment(anchor::right);
+        return kit::sized(kit::row(card, "choice", {.spacing = 4}), {stripWidth, kit::controlHeight});
+    }
+
+    Menu& menu_;
+    Node& column_;
+};
+
+void buildGameplay(Page page, Menu& menu) {
+    menu.SpeedUnit_TypeBtn =
+        page.options("speedUnit", "واحد سرعت", &Menu::SpeedUnitTypeBtn, {{"mph", "مایل"}, {"kmh", "کیلومتر"}});
+    menu.ShowFPS_TypeBtn = page.options("fps", "شمارنده فریم", &Menu::ShowFPSTypeBtn);
+    menu.TrafficSystem_TypeBtn = page.options("traffic", "ترافیک", &Menu::TrafficSystemTypeBtn);
+    menu.TrafficDensity_Type = page.slider("density", "شلوغی ترافیک", {1, 30, true}, &Menu::TrafficDensityType_Slider);
+    menu.Minimap_TypeBtn = page.options("minimap", "نقشه کوچک", &Menu::MinimapSystemTypeBtn);
+    menu.CameraDistance_Type = page.slider("distance", "فاصله دوربین", {4, 10}, &Menu::CameraDistanceType_Slider);
+}
+
+void buildGraphics(Page page, Menu& menu) {
+    menu.QualitySetting_TypeBtn = page.options("quality", "کیفیت تصویر", &Menu::SetQualityTypeBTn,
+                                               {{"low", "کم"}, {"medium", "متوسط"}, {"high", "زیاد"}});
+    menu.Particle_Ststem_TypeBtn =
+        page.options("particles", "جلوه‌های ذره‌ای", &Menu::SetParticle_StstemTypeBTn, offOn);
+    menu.Skidmark_Ststem_TypeBtn = page.options("skidMarks", "رد لاستیک", &Menu::SetSkidmark_StstemTypeBTn, offOn);
+    kit::grow(kit::area(page.column(), "rest"), 2);
+}
+
+void buildControls(Page page, Menu& menu) {
+    menu.Steer_Setting_Type = page.controls("steering", "نوع فرمان", &Menu::SetSteerTypeBTn,
+                                            {{"buttons", icons::gamepad},
+                                             {"wheel", icons::steering},
+                                             {"joystick", icons::joystick},
+                                             {"tilt", icons::tilt}});
+    menu.Gear_TypeMode =
+        page.options("gearbox", "گیربکس", &Menu::SetGearTypeBtn, {{"automatic", "اتوماتیک"}, {"manual", "دستی"}});
+    menu.Gas_TypeMode =
+        page.controls("throttle", "پدال گاز", &Menu::SetGasTypeBtn, {{"full", icons::bolt}, {"gradual", icons::speed}});
+    kit::grow(kit::area(page.column(), "rest"), 2);
+}
+
+void buildAudio(Page page, Menu& menu) {
+    menu.MusicAudio_type = page.slider("music", "موسیقی", {}, &Menu::Set_MusicAudioVolume);
+    menu.FX_Audio_type = page.slider("effects", "جلوه‌های صوتی", {}, &Menu::Set_SFXAudioVolume);
+    menu.BG_Audio_type = page.slider("ambience", "صدای محیط", {}, &Menu::Set_BgSFXAudioVolume);
+    kit::grow(kit::area(page.column(), "rest"), 1);
+}
+
+void buildGiftCode(Page page, Menu& menu) {
+    Node& card = kit::grow(kit::card(page.column(), "form"));
+    card.add<Stack>(Side::Top, LayoutStyle{.spacing = 12, .padding = 20, .align = 0.5f});
+    kit::icon(card, "icon", icons::gift, 48).setColor(kit::paletteOf(card).gold);
+    kit::label(card, "message",
+               "کد هشت‌حرفی را وارد کنید و هدیه‌تان را بگیرید.");
+    TextField& code = kit::sized(kit::textField(card, "code", "کد هدیه", 16), {240, 44});
+    code.style.alignment = anchor::center;
+    code.style.size = 18;
+    menu.giftCodes->GiftCode_InputF = code;
+    const auto check = [&menu] { menu.Check_GiftCode(); };
+    code.submitted.connect(check);
+    kit::sized(kit::button(card, {"check", icons::check, "بررسی کد", check, kit::Primary}), {240, 44});
+}
+
+void buildSupport(Page page, Menu& menu) {
+    const auto link = [&](const char* name, Icon icon, const char* caption, SupportLink type) {
+        kit::sized(kit::button(page.column(), {name, icon, caption, [&menu, type] { menu.Support_Manager(type); }}),
+                   {0, 46});
+    };
+    link("channel", icons::send, "کانال ما", SupportLink::Channel);
+    link("social", icons::camera, "صفحه بازی", SupportLink::SocialPage);
+    link("email", icons::mail, "ایمیل به پشتیبانی", SupportLink::Email);
+    menu.VersionText = kit::grow(kit::note(page.column(), "version"));
+}
+
+void buildTabs(Node& tabs, Menu& menu, std::vector<Ref<Rect>>& popping) {
+    const struct {
+        const char* name;
+        Icon icon;
+        const char* title;
+    } list[] = {{"gameplay", icons::flag, "بازی"},      {"graphics", icons::screen, "گرافیک"},
+                {"controls", icons::steering, "کنترل"}, {"audio", icons::volume, "صدا"},
+                {"giftCode", icons::gift, "کد هدیه"},   {"support", icons::support, "پشتیبانی"}};
+    for (const auto& tab : list) {
+        const int index = static_cast<int>(menu.Setting_TitleBtns.size());
+        Button& button =
+            kit::grow(kit::cardButton(tabs, tab.name, [&menu, index] { menu.Setting_Tab_Manager(index); }));
+        button.node().add<Stack>(Side::Right, LayoutStyle{.spacing = 8, .padding = {10, 0}});
+        Label& icon = kit::icon(button, "icon", tab.icon);
+        Label& title = kit::grow(kit::label(button, "title", tab.title)).setBold().setAlignment(anchor::right);
+        menu.Setting_TitleBtns.push_back({title, icon, border(button)});
+        popping.push_back(button.rect());
+    }
+}
+
+void buildPanel(LegacyGarageLayout& garage, Menu& menu) {
+    LegacyDialog& dialog = garage.menus.Setting_Menu = garage.addDialog("settings", "تنظیمات", 700);
+    Node& panel = dialog.Panel->node();
+    Button& close =
+        kit::iconButton(panel, "close", icons::close, [&menu] { menu.Setting_Manager(LegacySettingsCommand::Close); });
+    close.bindKey(Key::Escape);
+    close.rect().ignoresLayout = true;
+    kit::pin(close.node(), anchor::topLeft, {kit::margin, -kit::margin}, Vec2(40));
+
+    Node& body = kit::sized(kit::area(panel, "body"), {0, bodyHeight});
+    buildTabs(kit::dock(kit::column(body, "tabs", {.spacing = 6}), Side::Right, tabsWidth), menu, dialog.UIElement);
+    Node& pages = kit::stretch(kit::area(body, "pages"), {0, 0, tabsWidth + kit::margin, 0});
+    buildGameplay({pages, menu, "gameplay"}, menu);
+    buildGraphics({pages, menu, "graphics"}, menu);
+    buildControls({pages, menu, "controls"}, menu);
+    buildAudio({pages, menu, "audio"}, menu);
+    buildGiftCode({pages, menu, "giftCode"}, menu);
+    buildSupport({pages, menu, "support"}, menu);
+}
+
+void buildGiftDialog(LegacyGarageLayout& garage, Menu& menu) {
+    LegacyDialog& dialog = garage.menus.GiftCode_Menu = garage.addDialog("gift", "هدیه شما", 340);
+    Node& panel = dialog.Panel->node();
+    kit::icon(panel, "icon", icons::gift, 56).setColor(kit::paletteOf(panel).gold);
+    menu.MyGiftCollect_Txt = kit::sized(kit::title(panel, "items"), {0, 64});
+    kit::buttonRow(panel,
+                   {{"collect", icons::check, "دریافت", [&menu] { menu.Collect_GiftCode(); }, kit::Primary},
+                    {"close", icons::close, "بستن", [&menu] { menu.CollectGiftDialog(GiftDialogCommand::Close); }}});
+}
+
+void buildRateUs(LegacyGarageLayout& garage, Menu& menu) {
+    LegacyDialog& dialog = garage.menus.RateUs_Menu = garage.addDialog("rateUs", "از بازی راضی هستید؟");
+    Node& panel = dialog.Panel->node();
+    Node& stars = kit::sized(kit::row(panel, "stars", {.spacing = 4, .align = 0.5f}), {0, 48});
+    for (const float size : {34, 40, 48, 40, 34})
+        kit::icon(stars, "star", icons::star, size).setColor(kit::paletteOf(panel).gold);
+    kit::label(panel, "message", "با ثبت نظر و امتیاز، به بهتر شدن بازی کمک کنید.");
+    const auto command = [&menu](LegacyRateCommand id) { return [&menu, id] { menu.RateUs(id); }; };
+    Node& buttons =
+        kit::buttonRow(panel, {{"rate", icons::star, "ثبت امتیاز", command(LegacyRateCommand::Rate), kit::Primary},
+                               {"close", icons::close, "بستن", command(LegacyRateCommand::Close)}});
+    Button& close = *buttons.find("close")->get<Button>();
+    close.bindKey(Key::Escape);
+    dialog.UIElement = {buttons.find("rate")->get<Button>()->rect(), close.rect()};
+}
+
+}  // namespace
+
+void buildLegacySettings(LegacyGarageLayout& garage) {
+    const OnlineServices services = OnlineServices::load();
+    Menu& menu = garage.scene.add<Menu>();
+    menu.MGameManager_Script = garage.hub;
+    garage.hub.SettingM_Script = menu;
+    menu.links = services.support;
+    menu.giftCodes = garage.scene.add<GiftCodeExchange>();
+    menu.giftCodes->server = services.giftCodes;
+    const kit::Palette& palette = kit::paletteOf(garage.popupLayer);
+    menu.Active_Color = palette.selection;
+    menu.DeActive_Color = palette.faintText;
+
+    buildPanel(garage, menu);
+    buildGiftDialog(garage, menu);
+    buildRateUs(garage, menu);
+
+    const LegacyGarageLayout::Entries& entries = garage.entries;
+    entries.settings->clicked.connect([&menu] { menu.Setting_Manager(LegacySettingsCommand::Open); });
+    entries.rateUs->clicked.connect([&menu] { menu.RateUs(LegacyRateCommand::Open); });
+    entries.giftCode->clicked.connect([&menu] {
+        menu.Setting_Manager(LegacySettingsCommand::Open);
+        menu.Setting_Tab_Manager(legacySettingsTab::giftCode);
+    });
+}
+
+}  // namespace qv
