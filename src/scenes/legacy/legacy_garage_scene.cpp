@@ -135,8 +135,8 @@ SceneBuild buildLegacyGarageScene(Node& scene) {
     buildLegacyLevels(garage);
     buildLegacyProfile(garage);
     buildLegacyUpgrades(garage);
-
     buildLegacySettings(garage);
+
     bindLegacyComingSoon(garage);
 }
 
