@@ -47,6 +47,8 @@ void buildLegacyStage(LegacyGarageLayout& garage);
 void buildLegacyMainScreen(LegacyGarageLayout& garage);
 void buildLegacyMyCars(LegacyGarageLayout& garage);
 void buildLegacyCarShop(LegacyGarageLayout& garage);
+/// The shop, its dialogs and timers.
+void buildLegacyShop(LegacyGarageLayout& garage);
 /// Last of all.
 void bindLegacyComingSoon(LegacyGarageLayout& garage);
 
