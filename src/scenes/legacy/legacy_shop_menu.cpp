@@ -248,9 +248,9 @@ void connectEntries(LegacyGarageLayout& garage, Shop_Manager& shop) {
     const auto open = [&shop] { shop.ShopManager(LegacyShopCommand::Open); };
     entries.shop->clicked.connect(open);
     garage.hub.openShop = open;
-    entries.freeCoin->clicked.connect([&shop] {
+    entries.freeCoin->clicked.connect([&shop, &menus = garage.menus] {
         shop.ShopManager(LegacyShopCommand::Open);
-        shop.ShopTabActive(shopTabs::free);
+        if (menus.Shop_Menu.Dialog->isShown()) shop.ShopTabActive(shopTabs::free);
     });
     shop.ShopBtn_Notif = kit::badge(*entries.shop, "notice").node();
     const SupportLinks links = OnlineServices::load().support;
