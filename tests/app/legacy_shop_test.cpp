@@ -99,6 +99,20 @@ TEST(LegacyShop, AFreeBoxIsGivenWhenItsTimerHasEndedAndRefusedWhileItRuns) {
     EXPECT_EQ(garage.cardsOwned(), 6);
 }
 
+TEST(LegacyShop, TheTeaserOffersABundleNotYetOwnedAndHidesWhenAllAre) {
+    const std::vector<std::string> bundles = {"Bundle_Ghazal", "Bundle_Starter", "Bundle_Desert", "Bundle_Champion"};
+    for (size_t owned = bundles.size() - 1; owned <= bundles.size(); ++owned) {
+        LegacyShop garage([&] {
+            for (size_t i = 0; i < owned; ++i) prefs().set(keys::bundleGranted(bundles[i]), Flag::Yes);
+        });
+        const BundleInUI_ItemType& teaser = *garage.shop().BundleInUI;
+        EXPECT_EQ(teaser.node().isShown(), owned < bundles.size());
+        if (owned < bundles.size()) {
+            EXPECT_EQ(teaser.ItemID, bundles.back());
+        }
+    }
+}
+
 TEST(LegacyShop, EveryBoxDrawsACardForEachOfItsEntries) {
     LegacyShop garage;
     for (const BoxType& box : garage.shop().ListOfGameBoxes) {
