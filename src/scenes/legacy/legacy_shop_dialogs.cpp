@@ -88,6 +88,7 @@ void buildCollectCard(Node& node) {
     auto& view = node.add<Box_CollectCardPrefab>();
     Node& card = kit::stretch(kit::card(node, "card"));
     view.Card_Item = rectOf(card);
+    card.get<Image>()->setColor(withAlpha(palette.raised, 1));
     view.CardBg_Image = kit::stretch(kit::image(card, "background", {}, withAlpha(palette.selection, 0.25f)), 3);
     view.ItemIcon = kit::stretch(kit::image(card, "icon"), {10, 10, 10, 46});
     view.ItemIcon->fit = Fit::Contain;
@@ -102,6 +103,8 @@ void buildBoxOpening(LegacyGarageLayout& garage, Shop_Manager& shop) {
     Node& root = kit::area(garage.popupLayer, "boxOpening");
     Group& shade = kit::shade(root, "shade");
     shade.setAlpha(0);
+    // Darker than a dialog's, so that the cards stand out from the page behind.
+    kit::stretch(kit::image(shade, "dark", Sprite::rounded(0), withAlpha(palette.backdrop, 0.55f)));
     auto& dialog = root.add<Box_CollectDialog_Input>();
     dialog.GManager = garage.hub;
     dialog.shop = shop;
