@@ -51,16 +51,15 @@ int positionOf(const std::vector<Item>& items, const Item* item) {
     return item ? static_cast<int>(item - items.data()) : -1;
 }
 
-/// Swings back and forth for ever, by `angle` degrees.
-void rock(const Ref<Node>& node, float angle) {
-    if (!node) return;
-    Rect& rect = rectOf(*node);
+}  // namespace
+
+void swingSoldOutMark(const Ref<Node>& mark) {
+    if (!mark) return;
+    Rect& rect = rectOf(*mark);
     tween(rect).stop();
     rect.setAngle(0);
-    tween(rect).turn(angle, 1s).ease(Ease::InOutSine).loop(Loop::BackAndForth);
+    tween(rect).turn(15, 1s).ease(Ease::InOutSine).loop(Loop::BackAndForth);
 }
-
-}  // namespace
 
 void Shop_Manager::onStart() {
     LoadInUI_Bundle();
@@ -209,7 +208,7 @@ void Shop_Manager::buildBundles() {
             if (content.BundleType == _BCollectType::Coin)
                 setText(view->CoinRiward_Txt, "+" + groupedText(coinsOf(content)));
         setShown(view->SoldOutObject, prefs().get(keys::bundleGranted(view->SaveName)) == Flag::Yes);
-        rock(view->SoldOut_Icon, 15);
+        swingSoldOutMark(view->SoldOut_Icon);
     }
 }
 
@@ -323,6 +322,7 @@ void Shop_Manager::buildSpecials() {
         if (view->ItemIcon) view->ItemIcon->setSprite(special.Icon);
         setText(view->PriceText, groupedText(special.Price));
         setShown(view->SoldOutObject, prefs().get(keys::legacy::specialOwned(special.PackSaveName)) == Flag::Yes);
+        swingSoldOutMark(view->SoldOut_Icon);
         SpecialBtn_List.emplace_back(*view);
     }
 }

@@ -228,6 +228,7 @@ void Shop_Manager::buildCards() {
         if (const Lavazemi_CardType* shown = GetLavazemiCardByID(view->RiwardCardID))
             setSprite(view->Item_Icon, shown->Icon);
         bob(view->Item_Icon, 6, 2.5s);
+        swingSoldOutMark(view->SoldOut_Icon);
         CardBtn_List.emplace_back(*view);
     }
     if (ShopTimer_Script && period) {

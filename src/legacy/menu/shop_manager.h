@@ -82,7 +82,7 @@ public:
     std::string ItemID, SaveName;
     Ref<Label> TitleTxt, DescriptionTxt, PriceText;
     Ref<Image> ItemIcon;
-    Ref<Node> SoldOutObject;
+    Ref<Node> SoldOutObject, SoldOut_Icon;
 };
 
 class FreeCoin_ItemType : public Component {
@@ -135,8 +135,11 @@ public:
     std::string ItemID, RiwardCardID;
     Ref<Label> Card_TitleTxt, Item_Name, ItemBtnTxt, CardCountTxt, ItemTimer_txt, CurrentTagTxt;
     Ref<Image> Item_Icon, CurrentTag;
-    Ref<Node> CoinIcon, ItemTimerObj, SoldOutObject;
+    Ref<Node> CoinIcon, ItemTimerObj, SoldOutObject, SoldOut_Icon;
 };
+
+/// The mark of an item that is owned or taken swings to and fro for ever.
+void swingSoldOutMark(const Ref<Node>& mark);
 
 // The items.
 

@@ -102,6 +102,7 @@ void buildSpecial(Shop_Manager& shop, Node& node) {
     view.DescriptionTxt->setColor(palette.faintText);
     view.PriceText = priceBar(card, palette.accent, true);
     view.SoldOutObject = soldOut(card, "فعال است");
+    view.SoldOut_Icon = view.SoldOutObject->find("stamp");
 }
 
 void buildBoxes(Shop_Manager& shop, Node& list) {
@@ -168,6 +169,7 @@ void buildDailyCard(Shop_Manager& shop, Node& node) {
     view.ItemBtnTxt = price;
     view.CoinIcon = kit::sized(kit::image(*price.node().parent(), "coin", kit::coinSprite()), Vec2(18)).node();
     view.SoldOutObject = soldOut(card, "دریافت شد");
+    view.SoldOut_Icon = view.SoldOutObject->find("stamp");
 }
 
 void buildFreeItem(Shop_Manager& shop, Node& node) {
