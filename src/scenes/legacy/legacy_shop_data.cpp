@@ -10,7 +10,7 @@ Sprite picture(std::string_view name) {
     return Sprite::svg(fmt::format("pictures/{}.svg", name));
 }
 
-struct BoxSpec {
+struct BoxEntry {
     const char *title, *id, *closed;
     _CardGroupType group;
     int price;
@@ -64,7 +64,7 @@ void fillLegacyShop(Shop_Manager& shop, std::span<const CarRecord> cars) {
 
     using enum _CardGroupType;
     // The third is bought with coins and the fifth is the gift box; the free and coin boxes have timers.
-    const BoxSpec boxes[] = {
+    const BoxEntry boxes[] = {
         {"جعبه چوبی", "BoxItem.1", "wooden", Bronze, 0, _ItemCollectType::Free, {{Bronze, {2, 1}}}},
         {"جعبه مسی", "BoxItem.3", "copper", Silver, 19000, _ItemCollectType::Paid, {{Bronze, {3, 2}}, {Silver, {2}}}},
         {"جعبه نقره‌ای",
@@ -83,7 +83,7 @@ void fillLegacyShop(Shop_Manager& shop, std::span<const CarRecord> cars) {
          _ItemCollectType::Paid,
          {{Bronze, {3}}, {Gold, {1}}}},
     };
-    for (const BoxSpec& box : boxes)
+    for (const BoxEntry& box : boxes)
         shop.ListOfGameBoxes.push_back({.Title = box.title,
                                         .Items_ID = box.id,
                                         .Box_Type = box.group,
