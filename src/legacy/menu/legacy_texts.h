@@ -60,5 +60,21 @@ inline const Shaped upgradeStage{"10 ﺯﺍ {0} ﺢﻄﺳ"};
 inline const Shaped giftReceived{"!ﺪﺷ ﺖﻓﺎﯾﺭﺩ ﺖﯿﻘﻓﻮﻣ ﺎﺑ ﻪﯾﺪﻫ"};
 /// Followed by a number: it then reads "N coins".
 inline const Shaped coins{"ﻪﮑﺳ "};
+// The shop
+
+inline const Shaped itemMissing{"!ﺩﺭﺍﺪﻧ ﺩﻮﺟﻭ ﺮﻈﻧ ﺩﺭﻮﻣ ﻢﺘﯾﺁ"};
+inline const Shaped fuelUnlimited{"!ﺪﺷ ﻝﺎﻌﻓ ﺩﻭﺪﺤﻣﺎﻧ ﺖﺧﻮﺳ"};
+inline const Shaped damageProof{"!ﺪﺷ ﻝﺎﻌﻓ ﻪﺑﺮﺿﺪﺿ ﻢﺘﯾﺁ"};
+inline const Shaped freeCoinsTaken{"!ﺪﺷ ﺖﻓﺎﯾﺭﺩ ﻥﺎﮕﯾﺍﺭ ﻪﮑﺳ"};
+inline const Shaped freeCoinsAgainIn{"!ﺪﯿﻨﮐ ﺖﻓﺎﯾﺭﺩ ﻥﺎﮕﯾﺍﺭ ﻪﮑﺳ ﺪﯿﻧﺍﻮﺗ ﯽﻣ ﺮﮕﯾﺩ "};
+inline const Shaped seconds{"ﻪﯿﻧﺎﺛ "};
+inline const Shaped minutes{" ﻪﻘﯿﻗﺩ "};
+inline const Shaped pleaseWait{" ، ﺪﯿﻧﺎﻤﺑ ﺮﻈﺘﻨﻣ ﺎﻔﻄﻟ"};
+inline const Shaped waitUntilTimeIsOver{"!ﺪﯿﻧﺎﻤﺑ ﺮﻈﺘﻨﻣ ﻥﺎﻣﺯ ﻥﺪﺷ ﻡﺎﻤﺗ ﺎﺗ ﺎﻔﻄﻟ"};
+inline const Shaped cardAlreadyTaken{"!ﺖﺳﺍ ﻩﺪﺷ ﺖﻓﺎﯾﺭﺩ ﻼﺒﻗ ﺮﻈﻧ ﺩﺭﻮﻣ ﺕﺭﺎﮐ"};
+inline const Shaped cardTaken{"!ﺪﺷ ﺖﻓﺎﯾﺭﺩ ﺖﯿﻘﻓﻮﻣ ﻪﺑ ﺕﺭﺎﮐ"};
+inline const Shaped cardsWord{" ترﺎﮐ  "};
+inline const Shaped countWord{"  داﺪﻌﺗ"};
+inline const Shaped newItemsAdded{"!ﺪﺷ ﻪﻓﺎﺿﺍ ﺎﻫ ﺕﺭﺎﮐ ﺖﺴﯿﻟ ﻪﺑ ﺖﯿﻘﻓﻮﻣ ﺎﺑ ﺪﯾﺪﺟ ﯼﺎﻫ ﻢﺘﯾﺁ"};
 
 }  // namespace qv::texts::legacy

@@ -135,8 +135,8 @@ public:
     Ref<Label> Shop_BuyCar_PriceTxt;
     CarHeader ShopCarHeader;
     CarStatBars ShopStats;
-    /// Opens the legacy shop.
-    std::function<void()> openShop;
+    /// Open the legacy shop, on its first tab or on its boxes.
+    std::function<void()> openShop, openShopBoxes;
 
     void CarShopManager(LegacyCarShopCommand ID);
     void Shop_CarBtn_Action(const std::string& CarID);

@@ -99,7 +99,7 @@ void buildLegacyCards(LegacyGarageLayout& garage) {
     cards.ListOf_LavazemiCards = legacyCardClasses();
     cards.BoxGroupTypeInput = legacyBoxGroups();
     cards.StationNameInput = legacyStations();
-    cards.openBoxes = [&hub] { hub.openShop(); };
+    cards.openBoxes = [&hub] { hub.openShopBoxes(); };
 
     // Close to the car, from its front corner, with the car to the left of the list.
     const Vec3 centre = hub.CameraM_Controller->target->position();

@@ -118,7 +118,7 @@ SceneBuild buildLegacyGarageScene(Node& scene) {
     garage.comingSoon = [&toasts = *hub.NotificationM_Script] { toasts.warn("به زودی!"); };
     // The older drive is still to come.
     garage.startDrive = garage.comingSoon;
-    hub.openShop = garage.comingSoon;
+    hub.openShop = hub.openShopBoxes = garage.comingSoon;
     hub.ScreenShotM_Script->reported.connect(
         [&toasts = *hub.NotificationM_Script](const Text& message) { toasts.succeed(message); });
     buildFrameCounter(garage.barLayer);
@@ -136,6 +136,7 @@ SceneBuild buildLegacyGarageScene(Node& scene) {
     buildLegacyProfile(garage);
     buildLegacyUpgrades(garage);
     buildLegacySettings(garage);
+    buildLegacyShop(garage);
 
     bindLegacyComingSoon(garage);
 }

@@ -58,6 +58,8 @@ void buildLegacyUpgrades(LegacyGarageLayout& garage);
 
 /// The settings panel, the gift codes and the rating dialog.
 void buildLegacySettings(LegacyGarageLayout& garage);
+/// The shop, its dialogs and timers.
+void buildLegacyShop(LegacyGarageLayout& garage);
 /// Last of all.
 void bindLegacyComingSoon(LegacyGarageLayout& garage);
 

@@ -1,0 +1,207 @@
+// The older shop's dialogs: a bundle, a box, the box that is opened, the gift box and the challenge gift; and the
+// bundle teaser on the main screen.
+#include "legacy/menu/box_collect_dialog.h"
+#include "scenes/legacy/legacy_shop.h"
+
+namespace qv {
+namespace {
+
+Label& dialogTitle(const LegacyDialog& dialog) {
+    return kit::partsOfDialog(dialog.Panel->node()).title;
+}
+
+/// A picture and a text side by side, for the lines of a dialog.
+Template lineTemplate(std::string name, const std::function<void(Node&, Image&, Label&)>& attach) {
+    return {std::move(name), [attach](Node& node) {
+                kit::sized(node, {0, 34});
+                node.add<Stack>(Side::Right, LayoutStyle{.spacing = 8, .align = 0.5f});
+                Image& picture = kit::sized(kit::image(node, "icon"), Vec2(30));
+                picture.fit = Fit::Contain;
+                Label& text = kit::grow(kit::label(node, "text")).setAlignment(anchor::right);
+                attach(node, picture, text);
+            }};
+}
+
+Node& picture(Node& panel, Ref<Image>& image, float height) {
+    Node& frame = kit::sized(kit::area(panel, "picture"), {0, height});
+    image = showpiece(frame, kit::paletteOf(panel).selection);
+    return frame;
+}
+
+void buildBundleDialog(LegacyGarageLayout& garage, Shop_Manager& shop) {
+    LegacyDialog& dialog = garage.menus.Bundle_Menu = garage.addDialog("bundleDialog", "", 380);
+    Node& panel = dialog.Panel->node();
+    auto& view = panel.add<Bundles_DialogItemsType>();
+    shop.BundleItems_Dialog = view;
+    view.TitleTxt = dialogTitle(dialog);
+    picture(panel, view.CurrentCar_Img, 110);
+    view.BundleCollects_Parrent = kit::column(panel, "contents", {.spacing = 4, .hugs = true});
+    view.CoinIcon = kit::coinSprite();
+    view.BundleCollect_Prefab = lineTemplate("line", [](Node& node, Image& icon, Label& text) {
+        auto& line = node.add<Bundle_ItemViewType>();
+        line.ItemIcon = icon;
+        line.ItemName = text;
+    });
+    Node& buttons = kit::buttonRow(
+        panel,
+        {{"buy", icons::cart, "", [&shop, &view] { shop.BundleBuyBtn_Manager(view.PackID); }, kit::Primary},
+         {"close", icons::close, "بستن", [&shop] { shop.BundleItems_DialogManager(LegacyDialogCommand::Close); }}});
+    view.PriceTxt = kit::labelOf(*buttons.find("buy")->get<Button>());
+}
+
+void buildBoxDialog(LegacyGarageLayout& garage, Shop_Manager& shop) {
+    const kit::Palette& palette = kit::paletteOf(garage.popupLayer);
+    LegacyDialog& dialog = garage.menus.Boxes_Menu = garage.addDialog("boxDialog", "", 360);
+    Node& panel = dialog.Panel->node();
+    auto& view = panel.add<Boxes_DialogItemsType>();
+    shop.BoxItems_Dialog = view;
+    view.TitleTxt = dialogTitle(dialog);
+    picture(panel, view.BoxHead_Front, 100);
+    Node& tag = kit::sized(kit::row(panel, "tag", {.spacing = 4, .align = 0.5f}), {0, 20});
+    view.CurrentTag = kit::sized(kit::image(tag, "icon"), Vec2(16));
+    view.CurrentTagTxt = kit::note(tag, "group");
+    view.BoxesCollects_Parrent = kit::column(panel, "groups", {.spacing = 4, .hugs = true});
+    view.BoxesCollect_Prefab = lineTemplate("group", [](Node& node, Image& icon, Label& text) {
+        auto& line = node.add<BoxCollectInclud_Input>();
+        line.CardIcon = icon;
+        line.Description_Txt = text;
+    });
+    Node& buttons = kit::buttonRow(
+        panel,
+        {{"buy", {}, "", [&shop, &view] { shop.BoxesItemsBuyBtn_Manager(view.BoxID); }, kit::Primary},
+         {"close", icons::close, "بستن", [&shop] { shop.BoxesItems_DialogManager(LegacyDialogCommand::Close); }}});
+    Button& buy = *buttons.find("buy")->get<Button>();
+    view.PriceTxt = kit::labelOf(buy);
+    const auto mark = [&](std::string name, Node& content) -> Ref<Node> {
+        rectOf(content).pin(anchor::left, {10, 0}, Vec2(20));
+        content.setName(std::move(name));
+        return content;
+    };
+    view.Coin_Icon = mark("coin", kit::image(buy, "mark", kit::coinSprite()).node());
+    view.Paid_Icon = mark("paid", kit::icon(buy, "mark", icons::cart, 18).setColor(palette.ink).node());
+    view.Free_Icon = mark("free", kit::icon(buy, "mark", icons::gift, 18).setColor(palette.ink).node());
+}
+
+void buildCollectCard(Node& node) {
+    const kit::Palette& palette = kit::paletteOf(node);
+    kit::sized(node, {92, 132});
+    auto& view = node.add<Box_CollectCardPrefab>();
+    Node& card = kit::stretch(kit::card(node, "card"));
+    view.Card_Item = rectOf(card);
+    card.get<Image>()->setColor(withAlpha(palette.raised, 1));
+    view.CardBg_Image = kit::stretch(kit::image(card, "background", {}, withAlpha(palette.selection, 0.25f)), 3);
+    view.ItemIcon = kit::stretch(kit::image(card, "icon"), {10, 10, 10, 46});
+    view.ItemIcon->fit = Fit::Contain;
+    view.CardTitle_Text = kit::dock(kit::label(card, "title"), Side::Bottom, 20, {4, 22}).setSize(12).setBold();
+    view.Count_Text = kit::dock(kit::label(card, "count"), Side::Bottom, 20, {4, 3}).setSize(13).setBold();
+    view.Count_Text->setColor(palette.gold);
+}
+
+void buildBoxOpening(LegacyGarageLayout& garage, Shop_Manager& shop) {
+    MenuAnimationManager& menus = garage.menus;
+    const kit::Palette& palette = kit::paletteOf(garage.popupLayer);
+    Node& root = kit::area(garage.popupLayer, "boxOpening");
+    Group& shade = kit::shade(root, "shade");
+    shade.setAlpha(0);
+    // Darker than a dialog's, so that the cards stand out from the page behind.
+    kit::stretch(kit::image(shade, "dark", Sprite::rounded(0), withAlpha(palette.backdrop, 0.55f)));
+    auto& dialog = root.add<Box_CollectDialog_Input>();
+    dialog.GManager = garage.hub;
+    dialog.shop = shop;
+    shop.BoxCollectItems_Dialog = dialog;
+
+    Image& glow = kit::image(root, "light", Sprite::svg("pictures/shop/glow.svg"), withAlpha(palette.gold, 0.6f));
+    kit::place(glow, anchor::center, {0, 70}, Vec2(360));
+    dialog.BoxHead_Light = glow.node().add<Group>();
+    dialog.BoxHead_Light->setAlpha(0);
+
+    Node& box = kit::place(kit::area(root, "box"), anchor::center, {14, -430}, Vec2(130));
+    dialog.Box_Object = rectOf(box);
+    dialog.Box_Image = kit::stretch(kit::image(box, "body"));
+    dialog.Box_Image->fit = Fit::Contain;
+    Node& head = kit::stretch(kit::area(box, "head"));
+    dialog.BoxHead = rectOf(head);
+    dialog.BoxHead_Group = head.add<Group>();
+    dialog.BoxHead_Front = kit::stretch(kit::image(head, "front"));
+    dialog.BoxHead_Front->fit = Fit::Contain;
+    Label& lock = kit::icon(head, "lock", icons::lock, 22).setColor(palette.gold);
+    dialog.BoxHead_Lock = kit::place(lock, anchor::center, {-10, 30}, Vec2(24)).rect();
+    menus.BoxesCollect_Menu = {.Dialog = root, .Bg = shade, .Panel = dialog.Box_Object};
+
+    Node& cards = kit::place(kit::row(root, "cards", {.spacing = 8, .hugs = true}), anchor::bottom, {0, 142}, {0, 132});
+    dialog.CollectCard_Parrent = cards;
+    dialog.CollectCard_Prefab = {"card", buildCollectCard};
+
+    Button& open =
+        kit::button(root, {"open", icons::box, "باز کردن جعبه", [&dialog] { dialog.OpenBox(); }, kit::Primary});
+    kit::place(open, anchor::bottom, {0, 34}, {190, 42});
+    dialog.OpenBox_Btn = menus.OpenCollectBox_Btn = open.node();
+    Button& collect = kit::button(root, {"collect", icons::check, "دریافت کارت‌ها",
+                                         [&dialog] { dialog.Collect_andClose_Box(); }, kit::Primary});
+    kit::place(collect, anchor::bottom, {0, 34}, {190, 42});
+    dialog.CollectBox_Btn = collect.node();
+    open.node().hide();
+    collect.node().hide();
+    root.hide();
+}
+
+void buildGiftBox(LegacyGarageLayout& garage, Shop_Manager& shop) {
+    Node& root = kit::area(garage.popupLayer, "giftBox");
+    Group& shade = kit::shade(root, "shade");
+    shade.setAlpha(0);
+    Node& panel = kit::place(kit::panel(root, "panel"), anchor::center, {0, -380}, {300, 250});
+    panel.get<Image>()->setAlpha(1);
+    panel.add<Stack>(Side::Top, LayoutStyle{.spacing = 8, .padding = {16, 16, 16, 16}});
+    kit::sized(kit::title(panel, "title", "یک هدیه برای تو!"), {0, 30});
+    Image& box = kit::sized(kit::image(panel, "box", Sprite::svg("pictures/boxes/turquoise.svg")), {0, 110});
+    box.fit = Fit::Contain;
+    kit::sized(
+        kit::button(panel, {"take", icons::gift, "دریافت جعبه", [&shop] { shop.GiftBox_CollectBtn(); }, kit::Primary}),
+        {0, 42});
+    root.hide();
+    garage.menus.FreeBoxCollect_Menu = {.Dialog = root, .Bg = shade, .Panel = rectOf(panel)};
+}
+
+void buildChallengeGift(LegacyGarageLayout& garage, Shop_Manager& shop) {
+    LegacyDialog& dialog = garage.menus.ChallengeGift_Menu =
+        garage.addDialog("challengeGift", "جایزه چالش‌ها", 360);
+    Node& panel = dialog.Panel->node();
+    kit::sized(kit::label(panel, "text",
+                          "چالش‌های هفته را در صفحه ما ببین و جایزه بگیر."),
+               {0, 44});
+    constexpr std::pair<const char*, const char*> challenges[] = {
+        {"photo", "چالش عکس"}, {"drift", "چالش دریفت"}, {"race", "چالش مسابقه"}};
+    Node& list = kit::sized(kit::row(panel, "challenges", {.spacing = 6}), {0, 40});
+    for (int number = 0; const auto& [name, caption] : challenges) {
+        kit::grow(kit::sized(
+            kit::button(list, {name, {}, caption, [&shop, number] { shop.Challenge_Gift_BtnClick(number); }}),
+            Vec2(0)));
+        ++number;
+    }
+    kit::buttonRow(panel, {{"close", icons::close, "بستن",
+                            [&shop] { shop.Challenge_Gift_Manager(ChallengeGiftCommand::Close); }}});
+    Button& entry = *garage.entries.challengeGift;
+    entry.clicked.connect([&shop] { shop.Challenge_Gift_Manager(ChallengeGiftCommand::Open); });
+    if (Node* chip = entry.node().find("chip")) shop.ChallengeGift_Btn_Bg = rectOf(*chip);
+}
+
+void buildTeaser(LegacyGarageLayout& garage, Shop_Manager& shop) {
+    Button& entry = *garage.entries.bundleOffer;
+    auto& teaser = entry.node().add<BundleInUI_ItemType>();
+    teaser.TitleTxt = entry.node().find("label")->get<Label>();
+    shop.BundleInUI = teaser;
+    entry.clicked.connect([&shop, &teaser] { shop.BundleBtnManager(teaser.ItemID); });
+}
+
+}  // namespace
+
+void buildLegacyShopDialogs(LegacyGarageLayout& garage, Shop_Manager& shop) {
+    buildBundleDialog(garage, shop);
+    buildBoxDialog(garage, shop);
+    buildBoxOpening(garage, shop);
+    buildGiftBox(garage, shop);
+    buildChallengeGift(garage, shop);
+    buildTeaser(garage, shop);
+}
+
+}  // namespace qv

@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include "foundation/keys.h"
+#include "legacy/menu/legacy_keys.h"
+#include "legacy/menu/menu_game_manager.h"
+#include "legacy/menu/shop_manager.h"
+#include "play/playtest.h"
+#include "play/targets.h"
+#include "support/owned_car.h"
+
+namespace qv::test {
+namespace {
+
+/// The older garage with its shop open, on a profile that `setUp` has written.
+struct LegacyShop {
+    explicit LegacyShop(const std::function<void()>& setUp = {}) : game({.game{.legacy = true}}) {
+        game.start();
+        ownCar("Gonjeshk");
+        prefs().set(keys::legacy::giftBoxTaken, Flag::Yes);
+        if (setUp) setUp();
+        game.restart();
+        game.settle();
+        game.runFor(1s);
+        tap("main/shop");
+    }
+    Shop_Manager& shop() const { return *world().find<Shop_Manager>(); }
+    void tap(const std::string& target) {
+        game.press(play::pointToTap(target));
+        game.runFor(1.5s);
+    }
+    int cardsOwned() const {
+        int sum = 0;
+        for (const Lavazemi_CardClass& group : shop().ListOf_LavazemiCards)
+            for (const Lavazemi_CardType& card : group._Lavazemi_Card)
+                sum += prefs().get(keys::legacy::cardCount(card.IDName));
+        return sum;
+    }
+
+    play::Playtest game;
+};
+
+TEST(LegacyShop, ADailyCardWithoutADrawIsRefusedAndCostsNothing) {
+    for (const std::optional<std::string>& stored :
+         {std::optional<std::string>(), std::optional<std::string>("Gone")}) {
+        LegacyShop garage([&] {
+            prefs().set(keys::legacyCoins, 5000);
+            // This period's draw is done, but its cards were never stored.
+            prefs().set(keys::legacy::dailyCardsDrawn, Flag::Yes);
+            prefs().set(keys::legacy::timerEnd(legacyShopTimers::cards), now() + std::chrono::hours(5));
+            prefs().set(keys::legacy::timerRunning(legacyShopTimers::cards), 1);
+            for (const char* slot : {"CardItem.1", "CardItem.2", "CardItem.3"})
+                if (stored) prefs().set(keys::legacy::dailyCardId(slot), *stored);
+        });
+        garage.tap("shop/panel/header/tabs/5.Cards");
+        for (const char* slot : {"CardItem.1", "CardItem.2", "CardItem.3"}) {
+            garage.tap(slot);
+            EXPECT_FALSE(prefs().has(keys::legacy::dailyCardTaken(slot))) << slot;
+        }
+        EXPECT_EQ(prefs().get(keys::legacyCoins), 5000);
+        EXPECT_EQ(garage.cardsOwned(), 0);
+        EXPECT_FALSE(prefs().has(keys::legacy::cardCount(""))) << "no copies of a card without an id";
+    }
+}
+
+TEST(LegacyShop, ABoxIsCreditedWithItsPriceSoQuittingBeforeOpeningLosesNothing) {
+    LegacyShop garage([] { prefs().set(keys::legacyCoins, 10000); });
+    garage.tap("shop/panel/header/tabs/4.Box");
+    garage.tap("BoxItem.2");
+    garage.tap("boxDialog/panel/buttons/buy");
+    const int cards = garage.cardsOwned();
+    EXPECT_EQ(cards, 5) << "two Bronze, then two and one Silver";
+    EXPECT_EQ(prefs().get(keys::legacyCoins), 4000);
+
+    garage.game.restart();
+    garage.game.settle();
+    EXPECT_EQ(garage.cardsOwned(), cards);
+    EXPECT_EQ(prefs().get(keys::legacyCoins), 4000);
+}
+
+TEST(LegacyShop, AFreeBoxIsGivenWhenItsTimerHasEndedAndRefusedWhileItRuns) {
+    LegacyShop garage;
+    garage.tap("shop/panel/header/tabs/4.Box");
+    garage.tap("BoxItem.1");
+    garage.tap("boxDialog/panel/buttons/buy");
+    EXPECT_EQ(garage.cardsOwned(), 3);
+    garage.tap("boxOpening/open");
+    garage.game.runFor(3s);
+    garage.tap("boxOpening/collect");
+
+    garage.tap("BoxItem.1");
+    garage.tap("boxDialog/panel/buttons/buy");
+    EXPECT_EQ(garage.cardsOwned(), 3) << "its timer runs";
+    garage.tap("boxDialog/panel/buttons/close");
+
+    Clock::current().jump(std::chrono::hours(4));
+    garage.game.runFor(2s);
+    garage.tap("BoxItem.1");
+    garage.tap("boxDialog/panel/buttons/buy");
+    EXPECT_EQ(garage.cardsOwned(), 6);
+}
+
+TEST(LegacyShop, TheTeaserOffersABundleNotYetOwnedAndHidesWhenAllAre) {
+    const std::vector<std::string> bundles = {"Bundle_Ghazal", "Bundle_Starter", "Bundle_Desert", "Bundle_Champion"};
+    for (size_t owned = bundles.size() - 1; owned <= bundles.size(); ++owned) {
+        LegacyShop garage([&] {
+            for (size_t i = 0; i < owned; ++i) prefs().set(keys::bundleGranted(bundles[i]), Flag::Yes);
+        });
+        const BundleInUI_ItemType& teaser = *garage.shop().BundleInUI;
+        EXPECT_EQ(teaser.node().isShown(), owned < bundles.size());
+        if (owned < bundles.size()) {
+            EXPECT_EQ(teaser.ItemID, bundles.back());
+        }
+    }
+}
+
+TEST(LegacyShop, EveryBoxDrawsACardForEachOfItsEntries) {
+    LegacyShop garage;
+    for (const BoxType& box : garage.shop().ListOfGameBoxes) {
+        size_t entries = 0;
+        for (const BoxGroupCollect& group : box.BoxGroup_Collect) entries += group.CardCount.size();
+        for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+            Random random(seed);
+            EXPECT_EQ(drawBoxCards(box.BoxGroup_Collect, garage.shop().ListOf_LavazemiCards, random).size(), entries)
+                << box.Items_ID;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qv::test
