@@ -136,6 +136,7 @@ SceneBuild buildLegacyGarageScene(Node& scene) {
     buildLegacyMainScreen(garage);
     buildLegacyMyCars(garage);
     buildLegacyCarShop(garage);
+    buildLegacyCustomise(garage);
 
     bindLegacyComingSoon(garage);
 }

@@ -47,6 +47,8 @@ void buildLegacyStage(LegacyGarageLayout& garage);
 void buildLegacyMainScreen(LegacyGarageLayout& garage);
 void buildLegacyMyCars(LegacyGarageLayout& garage);
 void buildLegacyCarShop(LegacyGarageLayout& garage);
+/// The customisation panel, after My Cars and the stage.
+void buildLegacyCustomise(LegacyGarageLayout& garage);
 /// Last of all.
 void bindLegacyComingSoon(LegacyGarageLayout& garage);
 
