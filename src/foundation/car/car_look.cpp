@@ -114,10 +114,9 @@ void CarDB_Input::SetCarPlateBody(int _PlateID) {
     CurrentPlateActiveID = partOrStock(_PlateID, ListOfPlate_Sprite);
     const ListOfPlate_Input& style = ListOfPlate_Sprite[CurrentPlateActiveID];
     const bool isCustom = CurrentPlateActiveID != 0;
-    // Every style sets its own lettering, so that the default plate does not keep the white of a custom one.
     for (const Ref<CarPlate_Input>& plate : Plates_Input) {
         plate->setCustomBody(isCustom ? style._Sprite : nullptr);
-        plate->SetPlate_Color(style._TextColor);
+        if (isCustom) plate->SetPlate_Color(style._TextColor);
     }
 }
 

@@ -265,8 +265,12 @@ void Menu_GameManager::CustomizePlateBtn_Action(int _ID) {
     const CarCopy copy = car.copy();
     // A style that the car lacks shows, and is stored, as the default one.
     car.SetCarPlateBody(_ID);
-    showTypedPlate();
     const int style = car.CurrentPlateActiveID;
+    // The default plate would keep the lettering of a custom style before it, which may be white.
+    if (style == 0 && !car.ListOfPlate_Sprite.empty())
+        for (const Ref<CarPlate_Input>& plate : car.Plates_Input)
+            plate->SetPlate_Color(car.ListOfPlate_Sprite.front()._TextColor);
+    showTypedPlate();
     if (style == 0) prefs().set(keys::carPlate(copy), 0);
     if (style == 0 || style == prefs().get(keys::carPlate(copy)))
         hideCustomizeBuy();
