@@ -11,6 +11,13 @@ void buildWorkshop(Node& set);
 /// A white glass pavilion by day.
 void buildShowroom(Node& set);
 
+/// Both rooms on the ground that holds them up, with the showroom hidden, and the stand for the car on show with its
+/// image in the floor.
+struct GarageSets {
+    Node &workshop, &showroom, &stand;
+};
+GarageSets buildGarageSets(Node& scene);
+
 /// Shows the models below `subject` mirrored in the floor. Its own node stays at the origin.
 class FloorReflection : public Component {
 public:

@@ -139,6 +139,10 @@ private:
     Tween hueCycle_;
 };
 
+/// In place of `shown`, the close-up of a model on the garage's stand, which holds it still along the length of the
+/// car.
+CarDB_Input& showOnStand(Node& stand, const CarRecord& model, Ref<CarDB_Input>& shown);
+
 /// `index` when the list has such an item, and otherwise 0, the stock part.
 int partOrStock(int index, const auto& parts) {
     return index >= 0 && index < std::ssize(parts) ? index : 0;

@@ -135,4 +135,12 @@ void CarDB_Input::LoadCustomize_RandomValues() {
     SetRearLight(anyOf(RearCustom_Lights));
 }
 
+CarDB_Input& showOnStand(Node& stand, const CarRecord& model, Ref<CarDB_Input>& shown) {
+    if (shown) shown->node().destroy();
+    shown = stand.spawn(model.closeUpPrefab).get<CarDB_Input>();
+    shown->node().setName("shownCar");
+    shown->_carController->body().freeze({.z = true});
+    return *shown;
+}
+
 }  // namespace qv

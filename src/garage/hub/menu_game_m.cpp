@@ -49,11 +49,7 @@ int MenuGame_M::FindCarID_WithName(std::string_view _CarName) const {
 }
 
 CarDB_Input& MenuGame_M::showCar(const CarRecord& model) {
-    if (CurrentCar) CurrentCar->node().destroy();
-    CurrentCar = CarsParrent_Instance->spawn(model.closeUpPrefab).get<CarDB_Input>();
-    CurrentCar->node().setName("shownCar");
-    CurrentCar->_carController->body().freeze({.z = true});
-    return *CurrentCar;
+    return showOnStand(*CarsParrent_Instance, model, CurrentCar);
 }
 
 const std::vector<SpecialsType>* MenuGame_M::shopSpecials() const {

@@ -2,6 +2,8 @@
 // of their own. The shop's boxes and daily cards draw from these classes; the accessory menu installs them.
 #pragma once
 
+#include <span>
+
 #include "foundation/cards/card_catalogue.h"
 #include "legacy/menu/legacy_keys.h"
 
@@ -29,6 +31,29 @@ struct Lavazemi_CardClass {
 
 /// The classes of the card catalogue's active accessories, in its order.
 std::vector<Lavazemi_CardClass> legacyCardClasses();
+
+/// The first card of the classes, in their order, with that id; null when there is none.
+const Lavazemi_CardType* GetLavazemiCardByID(std::span<const Lavazemi_CardClass> classes, std::string_view IDName);
+
+/// How a group of cards looks on the shop's boxes.
+struct BoxGroupType {
+    _CardGroupType GroupType = _CardGroupType::Bronze;
+    std::string Group_Name;  ///< Logical order.
+    Sprite Box_Tag_Sprite;
+    Sprite CardIcon_Sprite;  ///< A small card of the group.
+};
+
+/// Bronze, silver and gold.
+std::vector<BoxGroupType> legacyBoxGroups();
+
+/// The name of an installation station.
+struct Station_Type {
+    std::string StationName;  ///< Logical order. Empty: the station goes by its number.
+    int StationID = 0;
+};
+
+/// The catalogue's stations, by number.
+std::vector<Station_Type> legacyStations();
 
 namespace keys::legacy {
 

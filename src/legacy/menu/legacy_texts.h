@@ -10,6 +10,15 @@ inline const Shaped slotOpened{"!ﺪﺷ ﺯﺎﺑ ﺪﯾﺪﺟ ﻩﺎﮕﯾﺎ�
 inline const Shaped tiresUnlimited{"(: !ﺪﺷ ﺩﻭﺪﺤﻣﺎﻧ ﺎﻤﺷ ﯼﺎﻫ ﺮﯾﺎﺗ"};
 inline const Shaped chooseACarFirst{"!ﺪﯿﻨﮐ ﺏﺎﺨﺘﻧﺍ ﻦﯿﺷﺎﻣ ﮏﯾ ﺍﺪﺘﺑﺍ ﺎﻔﻄﻟ"};
 
+// Accessory cards
+
+inline const Shaped myCardsTitle{"« ﻦﻣ یﺎﻫ ترﺎﮐ »"};
+inline const Shaped installableCardsTitle{"« ﺐﺼﻧ ﻞﺑﺎﻗ ﯼﺎﻫ ﺕﺭﺎﮐ »"};
+/// Goes to the right of the station's number.
+inline const Shaped stationWord{" هﺎﮕﯾﺎﺟ"};
+inline const Shaped noCopiesOfCard{" !ﺪﯾﺭﺍﺪﻧ ﺮﻈﻧ ﺩﺭﻮﻣ ﺕﺭﺎﮐ ﺯﺍ"};
+inline constexpr auto noStationForCard = "جایگاهی برای این کارت نیست!";  ///< In logical order.
+
 // Customising a car
 
 inline const Shaped chooseACarToCustomise{"!ﺪﯿﻨﮐ ﺏﺎﺨﺘﻧﺍ ﻦﯿﺷﺎﻣ ﮏﯾ ﺎﻔﻄﻟ"};

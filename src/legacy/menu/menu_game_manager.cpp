@@ -75,11 +75,7 @@ int Menu_GameManager::FindCarID_ByName(std::string_view carName) const {
 }
 
 CarDB_Input& Menu_GameManager::showCar(const CarRecord& model) {
-    if (Current_Car) Current_Car->node().destroy();
-    Current_Car = AllCars_Parrent->spawn(model.closeUpPrefab).get<CarDB_Input>();
-    Current_Car->node().setName("shownCar");
-    Current_Car->_carController->body().freeze({.z = true});
-    return *Current_Car;
+    return showOnStand(*AllCars_Parrent, model, Current_Car);
 }
 
 void Menu_GameManager::fillHeaders(const CarRecord& model, std::initializer_list<CarHeader*> headers) const {

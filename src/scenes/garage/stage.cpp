@@ -1,5 +1,4 @@
 #include "art/garage/garage_sets.h"
-#include "engine/physics/solid.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drag_area.h"
@@ -50,14 +49,10 @@ void buildBlackFlash(GarageLayout& garage) {
 
 void buildStage(GarageLayout& garage) {
     MenuGame_M& hub = garage.hub;
-    hub.MainGarage = garage.scene.addChild("workshop");
-    buildWorkshop(*hub.MainGarage);
-    hub.CarsShopGarage = garage.scene.addChild("showroom");
-    buildShowroom(*hub.CarsShopGarage);
-    hub.CarsShopGarage->hide();
-    garage.scene.addChild("ground").add<Solid>(Shape::box({20, 1, 20}, {0, -0.5f, 0}), layer::ground);
-    hub.CarsParrent_Instance = garage.scene.addChild("stand");
-    garage.scene.addChild("reflection").add<FloorReflection>(*hub.CarsParrent_Instance);
+    const GarageSets sets = buildGarageSets(garage.scene);
+    hub.MainGarage = sets.workshop;
+    hub.CarsShopGarage = sets.showroom;
+    hub.CarsParrent_Instance = sets.stand;
     buildCamera(garage);
     buildBlackFlash(garage);
 }

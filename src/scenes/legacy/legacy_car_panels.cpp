@@ -25,6 +25,11 @@ Node& vacancy(Node& tile, std::string name, Icon icon, Color color, Text caption
 Node& carNamePanel(Node& parent, std::string name, CarHeader& header) {
     Node& plate = kit::card(parent, std::move(name));
     plate.get<Image>()->setColor(kit::paletteOf(parent).panel);
+    fillCarHeader(plate, header);
+    return plate;
+}
+
+void fillCarHeader(Node& plate, CarHeader& header) {
     header.logo = kit::pin(kit::image(plate, "logo", TexturePtr()), anchor::right, {-8, 0}, Vec2(30));
     header.classIcon = kit::pin(kit::image(plate, "class", TexturePtr()), anchor::left, {8, 0}, Vec2(24));
     header.company =
@@ -34,7 +39,6 @@ Node& carNamePanel(Node& parent, std::string name, CarHeader& header) {
                       .setAlignment(anchor::right);
     header.className = kit::pin(kit::note(plate, "className"), anchor::bottomLeft, {36, 6}, {0, 0});
     header.className->node().hide();
-    return plate;
 }
 
 Node& carStatsPanel(Node& parent, Vec2 size, CarStatBars& bars) {

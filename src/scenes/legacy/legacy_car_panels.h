@@ -7,6 +7,8 @@ namespace qv {
 
 /// A badge, maker, model and class in a card of about 160 x 52.
 Node& carNamePanel(Node& parent, std::string name, CarHeader& header);
+/// The same in a node of that size that is already there.
+void fillCarHeader(Node& plate, CarHeader& header);
 /// A column of the four bars, in a panel of `size`. Rows may be added below them.
 Node& carStatsPanel(Node& parent, Vec2 size, CarStatBars& bars);
 /// The round back button at the top left.

@@ -1,7 +1,6 @@
 #include "scenes/legacy/legacy_garage_scene.h"
 
 #include "art/garage/garage_sets.h"
-#include "engine/physics/solid.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drag_area.h"
@@ -87,14 +86,10 @@ LegacyDialog LegacyGarageLayout::addDialog(std::string name, Text title, float w
 
 void buildLegacyStage(LegacyGarageLayout& garage) {
     Menu_GameManager& hub = garage.hub;
-    hub.MainGarage = garage.scene.addChild("workshop");
-    buildWorkshop(*hub.MainGarage);
-    hub.CarsShop_Garage = garage.scene.addChild("showroom");
-    buildShowroom(*hub.CarsShop_Garage);
-    hub.CarsShop_Garage->hide();
-    garage.scene.addChild("ground").add<Solid>(Shape::box({20, 1, 20}, {0, -0.5f, 0}), layer::ground);
-    hub.AllCars_Parrent = garage.scene.addChild("stand");
-    garage.scene.addChild("reflection").add<FloorReflection>(*hub.AllCars_Parrent);
+    const GarageSets sets = buildGarageSets(garage.scene);
+    hub.MainGarage = sets.workshop;
+    hub.CarsShop_Garage = sets.showroom;
+    hub.AllCars_Parrent = sets.stand;
     buildCameras(garage);
 }
 
@@ -136,6 +131,7 @@ SceneBuild buildLegacyGarageScene(Node& scene) {
     buildLegacyMainScreen(garage);
     buildLegacyMyCars(garage);
     buildLegacyCarShop(garage);
+    buildLegacyCards(garage);
     buildLegacyCustomise(garage);
 
     bindLegacyComingSoon(garage);

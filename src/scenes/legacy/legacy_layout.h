@@ -47,8 +47,13 @@ void buildLegacyStage(LegacyGarageLayout& garage);
 void buildLegacyMainScreen(LegacyGarageLayout& garage);
 void buildLegacyMyCars(LegacyGarageLayout& garage);
 void buildLegacyCarShop(LegacyGarageLayout& garage);
-/// The customisation panel, after My Cars and the stage.
+// Accessory cards
+void buildLegacyCards(LegacyGarageLayout& garage);
+
+// Customisation
+/// After My Cars and the stage.
 void buildLegacyCustomise(LegacyGarageLayout& garage);
+
 /// Last of all.
 void bindLegacyComingSoon(LegacyGarageLayout& garage);
 

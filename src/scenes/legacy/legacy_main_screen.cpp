@@ -1,6 +1,6 @@
 #include "legacy/menu/legacy_car_buttons.h"
 #include "scenes/garage/car_widgets.h"
-#include "scenes/legacy/legacy_layout.h"
+#include "scenes/legacy/legacy_car_panels.h"
 
 namespace qv {
 namespace {
@@ -30,14 +30,7 @@ void buildCarName(LegacyGarageLayout& garage, Node& screen) {
     garage.menus.CarNameUI_Btn = hang(plate, anchor::topLeft, {150, 52});
     garage.menus.CarNameUI_Btn->setPosition({-104, -88});
     garage.hub.CarInfoPanel = plate.node();
-    CarHeader& header = garage.hub.SelectedCarHeader;
-    header.logo = kit::pin(kit::image(plate, "logo", TexturePtr()), anchor::right, {-8, 0}, Vec2(30));
-    header.classIcon = kit::pin(kit::image(plate, "class", TexturePtr()), anchor::left, {8, 0}, Vec2(24));
-    header.company =
-        kit::pin(kit::note(plate, "maker"), anchor::topRight, {-44, -5}, {92, 18}).setAlignment(anchor::right);
-    header.name = kit::pin(kit::title(plate, "model"), anchor::bottomRight, {-44, 4}, {92, 26})
-                      .setSize(17)
-                      .setAlignment(anchor::right);
+    fillCarHeader(plate.node(), garage.hub.SelectedCarHeader);
     garage.entries.carName = plate;
 }
 
