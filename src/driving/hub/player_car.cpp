@@ -3,6 +3,7 @@
 #include "driving/hub/gplay_manager.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/keys.h"
+#include "foundation/profile.h"
 #include "foundation/settings/settings.h"
 #include "foundation/texts.h"
 #include "vehicle/camera/chase_camera.h"
@@ -25,8 +26,7 @@ const CarRecord* GPlay_Manager::FindCarDB_WithName(std::string_view _CarName) co
 }
 
 const Sprite& GPlay_Manager::playerAvatar() const {
-    const int index = prefs().get(keys::avatar);
-    return ListOF_ProfileAvatars[index >= 0 && index < std::ssize(ListOF_ProfileAvatars) ? index : 0];
+    return ListOF_ProfileAvatars[savedAvatar(static_cast<int>(ListOF_ProfileAvatars.size()))];
 }
 
 void GPlay_Manager::handOver(Node& car) {

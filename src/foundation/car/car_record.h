@@ -45,6 +45,7 @@ struct CarRecord {
 
     /// Before any upgrade. Newton-metres, kilometres an hour, newton-metres and kilograms.
     float _baseEngineTorque = 0, _baseMaxSpeed = 0, _baseBrakeTorque = 0, _baseMass = 0;
+    float _baseSteerHelp = 0;  ///< How firmly its travel is bent toward its nose, 0..1.
     DriveType drive = DriveType::FWD;
 
     std::vector<Color> ListOfShopPaints;  ///< The first is the factory colour.

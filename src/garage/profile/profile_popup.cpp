@@ -5,6 +5,7 @@
 #include "engine/ui/ui.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/keys.h"
+#include "foundation/profile.h"
 #include "foundation/texts.h"
 #include "garage/hub/all_menu_animation_m.h"
 #include "garage/hub/menu_game_m.h"
@@ -114,8 +115,7 @@ void ProfilePopup::CheckProfileBtn_IsSelect() {
 }
 
 int ProfilePopup::savedAvatar() const {
-    const int index = prefs().get(keys::avatar);
-    return index >= 0 && index < std::ssize(ListOF_AllAvatars) ? index : 0;
+    return qv::savedAvatar(static_cast<int>(ListOF_AllAvatars.size()));
 }
 
 }  // namespace qv

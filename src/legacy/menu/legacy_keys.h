@@ -13,4 +13,99 @@ inline auto specialOwned(const std::string& packSaveName) {
     return joined<Flag>("Special", packSaveName);
 }
 
+// Level selection and its hand-off to the older drive. C is a chapter's number, counted from 1; c0 its index.
+
+inline auto storyLevelState(int C, int level) {
+    return joined<LevelState>("Ch", C, "_Level", level);
+}
+inline auto parkingLevelState(int level) {
+    return joined<LevelState>("Park_Level", level);
+}
+/// The level last chosen in a chapter.
+inline auto chosenStoryLevel(int C) {
+    return joined<int>("CurrentCh", C, "_Level");
+}
+inline auto storyRiwards(int C, int level) {
+    return joined<int>("CurrentCh", C, "_Riwards", level);
+}
+inline auto storyLaps(int C, int level) {
+    return joined<int>("CurrentCh", C, "_RaceLaps", level);
+}
+/// The player counts among the cars.
+inline auto storyCarCount(int C, int level) {
+    return joined<int>("CurrentCh", C, "_AICount", level);
+}
+/// Written only for a race against the clock, and never deleted: that it exists marks one.
+inline auto storyTimeLimit(int C, int level) {
+    return joined<int>("CurrentCh", C, "_RaceTimes", level);
+}
+inline auto storyRaceClass(int C, int level) {
+    return joined<int>("CurrentCh", C, "_RaceClass", level);
+}
+inline const PrefKey<int> finalStoryLevel{"FianlLevelID"};
+inline const PrefKey<int> currentChapter{"Current_Chapter"};
+inline auto chapterBossCar(int c0) {
+    return joined<std::string>("ChapterBoss_RiwardCarID", c0);
+}
+inline auto chapterBossName(int c0) {
+    return joined<std::string>("EnName", c0);
+}
+inline auto chapterBossColor(int c0) {
+    return joined<Color>("Boss_CarColor", c0);
+}
+
+inline const PrefKey<int> racingClass{"RacingMode_ClassID"};
+inline auto racingRiwards(int a) {
+    return joined<int>("RacingMode_Riwards", a);
+}
+inline auto racingLaps(int a) {
+    return joined<int>("RacingMode_RaceLaps", a);
+}
+inline auto racingCarCount(int a) {
+    return joined<int>("RacingMode_AICount", a);
+}
+/// As a story race's.
+inline auto racingTimeLimit(int a) {
+    return joined<int>("RacingMode_RaceTimes", a);
+}
+inline auto racingRaceClass(int a) {
+    return joined<int>("RacingMode_RaceClass", a);
+}
+
+inline const PrefKey<int> currentParkingLevel{"CurrentParking_Level"};
+/// Cup 0 is gold, 1 silver, 2 bronze.
+inline auto parkingCupCoins(int cup) {
+    return joined<int>("Parking_Riward", cup);
+}
+inline auto parkingCupSeconds(int cup) {
+    return joined<int>("Parking_Time", cup);
+}
+inline const PrefKey<int> parkingMostCollisions{"Parking_MaxCollision"};
+
+// The tyre store of the older generation
+
+inline const PrefKey<int> tireCount{"My_AllTires"};
+inline const PrefKey<DateTime> nextTireTime{"NextEnergyTime"};
+inline const PrefKey<DateTime> lastRefillTime{"LastAddedTime"};
+
+// Car upgrades. Each takes the stat's index: engine torque, top speed, brake torque, steering.
+
+/// The level bought for the copy, 0..10.
+inline auto upgradeLevel(std::size_t stat, const CarCopy& copy) {
+    constexpr std::string_view names[] = {"CurrentEngineLvl", "CurrentSpeedLvl", "CurrentBreakLvl", "CurrentSteerLvl"};
+    return joined<int>(names[stat], copy.text());
+}
+/// The model's value before any level, taken once from the car list.
+inline auto upgradeDefault(std::size_t stat, const std::string& carId) {
+    constexpr std::string_view names[] = {"Default_EngineTorque", "Default_CarsSpeed", "Default_CarsBreak",
+                                          "Default_CarsSteer"};
+    return joined<float>(names[stat], carId);
+}
+/// The value last shown for the copy. Nothing reads it back.
+inline auto upgradedValue(std::size_t stat, const CarCopy& copy) {
+    constexpr std::string_view names[] = {"Current_EngineTorque", "Current_CarsSpeed", "Current_CarsBreak",
+                                          "Current_CarsSteer"};
+    return joined<float>(names[stat], copy.text());
+}
+
 }  // namespace qv::keys::legacy

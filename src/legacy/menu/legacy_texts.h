@@ -18,6 +18,44 @@ inline const Shaped installableCardsTitle{"« ﺐﺼﻧ ﻞﺑﺎﻗ ﯼﺎﻫ �
 inline const Shaped stationWord{" هﺎﮕﯾﺎﺟ"};
 inline const Shaped noCopiesOfCard{" !ﺪﯾﺭﺍﺪﻧ ﺮﻈﻧ ﺩﺭﻮﻣ ﺕﺭﺎﮐ ﺯﺍ"};
 inline constexpr auto noStationForCard = "جایگاهی برای این کارت نیست!";  ///< In logical order.
+// Level selection and the tyre store
+
+/// Please choose a car.
+inline const Shaped pleaseChooseACar{"!ﺪﯿﻨﮐ ﺏﺎﺨﺘﻧﺍ ﻦﯿﺷﺎﻣ ﮏﯾ ﺎﻔﻄﻟ"};
+inline const Shaped driftComingSoon{". . .  ﯼﺩﻭﺰﺑ ، ﺖﻔﯾﺭﺩ ﺕﺎﻘﺑﺎﺴﻣ"};
+inline const Shaped offRoadComingSoon{". . .  ﯼﺩﻭﺰﺑ ، ﻦﻔﺧ ﺩﻭﺮﻓﺁ ﻞﺣﺍﺮﻣ"};
+inline const Shaped missionsComingSoon{". . .  ﯼﺩﻭﺰﺑ ، ﺎﻫ ﺖﯾرﻮﻣﺎﻣ ﺶﺨﺑ"};
+/// A chapter beyond the story.
+inline const Shaped newStoryComingSoon{"!ﯼﺩﻭﺰﺑ ، ﺪﯾﺪﺟ ﯽﻧﺎﺘﺳﺍﺩ ﯼ ﻪﻠﺣﺮﻣ"};
+/// After "( name ) N": chapter N.
+inline const Shaped chapterSuffix{" ﻞﺼﻓ"};
+/// After N: stage N.
+inline const Shaped stageSuffix{" ﻪﻠﺣﺮﻣ"};
+inline const Shaped finalStage{"ﺮﺧآ ی ﻪﻠﺣﺮﻣ"};
+inline const Shaped stageCompleted{"!ﺖﺳﺍ ﻩﺪﺷ ﻞﻣﺎﮐ ﻪﻠﺣﺮﻣ"};
+inline const Shaped stageLocked{"!ﺖﺳﺍ ﻞﻔﻗ ﻪﻠﺣﺮﻣ"};
+/// After "« N": stage N, closing the quote.
+inline const Shaped raceStageSuffix{" ی ﻪﻠﺣﺮﻣ »"};
+inline const Shaped classDComingSoon{"ﯼﺩﻭﺰﺑ ، D ﺢﻄﺳ ﺕﺎﻘﺑﺎﺴﻣ"};
+/// The tyre timer when the store is full.
+inline const Shaped tireStoreFull{"ﺖﺳﺍ ﻞﻣﺎﮐ"};
+
+// The tyre shop
+
+inline const Shaped unlimitedTiresActive{"!ﺖﺳﺍ ﻝﺎﻌﻓ ﺎﻤﺷ ﯼﺍﺮﺑ ﺩﻭﺪﺤﻣﺎﻧ ﺮﯾﺎﺗ"};
+inline const Shaped freeItem{"نﺎﮕﯾار"};
+inline const Shaped tiresFull{"!ﺖﺳﺍ ﻩﺪﺷ ﻞﻣﺎﮐ ﺎﻤﺷ ﺮﯾﺎﺗ"};
+inline const Shaped cannotAddTwoTires{"!ﺩﺮﮐ ﻪﻓﺎﺿﺍ ﺎﻤﺷ ﯼﺎﻫ ﺮﯾﺎﺗ ﺖﺴﯿﻟ ﻪﺑ ﺮﯾﺎﺗ 2 ﻥﺍﻮﺘﯿﻤﻧ"};
+inline const Shaped twoTiresAdded{"!ﺪﺷ ﻪﻓﺎﺿﺍ ﺎﻤﺷ ﯼﺎﻫ ﺮﯾﺎﺗ ﺖﺴﯿﻟ ﻪﺑ ﺮﯾﺎﺗ 2"};
+inline const Shaped cannotAddTenTires{"!ﺩﺮﮐ ﻪﻓﺎﺿﺍ ﺎﻤﺷ ﯼﺎﻫ ﺮﯾﺎﺗ ﺖﺴﯿﻟ ﻪﺑ ﺮﯾﺎﺗ 10 ﻥﺍﻮﺘﯿﻤﻧ"};
+inline const Shaped tenTiresAdded{"!ﺪﺷ ﻪﻓﺎﺿﺍ ﺎﻤﺷ ﯼﺎﻫ ﺮﯾﺎﺗ ﺖﺴﯿﻟ ﻪﺑ ﺮﯾﺎﺗ 10"};
+inline const Shaped notEnoughTires{"!ﺖﺴﯿﻧ ﯽﻓﺎﮐ ﺎﻤﺷ ﺮﯾﺎﺗ"};
+
+// Profile and car upgrades (and `pleaseChooseACar` above)
+
+inline const Shaped upgradeNotEnoughCoins{" !ﺪﯾﺭﺍﺪﻧ ﯽﻓﺎﮐ ﻪﮑﺳ"};
+/// Level {0} of 10, drawn with the number between the two words.
+inline const Shaped upgradeStage{"10 ﺯﺍ {0} ﺢﻄﺳ"};
 
 // Customising a car
 

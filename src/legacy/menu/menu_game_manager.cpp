@@ -34,6 +34,8 @@ void Menu_GameManager::onStart() {
     MyCarsManager(LegacyMyCarsCommand::Rebuild);
     // Then, in this order: the customisation refresh, the upgrade and profile refreshes, the tyre shop's refresh.
     CarsCutomizeManager(LegacyCustomizeCommand::Refresh);
+    Cars_Upgrade_Manager(LegacyUpgradeCommand::Refresh);
+    UserProfileManager(LegacyProfileCommand::Refresh);
     carsListed();
     AudioManager::instance->PlayMusic_Sounds(music::menu);
     AudioManager::instance->PlayBgAudio_Sounds(ambience::garage);

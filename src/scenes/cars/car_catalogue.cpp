@@ -72,6 +72,7 @@ void addStats(CarRecord& car, const VehicleTuning& tuning) {
     car._baseMaxSpeed = tuning.topSpeed;
     car._baseBrakeTorque = tuning.brakeTorque;
     car._baseMass = tuning.mass;
+    car._baseSteerHelp = tuning.linearSteerHelp;
     car.drive = tuning.drive;
 }
 

@@ -133,6 +133,9 @@ SceneBuild buildLegacyGarageScene(Node& scene) {
     buildLegacyCarShop(garage);
     buildLegacyCards(garage);
     buildLegacyCustomise(garage);
+    buildLegacyLevels(garage);
+    buildLegacyProfile(garage);
+    buildLegacyUpgrades(garage);
 
     bindLegacyComingSoon(garage);
 }

@@ -47,8 +47,14 @@ void buildLegacyStage(LegacyGarageLayout& garage);
 void buildLegacyMainScreen(LegacyGarageLayout& garage);
 void buildLegacyMyCars(LegacyGarageLayout& garage);
 void buildLegacyCarShop(LegacyGarageLayout& garage);
-// Accessory cards
+/// The accessory cards.
 void buildLegacyCards(LegacyGarageLayout& garage);
+/// Level selection, with the tyre store and its shop.
+void buildLegacyLevels(LegacyGarageLayout& garage);
+// The profile and the upgrades
+/// Also gives the main screen's profile tile its avatar and name.
+void buildLegacyProfile(LegacyGarageLayout& garage);
+void buildLegacyUpgrades(LegacyGarageLayout& garage);
 
 // Customisation
 /// After My Cars and the stage.

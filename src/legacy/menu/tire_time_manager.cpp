@@ -1,0 +1,114 @@
+#include "legacy/menu/tire_time_manager.h"
+
+#include "foundation/keys.h"
+#include "legacy/menu/legacy_keys.h"
+#include "legacy/menu/legacy_texts.h"
+
+namespace qv {
+namespace {
+
+bool unlimited() {
+    return prefs().get(keys::infiniteTires) == Flag::Yes;
+}
+
+void show(const Ref<Label>& label, const Text& text) {
+    if (label) label->setText(text);
+}
+
+}  // namespace
+
+void Tire_TimeManager::onStart() {
+    if (unlimited()) return UpdateEnergy();
+    Load();
+    startRestore();
+}
+
+void Tire_TimeManager::Load() {
+    if (!prefs().has(keys::legacy::tireCount)) prefs().set(keys::legacy::tireCount, MaxTire);
+    My_AllTires = prefs().get(keys::legacy::tireCount);
+    // An empty or damaged time reads as now.
+    NextEnergyTime = prefs().find(keys::legacy::nextTireTime).value_or(now());
+    LastAddedTime = prefs().find(keys::legacy::lastRefillTime).value_or(now());
+    // A calendar that was set back, or a damaged save, must not hold the next tyre back for longer than one wait.
+    const DateTime latest = now() + Seconds(RestoreDuration * 60.0);
+    NextEnergyTime = std::min(NextEnergyTime, latest);
+    LastAddedTime = std::min(LastAddedTime, now());
+}
+
+void Tire_TimeManager::Save() {
+    prefs().set(keys::legacy::tireCount, My_AllTires);
+    prefs().set(keys::legacy::nextTireTime, NextEnergyTime);
+    prefs().set(keys::legacy::lastRefillTime, LastAddedTime);
+}
+
+void Tire_TimeManager::startRestore() {
+    RestoreFinished = true;
+    UpdateTimer();
+    UpdateEnergy();
+    run(RestoreRoutine());
+}
+
+bool Tire_TimeManager::refill() {
+    const DateTime moment = now();
+    DateTime next = NextEnergyTime;
+    bool added = false;
+    while (moment > next && My_AllTires < MaxTire) {
+        ++My_AllTires;
+        next = std::max(next, LastAddedTime) + Seconds(RestoreDuration * 60.0);
+        added = true;
+    }
+    if (added) {
+        NextEnergyTime = next;
+        LastAddedTime = moment;
+    }
+    return added;
+}
+
+Routine Tire_TimeManager::RestoreRoutine() {
+    while (My_AllTires < MaxTire) {
+        refill();
+        UpdateTimer();
+        UpdateEnergy();
+        Save();
+        co_await nextFrame();
+    }
+    RestoreFinished = false;
+    UpdateTimer();
+}
+
+void Tire_TimeManager::UseTire() {
+    if (My_AllTires <= 0) return;
+    --My_AllTires;
+    UpdateEnergy();
+    if (!RestoreFinished) {
+        if (My_AllTires + 1 == MaxTire) NextEnergyTime = now() + Seconds(RestoreDuration * 60.0);
+        startRestore();
+    }
+    // Saved at once, so that quitting in this frame keeps the tyre spent.
+    Save();
+}
+
+void Tire_TimeManager::AddTire(int count) {
+    if (count <= 0 || My_AllTires + count > MaxTire) return;
+    My_AllTires += count;
+    UpdateTimer();
+    UpdateEnergy();
+    Save();
+    if (RestoreFinished) return;
+    if (My_AllTires + count > MaxTire) NextEnergyTime = now() + Seconds(RestoreDuration * 60.0);
+    startRestore();
+}
+
+void Tire_TimeManager::UpdateEnergy() {
+    const Text count = unlimited() ? Text("∞") : Text(std::to_string(My_AllTires) + " / 10");
+    show(All_TiresValu_Text, count);
+    show(Shop_TiresValu_Text, count);
+}
+
+void Tire_TimeManager::UpdateTimer() {
+    if (My_AllTires >= MaxTire) return show(Tire_TimerTxt, texts::legacy::tireStoreFull);
+    const auto left = static_cast<long long>(std::max(0.0, (NextEnergyTime - now()).count()));
+    show(Tire_TimerTxt, fmt::format("{}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60));
+}
+
+}  // namespace qv

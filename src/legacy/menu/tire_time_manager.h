@@ -1,0 +1,37 @@
+// The older generation's tyre store: up to MaxTire tyres, one more every RestoreDuration minutes while it is below
+// that. A level's start takes one through the hub; the tyre shop adds them.
+#pragma once
+
+#include "engine/ui/label.h"
+
+namespace qv {
+
+class Tire_TimeManager : public Component {
+public:
+    Ref<Label> All_TiresValu_Text, Shop_TiresValu_Text;  ///< The counts, on the main screen and in the tyre shop.
+    Ref<Label> Tire_TimerTxt;                            ///< The wait for the next tyre.
+    int MaxTire = 10;
+    int RestoreDuration = 30;  ///< Minutes.
+
+    int My_AllTires = 0;
+    DateTime NextEnergyTime, LastAddedTime;
+    bool RestoreFinished = false;  ///< True while the refill runs.
+
+    /// Takes one, unless there is none.
+    void UseTire();
+    /// Does nothing when they would not all fit.
+    void AddTire(int count);
+    void UpdateEnergy();
+    void UpdateTimer();
+    void Load();
+    void Save();
+
+private:
+    void onStart() override;
+    void startRestore();
+    Routine RestoreRoutine();
+    /// Gives the tyres that are due by now; true when it gave any.
+    bool refill();
+};
+
+}  // namespace qv

@@ -1,0 +1,188 @@
+// The older garage's level selection and tyre shop, on the real scene.
+#include <gmock/gmock.h>
+
+#include "engine/ui/label.h"
+#include "foundation/keys.h"
+#include "legacy/menu/legacy_keys.h"
+#include "legacy/menu/legacy_texts.h"
+#include "legacy/menu/level_manager.h"
+#include "legacy/menu/menu_animation_manager.h"
+#include "legacy/menu/menu_game_manager.h"
+#include "legacy/menu/notification_manager.h"
+#include "legacy/menu/tire_time_manager.h"
+#include "play/playtest.h"
+#include "play/targets.h"
+#include "support/owned_car.h"
+
+namespace qv::test {
+namespace {
+
+namespace lk = keys::legacy;
+namespace tx = texts::legacy;
+
+struct LevelGarage {
+    explicit LevelGarage(const std::function<void()>& setUp) : game({.game{.legacy = true}}) {
+        setUp();
+        game.start();
+        game.settle();
+        game.runFor(1s);
+    }
+    Menu_GameManager& hub() const { return *world().find<Menu_GameManager>(); }
+    Level_Manager& levels() const { return *hub().LevelM_Script; }
+    void tap(const std::string& target) {
+        game.press(play::pointToTap(target));
+        game.runFor(1s);
+    }
+    /// The text of the toast on the screen, which it then takes away; empty when there is none.
+    std::string takeToast() const {
+        Ref<Node>& toast = hub().NotificationM_Script->Current_Notification;
+        if (!toast) return {};
+        Label* label = toast->findBelow<Label>();
+        std::string text = label ? label->text() : std::string();
+        toast->destroy();
+        toast = {};
+        return text;
+    }
+
+    play::Playtest game;
+};
+
+TEST(LegacyLevelSelection, WithoutACarTheLevelsStayShut) {
+    LevelGarage garage([] { prefs().set(keys::firstTutorial, Flag::Yes); });
+    garage.tap("main/start");
+    EXPECT_EQ(garage.takeToast(), tx::pleaseChooseACar.str());
+    EXPECT_FALSE(garage.hub().MAnimM_Script->SelectLevel->isShown());
+}
+
+TEST(LegacyLevelSelection, AChapterOpensTheStageAfterACompletedOneAndAStrayChoiceReadsAsTheFirst) {
+    LevelGarage garage([] {
+        ownCar("Gonjeshk");
+        prefs().set(lk::storyLevelState(1, 0), LevelState::Completed);
+        prefs().set(lk::storyLevelState(1, 1), LevelState::Completed);
+        prefs().set(lk::chosenStoryLevel(1), 42);
+    });
+    Level_Manager& levels = garage.levels();
+    levels.StoryChapterMode(0);
+    EXPECT_EQ(prefs().get(lk::storyLevelState(1, 2)), LevelState::Unlocked);
+    EXPECT_EQ(prefs().get(lk::storyLevelState(1, 1)), LevelState::Completed);
+    EXPECT_EQ(prefs().get(lk::storyLevelState(1, 3)), LevelState::Locked);
+    ASSERT_EQ(levels.Ch_LevelBtn_List.size(), 12u) << "every chapter's stages are built";
+    EXPECT_TRUE(levels.Ch_LevelBtn_List[2]->OpenLevel_Icon->isShown());
+    EXPECT_FALSE(levels.Ch_LevelBtn_List[5]->IsNormalMode) << "the last is the boss's";
+
+    levels.StoryChapterOpen_RaceDialog(0);
+    EXPECT_EQ(levels.RaceDialog_Title->text(), (Shaped("« ") + shape("1") + tx::raceStageSuffix).str());
+    ASSERT_TRUE(levels.StoryChapter_StartRace());
+    EXPECT_EQ(prefs().get(lk::storyRiwards(1, 0)), 1200);
+    EXPECT_FALSE(prefs().has(lk::storyRiwards(1, 42)));
+}
+
+TEST(LegacyLevelSelection, StagesAnswerByTheirStateAndATimedOneHandsOnItsLimit) {
+    LevelGarage garage([] {
+        ownCar("Gonjeshk");
+        prefs().set(lk::storyLevelState(1, 1), LevelState::Completed);
+        prefs().set(lk::storyLevelState(1, 3), LevelState::Unlocked);
+        prefs().set(lk::storyLevelState(1, 5), LevelState::Unlocked);
+    });
+    Level_Manager& levels = garage.levels();
+    levels.StoryChapterMode(0);
+    levels.StoryChapter_BtnAction(1);
+    EXPECT_EQ(garage.takeToast(), tx::stageCompleted.str());
+    levels.StoryChapter_BtnAction(4);
+    EXPECT_EQ(garage.takeToast(), tx::stageLocked.str());
+
+    levels.StoryChapter_BtnAction(3);
+    EXPECT_EQ(prefs().get(lk::chosenStoryLevel(1)), 3);
+    EXPECT_TRUE(levels.Race_PlayerTime->isShown());
+    EXPECT_EQ(levels.RRDia_RaceTime_txt->text(), "01:20:00");
+    EXPECT_FALSE(levels.Race_CarRiwrad->isShown());
+    ASSERT_TRUE(levels.StoryChapter_StartRace());
+    EXPECT_EQ(prefs().get(lk::storyTimeLimit(1, 3)), 80);
+
+    levels.StoryChapter_BtnAction(5);
+    EXPECT_TRUE(levels.Race_CarRiwrad->isShown()) << "the boss's car is the prize";
+    EXPECT_FALSE(levels.Race_PlayerTime->isShown());
+
+    levels.StoryChapterMode(2);
+    EXPECT_EQ(garage.takeToast(), tx::newStoryComingSoon.str());
+}
+
+TEST(LegacyLevelSelection, ModesStillToComeStoreTheirNumberAndSaySo) {
+    LevelGarage garage([] {
+        ownCar("Gonjeshk");
+        prefs().set(keys::isTestDrive, Flag::Yes);
+    });
+    Level_Manager& levels = garage.levels();
+    const struct {
+        void (Level_Manager::*button)();
+        GameMode stored;
+        const Shaped* toast;
+    } cases[] = {{&Level_Manager::DriftMode_Btn, GameMode::Drift, &tx::driftComingSoon},
+                 {&Level_Manager::OffRoadMode_Btn, GameMode::OffRoad, &tx::offRoadComingSoon},
+                 {&Level_Manager::MissionMode_Btn, GameMode::OffRoad, &tx::missionsComingSoon},
+                 {&Level_Manager::MultiplayerMode_Btn, GameMode::Multiplayer, nullptr},
+                 {&Level_Manager::FreeRideMode_Btn, GameMode::FreeDrive, nullptr}};
+    for (const auto& c : cases) {
+        (levels.*c.button)();
+        EXPECT_EQ(prefs().get(keys::gameMode), c.stored);
+        EXPECT_EQ(garage.takeToast(), c.toast ? c.toast->str() : std::string());
+    }
+    EXPECT_FALSE(prefs().has(keys::isTestDrive)) << "free ride is no test drive";
+    EXPECT_EQ(prefs().get(lk::tireCount), 10) << "none of them takes a tyre";
+}
+
+TEST(LegacyTireShop, ItemsAddOnlyWhatFitsForStrictlyMoreThanThePrice) {
+    LevelGarage garage([] { ownCar("Gonjeshk"); });
+    Menu_GameManager& hub = garage.hub();
+    const int two = hub.TireShopPrice[1], ten = hub.TireShopPrice[2];
+    const struct {
+        int tires, coins, item;
+        int tiresAfter, coinsAfter;
+        const Shaped* toast;
+    } cases[] = {
+        {10, 50000, 0, 10, 50000, &tx::tiresFull},
+        {5, 50000, 0, 5, 50000, nullptr},
+        {8, two, 1, 8, two, nullptr},
+        {8, two + 1, 1, 10, 1, &tx::twoTiresAdded},
+        {9, 50000, 1, 9, 50000, &tx::cannotAddTwoTires},
+        {10, 50000, 2, 10, 50000, &tx::tiresFull},
+        {1, 50000, 2, 1, 50000, &tx::cannotAddTenTires},
+        {0, ten + 1, 2, 10, 1, &tx::tenTiresAdded},
+        {0, ten, 2, 0, ten, nullptr},
+    };
+    for (const auto& c : cases) {
+        hub.Tire_TimeScript->My_AllTires = c.tires;
+        prefs().set(lk::tireCount, c.tires);
+        prefs().set(keys::legacyCoins, c.coins);
+        hub.AddTire_Value(c.item);
+        garage.game.runFor(1.5s);
+        EXPECT_EQ(prefs().get(lk::tireCount), c.tiresAfter) << c.tires << " tyres, item " << c.item;
+        EXPECT_EQ(prefs().get(keys::legacyCoins), c.coinsAfter) << c.tires << " tyres, item " << c.item;
+        EXPECT_EQ(garage.takeToast(), c.toast ? c.toast->str() : std::string()) << c.tires << " tyres, item " << c.item;
+    }
+}
+
+TEST(LegacyTireShop, UnlimitedTyresStartEveryLevelForNothingAndKeepTheShopShut) {
+    LevelGarage garage([] { ownCar("Gonjeshk"); });
+    Menu_GameManager& hub = garage.hub();
+    hub.InfinityTires_Special = "InfinityTires";
+    hub.TireShop_Manager(LegacyTireShopCommand::Open);
+    garage.game.runFor(1s);
+    hub.AddTire_Value(3);
+    garage.game.runFor(1s);
+    EXPECT_EQ(prefs().get(keys::infiniteTires), Flag::Yes);
+    EXPECT_EQ(prefs().get(lk::specialOwned("InfinityTires")), Flag::Yes);
+    EXPECT_EQ(garage.takeToast(), tx::tiresUnlimited.str());
+    EXPECT_FALSE(hub.MAnimM_Script->Tire_Menu.Dialog->isShown());
+    EXPECT_EQ(hub.Tire_TimeScript->All_TiresValu_Text->text(), "∞");
+
+    prefs().set(lk::tireCount, 0);
+    EXPECT_TRUE(garage.levels().RacingMode_ClassSelect(0));
+    EXPECT_EQ(prefs().get(lk::racingRiwards(0)), garage.levels().RacingModeClass[0].coins);
+    hub.TireShop_Manager(LegacyTireShopCommand::Open);
+    EXPECT_EQ(garage.takeToast(), tx::unlimitedTiresActive.str());
+    EXPECT_FALSE(hub.MAnimM_Script->Tire_Menu.Dialog->isShown());
+}
+
+}  // namespace
+}  // namespace qv::test
