@@ -6,6 +6,7 @@
 #include "foundation/texts.h"
 #include "foundation/wallet/enc_val.h"
 #include "garage/hub/menu_game_m.h"
+#include "support/car_look.h"
 #include "support/scripted_garage.h"
 #include "vehicle/vehicle.h"
 
@@ -39,31 +40,6 @@ const Change changes[] = {
     {"FrontLight", "tap item1", 400},
     {"RearLight", "tap item4", 1000},
 };
-
-/// All that can be customised, a line for each tab in the order of `changes`.
-std::vector<std::string> lookOf(const CarDB_Input& car) {
-    const auto paint = [](const MaterialPtr& material) {
-        const Color c = material->color;
-        return fmt::format("{:.2f} {:.2f} {:.2f} {:.2f} {:.2f}", c.r, c.g, c.b, c.a, material->reflection);
-    };
-    const auto axles = [&](float Wheel::*field) {
-        const auto& wheels = car._carController->wheels;
-        return fmt::format("{} {}", wheels[FrontLeft].*field, wheels[RearRight].*field);
-    };
-    const PlateValue& plate = car.Plates_Input[0]->value();
-    using std::to_string;
-    return {paint(car.Car_DefaultMaterial),
-            to_string(car.CurrentRimActiveID),
-            axles(&Wheel::targetPosition),
-            to_string(car.CurrentSpoilerActiveID),
-            to_string(car.CurrentHornActiveID),
-            paint(car.CarRim_DefaultMaterial),
-            axles(&Wheel::camber),
-            to_string(car.CurrentPlateActiveID) + plate.City_2Num + plate.City_Char + plate.City_3Num + plate.City_Num,
-            paint(car.CarWindow_DefaultMaterial),
-            to_string(car.Current_FLight_ActiveID),
-            to_string(car.Current_RLight_ActiveID)};
-}
 
 /// The menu, open on the second of two copies.
 struct Customizing : ScriptedGarage {

@@ -113,6 +113,8 @@ void Menu_GameManager::MyCarsBtn_Action(const std::string& CarID, int _NumberOfC
         const CarRecord& model = ListOfCars[_tempCarPosId];
         fillHeaders(model, {&MyCarHeader, &SelectedCarHeader});
         showCar(model).Car_PosId = _NumberOfCar;
+        // A copy is shown in the look bought for it, not as it left the factory.
+        CarsCutomizeManager(LegacyCustomizeCommand::Refresh);
 
         if (!MyAllCarBtn_List.empty()) {
             setShown(SelectCar_Btn, false);

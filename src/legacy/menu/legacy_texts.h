@@ -77,4 +77,9 @@ inline const Shaped cardsWord{" ترﺎﮐ  "};
 inline const Shaped countWord{"  داﺪﻌﺗ"};
 inline const Shaped newItemsAdded{"!ﺪﺷ ﻪﻓﺎﺿﺍ ﺎﻫ ﺕﺭﺎﮐ ﺖﺴﯿﻟ ﻪﺑ ﺖﯿﻘﻓﻮﻣ ﺎﺑ ﺪﯾﺪﺟ ﯼﺎﻫ ﻢﺘﯾﺁ"};
 
+// Customising a car
+
+inline const Shaped chooseACarToCustomise{"!ﺪﯿﻨﮐ ﺏﺎﺨﺘﻧﺍ ﻦﯿﺷﺎﻣ ﮏﯾ ﺎﻔﻄﻟ"};
+inline const Shaped notEnoughCoinsToCustomise{" !ﺪﯾﺭﺍﺪﻧ ﯽﻓﺎﮐ ﻪﮑﺳ"};
+
 }  // namespace qv::texts::legacy

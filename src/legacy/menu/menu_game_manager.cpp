@@ -32,9 +32,10 @@ void Menu_GameManager::onStart() {
     QvCoin_Txt->setText(groupedText(prefs().get(keys::legacyCoins)));
 
     MyCarsManager(LegacyMyCarsCommand::Rebuild);
-    // Then, in this order: the customisation refresh, the upgrade and profile refreshes, the tyre shop's refresh.
+    CarsCutomizeManager(LegacyCustomizeCommand::Refresh);
     Cars_Upgrade_Manager(LegacyUpgradeCommand::Refresh);
     UserProfileManager(LegacyProfileCommand::Refresh);
+    TireShop_Manager(LegacyTireShopCommand::Refresh);
     carsListed();
     AudioManager::instance->PlayMusic_Sounds(music::menu);
     AudioManager::instance->PlayBgAudio_Sounds(ambience::garage);

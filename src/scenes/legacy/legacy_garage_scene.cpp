@@ -132,6 +132,7 @@ SceneBuild buildLegacyGarageScene(Node& scene) {
     buildLegacyMyCars(garage);
     buildLegacyCarShop(garage);
     buildLegacyCards(garage);
+    buildLegacyCustomise(garage);
     buildLegacyLevels(garage);
     buildLegacyProfile(garage);
     buildLegacyUpgrades(garage);

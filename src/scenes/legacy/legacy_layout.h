@@ -55,11 +55,12 @@ void buildLegacyLevels(LegacyGarageLayout& garage);
 /// Also gives the main screen's profile tile its avatar and name.
 void buildLegacyProfile(LegacyGarageLayout& garage);
 void buildLegacyUpgrades(LegacyGarageLayout& garage);
-
 /// The settings panel, the gift codes and the rating dialog.
 void buildLegacySettings(LegacyGarageLayout& garage);
 /// The shop, its dialogs and timers.
 void buildLegacyShop(LegacyGarageLayout& garage);
+/// The customisation, after My Cars and the stage.
+void buildLegacyCustomise(LegacyGarageLayout& garage);
 /// Last of all.
 void bindLegacyComingSoon(LegacyGarageLayout& garage);
 
