@@ -1,5 +1,5 @@
-// The older garage's accessory cards: the same cards as the newer garage's, in classes by group, with an inventory
-// of their own. The shop's boxes and daily cards draw from these classes; the accessory menu installs them.
+// The older garage's accessory cards: the same cards and the same inventory as the newer garage's, in classes by
+// group. The shop's boxes and daily cards draw from these classes; the accessory menu installs them.
 #pragma once
 
 #include <span>
@@ -57,10 +57,8 @@ std::vector<Station_Type> legacyStations();
 
 namespace keys::legacy {
 
-/// The copies of an accessory card that the older garage holds.
-inline auto cardCount(const std::string& IDName) {
-    return joined<int>("L_CardsCounts", IDName);
-}
+/// Both garages hold the same copies of a card.
+using keys::cardCount;
 
 }  // namespace keys::legacy
 
