@@ -24,7 +24,8 @@ void Tire_TimeManager::onStart() {
 }
 
 void Tire_TimeManager::Load() {
-    if (!prefs().has(keys::legacy::tireCount)) prefs().set(keys::legacy::tireCount, MaxTire);
+    // A new profile starts with ten, as many as the labels count out of, whatever the store holds.
+    if (!prefs().has(keys::legacy::tireCount)) prefs().set(keys::legacy::tireCount, 10);
     My_AllTires = prefs().get(keys::legacy::tireCount);
     // An empty or damaged time reads as now.
     NextEnergyTime = prefs().find(keys::legacy::nextTireTime).value_or(now());

@@ -90,6 +90,11 @@ TEST_F(LegacyTires, ANewProfileIsFullAndAStoreOfAnotherSizeStillCountsOutOfTen) 
     store(3, minutes(5), 0s);
     Tire_TimeManager& small = enterGarage(5);
     EXPECT_EQ(small.All_TiresValu_Text->text(), "3 / 10");
+
+    restart();
+    prefs().remove(lk::tireCount);
+    enterGarage(5);
+    EXPECT_EQ(prefs().get(lk::tireCount), 10) << "a new profile has ten, whatever the store holds";
 }
 
 TEST_F(LegacyTires, TyresThatWouldNotAllFitAreNotAddedAndNoneIsSpentFromAnEmptyStore) {
