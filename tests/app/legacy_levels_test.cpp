@@ -131,6 +131,85 @@ TEST(LegacyLevelSelection, ModesStillToComeStoreTheirNumberAndSaySo) {
     EXPECT_EQ(prefs().get(lk::tireCount), 10) << "none of them takes a tyre";
 }
 
+TEST(LegacyLevelSelection, EveryStartNeedsATyreAndOnlyThenHandsOnItsKeys) {
+    const struct {
+        const char* name;
+        std::function<void(Level_Manager&)> choose;
+        std::function<bool(Level_Manager&)> start;
+        std::vector<std::pair<std::string, PrefValue>> handOff;
+    } cases[] = {
+        {"story",
+         [](Level_Manager& levels) {
+             levels.StoryChapterMode(1);
+             levels.StoryChapter_BtnAction(5);
+         },
+         [](Level_Manager& levels) { return levels.StoryChapter_StartRace(); },
+         {{"CurrentCh2_Riwards5", 7000},
+          {"CurrentCh2_RaceLaps5", 3},
+          {"CurrentCh2_AICount5", 2},
+          {"CurrentCh2_RaceClass5", 2},
+          {"FianlLevelID", 5},
+          {"Current_Chapter", 1},
+          {"ChapterBoss_RiwardCarID1", "Palang"},
+          {"EnName1", "Taraneh"}}},
+        {"racing",
+         [](Level_Manager&) {},
+         [](Level_Manager& levels) { return levels.RacingMode_ClassSelect(1); },
+         {{"RacingMode_ClassID", 1},
+          {"RacingMode_Riwards1", 2500},
+          {"RacingMode_RaceLaps1", 2},
+          {"RacingMode_AICount1", 5},
+          {"RacingMode_RaceTimes1", 170},
+          {"RacingMode_RaceClass1", 1}}},
+        {"parking",
+         [](Level_Manager& levels) {
+             levels.ParkingModeManager(LevelModeCommand::Open);
+             levels.ParkingLvl_BtnAction(0);
+         },
+         [](Level_Manager& levels) { return levels.ParkingModeManager(LevelModeCommand::Start); },
+         {{"CurrentParking_Level", 0},
+          {"Parking_Riward0", 900},
+          {"Parking_Riward2", 300},
+          {"Parking_Time0", 18},
+          {"Parking_Time2", 56},
+          {"Parking_MaxCollision", 3}}},
+    };
+    for (const auto& c : cases) {
+        LevelGarage garage([] {
+            ownCar("Gonjeshk");
+            prefs().set(lk::storyLevelState(2, 5), LevelState::Unlocked);
+            prefs().set(lk::tireCount, 0);
+            prefs().set(lk::nextTireTime, now() + Seconds(3600));
+        });
+        Menu_GameManager& hub = garage.hub();
+        Level_Manager& levels = garage.levels();
+        c.choose(levels);
+        garage.game.runFor(1s);
+        garage.takeToast();
+
+        EXPECT_FALSE(c.start(levels)) << c.name;
+        garage.game.runFor(1s);
+        EXPECT_EQ(garage.takeToast(), tx::notEnoughTires.str()) << c.name;
+        EXPECT_TRUE(hub.MAnimM_Script->Tire_Menu.Dialog->isShown()) << c.name << ": the tyre shop opens";
+        for (const auto& [key, value] : c.handOff) EXPECT_EQ(prefs().findRaw(key), nullptr) << c.name << " " << key;
+        EXPECT_FALSE(prefs().has(lk::chapterBossColor(1))) << c.name;
+        EXPECT_EQ(prefs().get(lk::tireCount), 0) << c.name;
+
+        hub.TireShop_Manager(LegacyTireShopCommand::Close);
+        hub.Tire_TimeScript->AddTire(2);
+        EXPECT_TRUE(c.start(levels)) << c.name;
+        EXPECT_EQ(prefs().get(lk::tireCount), 1) << c.name;
+        for (const auto& [key, value] : c.handOff) {
+            const PrefValue* stored = prefs().findRaw(key);
+            ASSERT_NE(stored, nullptr) << c.name << " " << key;
+            EXPECT_EQ(*stored, value) << c.name << " " << key;
+        }
+        if (c.name == std::string_view("story")) {
+            EXPECT_EQ(GetColor(lk::chapterBossColor(1)), levels.ChapterPosition[1].Boss_CarColor);
+        }
+    }
+}
+
 TEST(LegacyTireShop, ItemsAddOnlyWhatFitsForStrictlyMoreThanThePrice) {
     LevelGarage garage([] { ownCar("Gonjeshk"); });
     Menu_GameManager& hub = garage.hub();
