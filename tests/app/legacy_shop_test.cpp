@@ -4,6 +4,7 @@
 #include "legacy/menu/legacy_keys.h"
 #include "legacy/menu/menu_game_manager.h"
 #include "legacy/menu/shop_manager.h"
+#include "legacy/menu/shop_timers.h"
 #include "play/playtest.h"
 #include "play/targets.h"
 #include "support/owned_car.h"
@@ -97,6 +98,49 @@ TEST(LegacyShop, AFreeBoxIsGivenWhenItsTimerHasEndedAndRefusedWhileItRuns) {
     garage.tap("BoxItem.1");
     garage.tap("boxDialog/panel/buttons/buy");
     EXPECT_EQ(garage.cardsOwned(), 6);
+}
+
+TEST(LegacyShop, TheCoinBoxAndTheCoinCardAskForNoMoreThanTheirPrice) {
+    const struct {
+        const char *tab, *item, *buy;
+        int price;
+    } items[] = {{"4.Box", "BoxItem.2", "boxDialog/panel/buttons/buy", 6000}, {"5.Cards", "CardItem.3", "", 3000}};
+    for (const auto& item : items)
+        for (const int coins : {item.price - 1, item.price}) {
+            LegacyShop garage([&] { prefs().set(keys::legacyCoins, coins); });
+            garage.tap(fmt::format("shop/panel/header/tabs/{}", item.tab));
+            garage.tap(item.item);
+            if (*item.buy) garage.tap(item.buy);
+            const bool enough = coins >= item.price;
+            EXPECT_EQ(prefs().get(keys::legacyCoins), enough ? 0 : coins) << item.item << " with " << coins;
+            EXPECT_EQ(garage.cardsOwned() > 0, enough) << item.item << " with " << coins;
+        }
+}
+
+TEST(LegacyShop, TheDailyCardsKeepTheirOfferUntilThePeriodEndsAndThenAreDrawnAgain) {
+    LegacyShop garage;
+    garage.tap("shop/panel/header/tabs/5.Cards");
+    garage.tap("CardItem.1");
+    ASSERT_EQ(prefs().get(keys::legacy::dailyCardTaken("CardItem.1")), Flag::Yes);
+    const std::string offer = prefs().get(keys::legacy::dailyCardId("CardItem.2"));
+    ASSERT_FALSE(offer.empty());
+
+    garage.game.restart();
+    garage.game.settle();
+    garage.game.runFor(1s);
+    garage.tap("main/shop");
+    EXPECT_EQ(prefs().get(keys::legacy::dailyCardId("CardItem.2")), offer) << "one draw a period";
+    EXPECT_EQ(prefs().get(keys::legacy::dailyCardTaken("CardItem.1")), Flag::Yes);
+
+    Clock::current().jump(std::chrono::hours(24));
+    garage.game.runFor(2s);
+    EXPECT_FALSE(prefs().has(keys::legacy::dailyCardTaken("CardItem.1"))) << "a new period";
+    EXPECT_FALSE(garage.shop().cardViews().front()->SoldOutObject->isShown());
+    EXPECT_FALSE(garage.shop().ShopTimer_Script->IsTimerEnded(legacyShopTimers::cards)) << "the next one runs";
+    const int owned = garage.cardsOwned();
+    garage.tap("shop/panel/header/tabs/5.Cards");
+    garage.tap("CardItem.1");
+    EXPECT_EQ(garage.cardsOwned(), owned + 2);
 }
 
 TEST(LegacyShop, TheTeaserOffersABundleNotYetOwnedAndHidesWhenAllAre) {

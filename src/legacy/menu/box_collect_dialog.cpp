@@ -1,5 +1,6 @@
 #include "legacy/menu/box_collect_dialog.h"
 
+#include "engine/core/log.h"
 #include "foundation/audio/audio_manager.h"
 #include "legacy/menu/legacy_texts.h"
 #include "legacy/menu/menu_animation_manager.h"
@@ -77,6 +78,7 @@ Routine Box_CollectDialog_Input::openingSequence() {
 
 Routine Box_CollectDialog_Input::showCards() {
     CurrentBox = shop ? shop->FindBoxesByMerketID(BoxID) : nullptr;
+    logInfo("FindBox: {}", CurrentBox ? "BoxType" : "");
     clearCards();
     if (CurrentBox) {
         for (const LegacyDrawnCard& drawn : prepared_) {

@@ -137,6 +137,8 @@ void Shop_Manager::BoxesItemsBuyBtn_Manager(const std::string& boxId) {
         case _ItemCollectType::Coin:
             if (prefs().get(keys::legacyCoins) < box.Price_Value) return hub.refuse(texts::notEnoughCoins);
             if (!timerEnded(boxId)) return hub.refuse(texts::legacy::waitUntilTimeIsOver);
+            // Nothing is taken for a box that the list does not hold.
+            if (coinBoxPosition >= std::ssize(ListOfGameBoxes)) return;
             hub.AddOrReduce_QvCoin(box.Price_Value, false);
             BoxesItemsCollect_Manager(coinBoxPosition);
             break;
@@ -245,19 +247,18 @@ void Shop_Manager::CardsItemsBuyBtn_Manager(const std::string& itemsId) {
     const CardsType& card = *CurrentCardItem;
     if (prefs().get(keys::legacy::dailyCardTaken(card.Items_ID)) == Flag::Yes)
         return hub.refuse(texts::legacy::cardAlreadyTaken);
-    // A slot whose draw is missing, or names no card, has nothing to give.
-    if (!GetLavazemiCardByID(prefs().get(keys::legacy::dailyCardId(card.Items_ID))))
-        return hub.refuse("این کارت هنوز آماده نیست!");
-    const int position = static_cast<int>(&card - ListOfGameCards.data());
-    switch (card.CollectType) {
-        case _ItemCollectType::Paid:
-        case _ItemCollectType::Free: CardsItemsCollect_Manager(position); break;
-        case _ItemCollectType::Coin:
-            if (prefs().get(keys::legacyCoins) < card.Price_Value) return hub.refuse(texts::notEnoughCoins);
-            hub.AddOrReduce_QvCoin(card.Price_Value, false);
-            CardsItemsCollect_Manager(coinCardPosition);
-            break;
+    const int position = card.CollectType == _ItemCollectType::Coin ? coinCardPosition
+                                                                    : static_cast<int>(&card - ListOfGameCards.data());
+    // A slot whose draw is missing, or names no card, has nothing to give, so nothing is taken for it.
+    const CardsType* granted = position < std::ssize(ListOfGameCards) ? &ListOfGameCards[position] : nullptr;
+    if (!granted || !GetLavazemiCardByID(prefs().get(keys::legacy::dailyCardId(card.Items_ID))) ||
+        !GetLavazemiCardByID(prefs().get(keys::legacy::dailyCardId(granted->Items_ID))))
+        return hub.refuse(texts::legacy::dailyCardNotReady);
+    if (card.CollectType == _ItemCollectType::Coin) {
+        if (prefs().get(keys::legacyCoins) < card.Price_Value) return hub.refuse(texts::notEnoughCoins);
+        hub.AddOrReduce_QvCoin(card.Price_Value, false);
     }
+    CardsItemsCollect_Manager(position);
 }
 
 void Shop_Manager::CardsItemsCollect_Manager(int index) {

@@ -73,6 +73,8 @@ inline const Shaped pleaseWait{" ، ﺪﯿﻧﺎﻤﺑ ﺮﻈﺘﻨﻣ ﺎﻔﻄ
 inline const Shaped waitUntilTimeIsOver{"!ﺪﯿﻧﺎﻤﺑ ﺮﻈﺘﻨﻣ ﻥﺎﻣﺯ ﻥﺪﺷ ﻡﺎﻤﺗ ﺎﺗ ﺎﻔﻄﻟ"};
 inline const Shaped cardAlreadyTaken{"!ﺖﺳﺍ ﻩﺪﺷ ﺖﻓﺎﯾﺭﺩ ﻼﺒﻗ ﺮﻈﻧ ﺩﺭﻮﻣ ﺕﺭﺎﮐ"};
 inline const Shaped cardTaken{"!ﺪﺷ ﺖﻓﺎﯾﺭﺩ ﺖﯿﻘﻓﻮﻣ ﻪﺑ ﺕﺭﺎﮐ"};
+/// A daily card whose draw is missing. In logical order.
+inline constexpr auto dailyCardNotReady = "این کارت هنوز آماده نیست!";
 inline const Shaped cardsWord{" ترﺎﮐ  "};
 inline const Shaped countWord{"  داﺪﻌﺗ"};
 inline const Shaped newItemsAdded{"!ﺪﺷ ﻪﻓﺎﺿﺍ ﺎﻫ ﺕﺭﺎﮐ ﺖﺴﯿﻟ ﻪﺑ ﺖﯿﻘﻓﻮﻣ ﺎﺑ ﺪﯾﺪﺟ ﯼﺎﻫ ﻢﺘﯾﺁ"};

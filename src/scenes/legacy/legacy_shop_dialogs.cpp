@@ -47,6 +47,7 @@ void buildBundleDialog(LegacyGarageLayout& garage, Shop_Manager& shop) {
         {{"buy", icons::cart, "", [&shop, &view] { shop.BundleBuyBtn_Manager(view.PackID); }, kit::Primary},
          {"close", icons::close, "بستن", [&shop] { shop.BundleItems_DialogManager(LegacyDialogCommand::Close); }}});
     view.PriceTxt = kit::labelOf(*buttons.find("buy")->get<Button>());
+    buttons.find("close")->get<Button>()->bindKey(Key::Escape);
 }
 
 void buildBoxDialog(LegacyGarageLayout& garage, Shop_Manager& shop) {
@@ -72,6 +73,7 @@ void buildBoxDialog(LegacyGarageLayout& garage, Shop_Manager& shop) {
          {"close", icons::close, "بستن", [&shop] { shop.BoxesItems_DialogManager(LegacyDialogCommand::Close); }}});
     Button& buy = *buttons.find("buy")->get<Button>();
     view.PriceTxt = kit::labelOf(buy);
+    buttons.find("close")->get<Button>()->bindKey(Key::Escape);
     const auto mark = [&](std::string name, Node& content) -> Ref<Node> {
         rectOf(content).pin(anchor::left, {10, 0}, Vec2(20));
         content.setName(std::move(name));
@@ -178,8 +180,11 @@ void buildChallengeGift(LegacyGarageLayout& garage, Shop_Manager& shop) {
             Vec2(0)));
         ++number;
     }
-    kit::buttonRow(panel, {{"close", icons::close, "بستن",
-                            [&shop] { shop.Challenge_Gift_Manager(ChallengeGiftCommand::Close); }}});
+    kit::buttonRow(
+        panel, {{"close", icons::close, "بستن", [&shop] { shop.Challenge_Gift_Manager(ChallengeGiftCommand::Close); }}})
+        .find("close")
+        ->get<Button>()
+        ->bindKey(Key::Escape);
     Button& entry = *garage.entries.challengeGift;
     entry.clicked.connect([&shop] { shop.Challenge_Gift_Manager(ChallengeGiftCommand::Open); });
     if (Node* chip = entry.node().find("chip")) shop.ChallengeGift_Btn_Bg = rectOf(*chip);

@@ -212,7 +212,9 @@ void buildPanel(LegacyGarageLayout& garage, Shop_Manager& shop) {
     Node& header = kit::dock(kit::row(panel, "header", {.spacing = 6}), Side::Top, headerHeight, {inset, 8});
     buildTabs(shop, header);
     kit::iconButton(header, "support", icons::support, [&shop] { shop.Support_Link(); });
-    kit::iconButton(header, "close", icons::close, [&shop] { shop.ShopManager(LegacyShopCommand::Close); });
+    kit::iconButton(header, "close", icons::close, [&shop] {
+        shop.ShopManager(LegacyShopCommand::Close);
+    }).bindKey(Key::Escape);
 
     Node& window = kit::stretch(kit::area(panel, "window"), {0, headerHeight + 14, 0, 6});
     shop.AllShop_PageSlider = kit::pageSlider(window, "pages", false);
