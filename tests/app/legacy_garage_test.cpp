@@ -1,7 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/temp_folder.h"
+#include "foundation/car/car_db_input.h"
 #include "foundation/keys.h"
+#include "foundation/timers/tire_timer_manager.h"
+#include "foundation/wallet/enc_val.h"
+#include "garage/hub/menu_game_m.h"
 #include "legacy/menu/legacy_car_buttons.h"
+#include "legacy/menu/legacy_keys.h"
 #include "legacy/menu/menu_game_manager.h"
 #include "play/playtest.h"
 #include "play/targets.h"
@@ -100,6 +106,46 @@ TEST(LegacyGarage, TheShopArrowsStepOverTheHiddenCarAndStopAtTheEnds) {
     EXPECT_EQ(hub.shownShopCar(), "Ghazal");
     EXPECT_TRUE(hub.Shop_GoShop_Btn->isShown()) << "a car of a bundle is not sold for coins";
     EXPECT_FALSE(hub.Shop_BuyCar_Btn->isShown());
+}
+
+TEST(LegacyGarage, BothGaragesShareOneProfileButEachKeepsItsOwnTyres) {
+    const TempFolder profile;
+    {
+        play::Playtest older({.game{.profile = profile.path(), .legacy = true}});
+        // What the newer garage left: a balance with a fraction, and tyres spent.
+        prefs().set(keys::coins, 2500.75f);
+        prefs().set(keys::tireCount, 4);
+        older.start();
+        older.settle();
+        older.runFor(1s);
+        EXPECT_EQ(prefs().get(keys::legacyCoins), 31500) << "the older start settles no coins";
+        for (const char* target : {"tutorial/panel/buttons/go", "carShop/buying/buy"}) {
+            older.press(play::pointToTap(target));
+            older.runFor(1s);
+        }
+        ASSERT_EQ(prefs().get(keys::currentCar), "Gonjeshk0");
+        Menu_GameManager& hub = *world().find<Menu_GameManager>();
+        ASSERT_TRUE(hub.CheckTires_CanUse());
+        hub.SetInfinity_Tires();
+        EXPECT_EQ(prefs().get(keys::legacy::tireCount), 9);
+        EXPECT_EQ(prefs().get(keys::tireCount), 4);
+    }
+
+    play::Playtest newer({.game{.profile = profile.path()}});
+    newer.start();
+    newer.settle();
+    newer.runFor(1s);
+    EXPECT_EQ(prefs().get(keys::legacyCoins), 2500) << "the ordinary boot copies the balance, cut to whole coins";
+    EXPECT_EQ(EncVal::GeVal(), 2500.75f);
+    const MenuGame_M& hub = *world().find<MenuGame_M>();
+    ASSERT_TRUE(hub.CurrentCar);
+    EXPECT_EQ(hub.CurrentCar->Car_ID, "Gonjeshk") << "the car bought in the older garage";
+    EXPECT_TRUE(world().find<TireTimer_Manager>()->IsUnlimited()) << "unlimited tyres hold in both";
+    const auto unlimitedFor = prefs().get(keys::unlimitedTiresEnd) - now();
+    EXPECT_GT(unlimitedFor, std::chrono::days(20) - 1min) << "a fresh pack of twenty days";
+    EXPECT_LE(unlimitedFor, std::chrono::days(20));
+    EXPECT_EQ(prefs().get(keys::tireCount), 4);
+    EXPECT_EQ(prefs().get(keys::legacy::tireCount), 9);
 }
 
 }  // namespace
