@@ -104,6 +104,7 @@ TEST(LegacyGarage, TheShopArrowsStepOverTheHiddenCarAndStopAtTheEnds) {
     EXPECT_EQ(hub.CurrentCar_ListID, 10);
     garage.tap("carShop/previous");
     EXPECT_EQ(hub.shownShopCar(), "Ghazal");
+    EXPECT_NO_THROW(play::pointToTap("carShop/cars/content/Ghazal")) << "the strip follows the arrows";
     EXPECT_TRUE(hub.Shop_GoShop_Btn->isShown()) << "a car of a bundle is not sold for coins";
     EXPECT_FALSE(hub.Shop_BuyCar_Btn->isShown());
 }
