@@ -8,6 +8,7 @@
 #include "garage/hub/menu_game_m.h"
 #include "legacy/menu/legacy_car_buttons.h"
 #include "legacy/menu/legacy_keys.h"
+#include "legacy/menu/menu_animation_manager.h"
 #include "legacy/menu/menu_game_manager.h"
 #include "play/playtest.h"
 #include "play/targets.h"
@@ -87,6 +88,43 @@ TEST(LegacyGarage, MyCarsListsEachCopyThenTheFreeSlotsThenALockedOne) {
     garage.tap("myCars/info/actions/select");
     EXPECT_EQ(prefs().get(keys::currentCar), "Dorna0");
     EXPECT_EQ(prefs().get(keys::currentCarPosId), 0);
+}
+
+TEST(LegacyGarage, ACarNeedsAFreeSlotAndNoLessThanItsPrice) {
+    const struct {
+        int coins, slots;
+        bool bought, offersSlot;
+    } cases[] = {{18000, 1, true, false}, {17999, 1, false, false}, {18000, 0, false, true}, {0, -7, false, true}};
+    for (const auto c : cases) {
+        LegacyGarage garage([&c] {
+            ownCar("Gonjeshk");
+            prefs().set(keys::legacyCoins, c.coins);
+            prefs().set(keys::freeSlots, c.slots);
+        });
+        garage.hub().CarShopManager(LegacyCarShopCommand::Open);
+        garage.game.runFor(1s);
+        garage.tap("carShop/buying/buy");
+        EXPECT_EQ(prefs().get(keys::legacyCoins), c.bought ? 0 : c.coins);
+        EXPECT_EQ(prefs().get(keys::freeSlots), c.slots - c.bought);
+        EXPECT_EQ(prefs().get(keys::ownedCopies("Gonjeshk")), 1 + c.bought);
+        EXPECT_EQ(prefs().get(keys::currentCar), c.bought ? "Gonjeshk1" : "Gonjeshk0") << "a new copy is the next";
+        EXPECT_EQ(garage.hub().MAnimM_Script->CarsShop_NSlot.Dialog->isShown(), c.offersSlot);
+    }
+}
+
+TEST(LegacyGarage, ATestDriveHandsOverTheCarOnShow) {
+    LegacyGarage garage([] {
+        ownCar("Gonjeshk");
+        prefs().set(keys::gameMode, GameMode::Parking);
+    });
+    garage.hub().CarShopManager(LegacyCarShopCommand::Open);
+    garage.game.runFor(1s);
+    garage.tap("carShop/next");
+    ASSERT_EQ(garage.hub().shownShopCar(), "Dorna");
+    garage.tap("carShop/testDrive");
+    EXPECT_EQ(prefs().get(keys::gameMode), GameMode::FreeDrive);
+    EXPECT_EQ(prefs().get(keys::isTestDrive), Flag::Yes);
+    EXPECT_EQ(prefs().get(keys::testDriveCar), "Dorna");
 }
 
 TEST(LegacyGarage, TheShopArrowsStepOverTheHiddenCarAndStopAtTheEnds) {
