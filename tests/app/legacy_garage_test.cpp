@@ -1,7 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/temp_folder.h"
+#include "foundation/car/car_db_input.h"
 #include "foundation/keys.h"
+#include "foundation/timers/tire_timer_manager.h"
+#include "foundation/wallet/enc_val.h"
+#include "garage/hub/menu_game_m.h"
 #include "legacy/menu/legacy_car_buttons.h"
+#include "legacy/menu/legacy_keys.h"
+#include "legacy/menu/menu_animation_manager.h"
 #include "legacy/menu/menu_game_manager.h"
 #include "play/playtest.h"
 #include "play/targets.h"
@@ -83,6 +90,43 @@ TEST(LegacyGarage, MyCarsListsEachCopyThenTheFreeSlotsThenALockedOne) {
     EXPECT_EQ(prefs().get(keys::currentCarPosId), 0);
 }
 
+TEST(LegacyGarage, ACarNeedsAFreeSlotAndNoLessThanItsPrice) {
+    const struct {
+        int coins, slots;
+        bool bought, offersSlot;
+    } cases[] = {{18000, 1, true, false}, {17999, 1, false, false}, {18000, 0, false, true}, {0, -7, false, true}};
+    for (const auto c : cases) {
+        LegacyGarage garage([&c] {
+            ownCar("Gonjeshk");
+            prefs().set(keys::legacyCoins, c.coins);
+            prefs().set(keys::freeSlots, c.slots);
+        });
+        garage.hub().CarShopManager(LegacyCarShopCommand::Open);
+        garage.game.runFor(1s);
+        garage.tap("carShop/buying/buy");
+        EXPECT_EQ(prefs().get(keys::legacyCoins), c.bought ? 0 : c.coins);
+        EXPECT_EQ(prefs().get(keys::freeSlots), c.slots - c.bought);
+        EXPECT_EQ(prefs().get(keys::ownedCopies("Gonjeshk")), 1 + c.bought);
+        EXPECT_EQ(prefs().get(keys::currentCar), c.bought ? "Gonjeshk1" : "Gonjeshk0") << "a new copy is the next";
+        EXPECT_EQ(garage.hub().MAnimM_Script->CarsShop_NSlot.Dialog->isShown(), c.offersSlot);
+    }
+}
+
+TEST(LegacyGarage, ATestDriveHandsOverTheCarOnShow) {
+    LegacyGarage garage([] {
+        ownCar("Gonjeshk");
+        prefs().set(keys::gameMode, GameMode::Parking);
+    });
+    garage.hub().CarShopManager(LegacyCarShopCommand::Open);
+    garage.game.runFor(1s);
+    garage.tap("carShop/next");
+    ASSERT_EQ(garage.hub().shownShopCar(), "Dorna");
+    garage.tap("carShop/testDrive");
+    EXPECT_EQ(prefs().get(keys::gameMode), GameMode::FreeDrive);
+    EXPECT_EQ(prefs().get(keys::isTestDrive), Flag::Yes);
+    EXPECT_EQ(prefs().get(keys::testDriveCar), "Dorna");
+}
+
 TEST(LegacyGarage, TheShopArrowsStepOverTheHiddenCarAndStopAtTheEnds) {
     LegacyGarage garage([] { ownCar("Gonjeshk"); });
     Menu_GameManager& hub = garage.hub();
@@ -98,8 +142,49 @@ TEST(LegacyGarage, TheShopArrowsStepOverTheHiddenCarAndStopAtTheEnds) {
     EXPECT_EQ(hub.CurrentCar_ListID, 10);
     garage.tap("carShop/previous");
     EXPECT_EQ(hub.shownShopCar(), "Ghazal");
+    EXPECT_NO_THROW(play::pointToTap("carShop/cars/content/Ghazal")) << "the strip follows the arrows";
     EXPECT_TRUE(hub.Shop_GoShop_Btn->isShown()) << "a car of a bundle is not sold for coins";
     EXPECT_FALSE(hub.Shop_BuyCar_Btn->isShown());
+}
+
+TEST(LegacyGarage, BothGaragesShareOneProfileButEachKeepsItsOwnTyres) {
+    const TempFolder profile;
+    {
+        play::Playtest older({.game{.profile = profile.path(), .legacy = true}});
+        // What the newer garage left: a balance with a fraction, and tyres spent.
+        prefs().set(keys::coins, 2500.75f);
+        prefs().set(keys::tireCount, 4);
+        older.start();
+        older.settle();
+        older.runFor(1s);
+        EXPECT_EQ(prefs().get(keys::legacyCoins), 31500) << "the older start settles no coins";
+        for (const char* target : {"tutorial/panel/buttons/go", "carShop/buying/buy"}) {
+            older.press(play::pointToTap(target));
+            older.runFor(1s);
+        }
+        ASSERT_EQ(prefs().get(keys::currentCar), "Gonjeshk0");
+        Menu_GameManager& hub = *world().find<Menu_GameManager>();
+        ASSERT_TRUE(hub.CheckTires_CanUse());
+        hub.SetInfinity_Tires();
+        EXPECT_EQ(prefs().get(keys::legacy::tireCount), 9);
+        EXPECT_EQ(prefs().get(keys::tireCount), 4);
+    }
+
+    play::Playtest newer({.game{.profile = profile.path()}});
+    newer.start();
+    newer.settle();
+    newer.runFor(1s);
+    EXPECT_EQ(prefs().get(keys::legacyCoins), 2500) << "the ordinary boot copies the balance, cut to whole coins";
+    EXPECT_EQ(EncVal::GeVal(), 2500.75f);
+    const MenuGame_M& hub = *world().find<MenuGame_M>();
+    ASSERT_TRUE(hub.CurrentCar);
+    EXPECT_EQ(hub.CurrentCar->Car_ID, "Gonjeshk") << "the car bought in the older garage";
+    EXPECT_TRUE(world().find<TireTimer_Manager>()->IsUnlimited()) << "unlimited tyres hold in both";
+    const auto unlimitedFor = prefs().get(keys::unlimitedTiresEnd) - now();
+    EXPECT_GT(unlimitedFor, std::chrono::days(20) - 1min) << "a fresh pack of twenty days";
+    EXPECT_LE(unlimitedFor, std::chrono::days(20));
+    EXPECT_EQ(prefs().get(keys::tireCount), 4);
+    EXPECT_EQ(prefs().get(keys::legacy::tireCount), 9);
 }
 
 }  // namespace

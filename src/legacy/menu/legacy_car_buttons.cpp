@@ -1,11 +1,19 @@
 #include "legacy/menu/legacy_car_buttons.h"
 
+#include "engine/ui/scroll_view.h"
 #include "foundation/audio/sound_names.h"
 #include "foundation/keys.h"
 #include "legacy/menu/menu_animation_manager.h"
 #include "legacy/menu/menu_game_manager.h"
 
 namespace qv {
+
+void revealCarButton(Node& button) {
+    if (auto* strip = button.findAbove<ScrollView>()) {
+        layOut(strip->node());
+        strip->reveal(rectOf(button));
+    }
+}
 
 void MyCarBtn_Input::MyCarBtn_Click() {
     if (IsLockedMode) {

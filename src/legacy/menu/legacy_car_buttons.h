@@ -8,6 +8,9 @@ namespace qv {
 
 class Menu_GameManager;
 
+/// Scrolls the strip that holds a car button until the button is in view.
+void revealCarButton(Node& button);
+
 /// One copy in My Cars, or an empty slot, or the locked slot that sells another.
 class MyCarBtn_Input : public Component {
 public:

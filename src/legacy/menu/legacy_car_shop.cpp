@@ -94,8 +94,10 @@ void Menu_GameManager::Shop_CarBtn_Action(const std::string& CarID) {
     const CarRecord& model = ListOfCars[CurrentCar_ListID];
     CarDB_Input& car = showCar(model);
 
-    for (const Ref<CarShopBtn_Input>& button : Shop_AllCarsBtn_List)
+    for (const Ref<CarShopBtn_Input>& button : Shop_AllCarsBtn_List) {
         setShown(button->Cars_Border, button->_CarID == model.Car_ID);
+        if (button->_CarID == model.Car_ID) revealCarButton(button->node());
+    }
     fillHeaders(model, {&ShopCarHeader});
     setShown(Shop_GoShop_Btn, model.Bundle_ShopItem);
     setShown(Shop_BuyCar_Btn, !model.Bundle_ShopItem);

@@ -124,6 +124,7 @@ void Menu_GameManager::MyCarsBtn_Action(const std::string& CarID, int _NumberOfC
                 setShown(button->Cars_Border, false);
                 if (button->_CarID != CarID || button->_NumberOfCar != _NumberOfCar) continue;
                 setShown(button->Cars_Border, !button->IsLockedMode);
+                revealCarButton(button->node());
                 setShown(SelectCar_Btn, !button->IsLockedMode);
                 setShown(MyCarsCutomize_Btn, button->IsLockedMode);
                 setShown(MyCarsUpgrade_Btn, button->IsLockedMode);
@@ -147,7 +148,8 @@ void Menu_GameManager::CurrentCarSInfoCheck() {
 
 void Menu_GameManager::MyCarInfoLoad() {
     if (!Current_Car) return;
-    const Vehicle& car = *Current_Car->_carController;
+    Vehicle& car = *Current_Car->_carController;
+    car.steering.steeringHelper = true;
     const auto whole = [](float value) { return std::to_string(static_cast<long long>(value)); };
     showStats(MyCarStats, whole(car.engine.engineTorque), whole(car.maxspeed()), whole(car.brakeTorque),
               whole(car.steering.angularSteerHelp * 100));
