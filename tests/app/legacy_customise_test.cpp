@@ -275,6 +275,19 @@ TEST(LegacyCustomise, APlateNeedsItsFourFieldsAndItsNumberIsBoughtWithIt) {
                   expect key QvCoin 9700)");
     EXPECT_EQ(panel.car().Plates_Input[0]->textColor(), panel.car().ListOfPlate_Sprite[0]._TextColor)
         << "the default plate's lettering, after a custom one";
+    // Going back to the saved style keeps a number that was typed for it on sale.
+    panel.play(R"(tap style4
+                  tap customise/buy
+                  expect key _CarPlateGonjeshk1 4
+                  tap threeDigits/field
+                  press Backspace 0
+                  tap style5
+                  tap style4
+                  expect visible customise/buy
+                  expect text customise/buy/price 800
+                  tap tabs/plate
+                  tap style4
+                  expect hidden menus/customise/buy)");
 }
 
 TEST(LegacyCustomise, MyCarsShowsEachCopyInItsOwnLookAndOpensThePanelOnTheCurrentOne) {
