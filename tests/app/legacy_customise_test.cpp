@@ -3,6 +3,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "foundation/audio/audio_manager.h"
 #include "foundation/keys.h"
 #include "foundation/texts.h"
 #include "legacy/menu/legacy_texts.h"
@@ -29,20 +30,29 @@ constexpr auto fillPlate = R"(
 struct Change {
     std::string tab, taps;
     int price;  ///< Of parts.toml, which the test's car does not scale.
+    std::string_view sound;
 };
 const Change changes[] = {
-    {"bodyPaint", "drag hue 60 0\ndrag finish -30 0", 600},
-    {"rims", "tap rim4", 1200},
-    {"suspension", "tap front/slider\ndrag rear/slider 60 0", 500},
-    {"spoiler", "tap spoiler2", 800},
-    {"horn", "tap horn5", 800},
-    {"rimPaint", "drag saturation -90 0", 400},
-    {"camber", "drag front/slider -60 0\ndrag rear/slider -90 0", 400},
-    {"plate", std::string("tap style3") + fillPlate, 500},
-    {"windowTint", "drag hue -50 0\ndrag finish 30 0", 300},
-    {"frontLights", "tap frontLight1", 400},
-    {"rearLights", "tap rearLight4", 1000},
+    {"bodyPaint", "drag hue 60 0\ndrag finish -30 0", 600, sfx::carPainting},
+    {"rims", "tap rim4", 1200, sfx::carRimChange},
+    {"suspension", "tap front/slider\ndrag rear/slider 60 0", 500, sfx::carSuspension},
+    {"spoiler", "tap spoiler2", 800, sfx::carSpoiler},
+    {"horn", "tap horn5", 800, sfx::itemPurchased},
+    {"rimPaint", "drag saturation -90 0", 400, sfx::carPainting},
+    {"camber", "drag front/slider -60 0\ndrag rear/slider -90 0", 400, sfx::carSuspension},
+    {"plate", std::string("tap style3") + fillPlate, 500, sfx::carSuspension},
+    {"windowTint", "drag hue -50 0\ndrag finish 30 0", 300, sfx::carPainting},
+    {"frontLights", "tap frontLight1", 400, sfx::carSpoiler},
+    {"rearLights", "tap rearLight4", 1000, sfx::carSpoiler},
 };
+
+/// The name of the effect that was played last, which a later one cuts.
+std::string lastEffect() {
+    const AudioManager& audio = *AudioManager::instance;
+    for (const Sound& effect : audio.Sfx_Sounds)
+        if (effect._clip && effect._clip == audio.Sfx_Source->clip()) return effect._name;
+    return "";
+}
 
 /// The older garage on the second of two copies, with the customisation panel open.
 struct LegacyCustomising {
@@ -96,6 +106,7 @@ TEST(LegacyCustomise, EachTabChargesItsPriceOnceAndTheCopyKeepsItsPurchase) {
         EXPECT_NE(wanted[tab], factory[tab]);
         panel.tapTwice("customise/buy");
         EXPECT_EQ(coins - panel.coins(), change.price);
+        EXPECT_EQ(lastEffect(), change.sound);
         EXPECT_EQ(panel.look(), wanted);
         ++tab;
     }
@@ -116,6 +127,7 @@ TEST(LegacyCustomise, APreviewThatIsNotBoughtLastsOnlyUntilItsTabOrThePanelIsLef
         EXPECT_EQ(panel.look(), factory);
         panel.play(change.taps + "\ntap customise/buy\nexpect key QvCoin 299");
         EXPECT_EQ(panel.toast(), texts::legacy::notEnoughCoinsToCustomise.str());
+        EXPECT_EQ(lastEffect(), sfx::notification);
         EXPECT_NE(panel.look(), factory) << "a refusal leaves the preview on the car";
     }
     panel.play("press Escape 0\nwait 1\nexpect hidden menus/customise");
@@ -156,6 +168,27 @@ TEST(LegacyCustomise, APartThatTheCopyOwnsIsFittedFreeAndAtOnce) {
     EXPECT_FALSE(panel.hub().MyAllRimsBtn_List[1]->IsLocked);
     EXPECT_TRUE(panel.hub().MyAllRimsBtn_List[2]->IsLocked);
     EXPECT_TRUE(panel.hub().MyAllRimsBtn_List[1]->ActiveIcon->isShown()) << "the saved rim";
+}
+
+TEST(LegacyCustomise, TabsAndPartsSoundAsTheyAreChosenAndAHornIsHeard) {
+    LegacyCustomising panel;
+    // A horn and a plate style make no click of their own, so the tab's is the last effect.
+    const std::pair<std::string, std::string_view> taps[] = {
+        {"tabs/rims", sfx::buttonClick},          {"rim3", sfx::selectItemClick},
+        {"tabs/horn", sfx::buttonClick},          {"horn2", sfx::buttonClick},
+        {"tabs/frontLights", sfx::buttonClick},   {"frontLight2", sfx::selectItemClick},
+        {"tabs/plate", sfx::buttonClick},         {"style2", sfx::buttonClick},
+        {"customise/back", sfx::buttonClickBack},
+    };
+    for (const auto& [target, sound] : taps) {
+        panel.play("tap " + target);
+        EXPECT_EQ(lastEffect(), sound) << target;
+        if (target == "horn2") {
+            EXPECT_EQ(panel.hub().Horn_SoundAS->clip(), panel.car().Horn_Input[2])
+                << "the horn is heard, with no click";
+            EXPECT_TRUE(panel.hub().Horn_SoundAS->isPlaying());
+        }
+    }
 }
 
 TEST(LegacyCustomise, ACopyWithNoLookIsGivenTheFactoryLookAndItsStockPartsAtTheStart) {
@@ -242,6 +275,19 @@ TEST(LegacyCustomise, APlateNeedsItsFourFieldsAndItsNumberIsBoughtWithIt) {
                   expect key QvCoin 9700)");
     EXPECT_EQ(panel.car().Plates_Input[0]->textColor(), panel.car().ListOfPlate_Sprite[0]._TextColor)
         << "the default plate's lettering, after a custom one";
+    // Going back to the saved style keeps a number that was typed for it on sale.
+    panel.play(R"(tap style4
+                  tap customise/buy
+                  expect key _CarPlateGonjeshk1 4
+                  tap threeDigits/field
+                  press Backspace 0
+                  tap style5
+                  tap style4
+                  expect visible customise/buy
+                  expect text customise/buy/price 800
+                  tap tabs/plate
+                  tap style4
+                  expect hidden menus/customise/buy)");
 }
 
 TEST(LegacyCustomise, MyCarsShowsEachCopyInItsOwnLookAndOpensThePanelOnTheCurrentOne) {

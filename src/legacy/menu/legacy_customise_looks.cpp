@@ -1,5 +1,6 @@
 // The customisation tabs that are set with controls: the three paints, the two axles' sliders and the number plate.
 #include "foundation/car/car_db_input.h"
+#include "foundation/culture.h"
 #include "foundation/keys.h"
 #include "legacy/menu/legacy_customise_prices.h"
 #include "legacy/menu/menu_game_manager.h"
@@ -271,11 +272,14 @@ void Menu_GameManager::CustomizePlateBtn_Action(int _ID) {
         for (const Ref<CarPlate_Input>& plate : car.Plates_Input)
             plate->SetPlate_Color(car.ListOfPlate_Sprite.front()._TextColor);
     showTypedPlate();
-    if (style == 0) prefs().set(keys::carPlate(copy), 0);
-    if (style == 0 || style == prefs().get(keys::carPlate(copy)))
+    if (style == 0) {
         hideCustomizeBuy();
-    else
-        showCustomizeBuy(platePrice(car));
+        prefs().set(keys::carPlate(copy), 0);
+        return;
+    }
+    // The saved style leaves the buy button as it was: a number typed for it can still be bought.
+    CarCustomizeBuy_PriceTxt->setText(groupedText(platePrice(car)));
+    if (style != prefs().get(keys::carPlate(copy))) CarCustomizeBuy_Btn->show();
 }
 
 void Menu_GameManager::OnPlate_Change() {
