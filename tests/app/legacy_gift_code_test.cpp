@@ -126,6 +126,31 @@ TEST_F(LegacyGiftCodes, AGoodCodeWaitsForCollectionThenPaysOnceInTheOlderCoins) 
     EXPECT_EQ(prefs().get(keys::legacyCoins), firstCoins + 500);
 }
 
+TEST_F(LegacyGiftCodes, TheDialogCannotBeClosedWhileTheUseIsOut) {
+    check("goodcode");
+    {
+        const std::lock_guard holdsThePost(mutex);
+        tap("gift/panel/buttons/collect");
+        game.runFor(0.1s);
+        ASSERT_TRUE(exchange().isBusy());
+        tap("gift/panel/buttons/close");
+        game.runFor(1s);
+        EXPECT_TRUE(dialogOpen());
+    }
+    awaitAnswer();
+    game.runFor(2.5s);
+    EXPECT_EQ(prefs().get(keys::legacyCoins), firstCoins + 500);
+    EXPECT_FALSE(dialogOpen());
+
+    // Once answered, it closes again.
+    useEndpoints("/list", "/500");
+    check("onlycoin");
+    collect();
+    tap("gift/panel/buttons/close");
+    game.runFor(2.5s);
+    EXPECT_FALSE(dialogOpen());
+}
+
 TEST_F(LegacyGiftCodes, ACodeCollectedBeforeARestartStaysCollected) {
     check("goodcode");
     collect();

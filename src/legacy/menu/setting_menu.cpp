@@ -219,7 +219,12 @@ void Setting_Menu::listenToGiftCodes() {
 
 void Setting_Menu::CollectGiftDialog(GiftDialogCommand ID) {
     MenuAnimationManager& menus = *MGameManager_Script->MAnimM_Script;
-    if (ID == GiftDialogCommand::Close) return menus.GiftCodeMenuDialog_Exit();
+    if (ID == GiftDialogCommand::Close) {
+        // While the use is out the dialog stays, and with it the shade over the garage: leaving the garage before the
+        // answer would let the server mark the code used with nobody left to pay it.
+        if (!giftCodes->isBusy()) menus.GiftCodeMenuDialog_Exit();
+        return;
+    }
     menus.GiftCodeMenuDialog_Enter();
     std::string shown;
     if (found_ && found_->coins != 0) shown = (texts::legacy::coins + shape(found_->value)).str();

@@ -196,9 +196,10 @@ void buildGiftDialog(LegacyGarageLayout& garage, Menu& menu) {
     Node& panel = dialog.Panel->node();
     kit::icon(panel, "icon", icons::gift, 56).setColor(kit::paletteOf(panel).gold);
     menu.MyGiftCollect_Txt = kit::sized(kit::title(panel, "items"), {0, 64});
-    kit::buttonRow(panel,
-                   {{"collect", icons::check, "دریافت", [&menu] { menu.Collect_GiftCode(); }, kit::Primary},
-                    {"close", icons::close, "بستن", [&menu] { menu.CollectGiftDialog(GiftDialogCommand::Close); }}});
+    Node& buttons = kit::buttonRow(
+        panel, {{"collect", icons::check, "دریافت", [&menu] { menu.Collect_GiftCode(); }, kit::Primary},
+                {"close", icons::close, "بستن", [&menu] { menu.CollectGiftDialog(GiftDialogCommand::Close); }}});
+    buttons.find("close")->get<Button>()->bindKey(Key::Escape);
 }
 
 void buildRateUs(LegacyGarageLayout& garage, Menu& menu) {
