@@ -2,14 +2,13 @@
 
 #include "art/garage/garage_sets.h"
 #include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/drag_area.h"
 #include "foundation/online/screen_shot_manager.h"
 #include "foundation/online/store_rating.h"
 #include "foundation/toast/notification_m.h"
 #include "legacy/menu/notification_manager.h"
 #include "scenes/cars/car_catalogue.h"
 #include "scenes/garage/car_widgets.h"
+#include "scenes/garage/orbit_camera.h"
 #include "scenes/legacy/legacy_layout.h"
 #include "scenes/settings/frame_counter.h"
 #include "scenes/shared/canvas_order.h"
@@ -17,7 +16,6 @@
 namespace qv {
 namespace {
 
-constexpr Vec3 orbitCentre{0, 0.75f, 0};
 /// What a first run starts with.
 constexpr int firstCoins = 31500;
 constexpr int slotPrice = 5000;
@@ -25,23 +23,15 @@ constexpr int slotPrice = 5000;
 constexpr int fittingPercent[] = {0, 10, 20, 30, 40};
 
 void buildCameras(LegacyGarageLayout& garage) {
-    Node& eye = garage.scene.addChild("camera");
-    Camera& lens = eye.add<Camera>();
-    lens.leastAspect = Canvas::referenceSize.x / Canvas::referenceSize.y;
-    auto& camera = eye.add<Camera_Controller>();
-    camera.target = garage.scene.addChild("orbitCentre");
-    camera.target->setPosition(orbitCentre);
-    camera.dragArea = kit::area(garage.menuLayer, "orbit").add<DragArea>().node();
-    camera.dragArea->setTag(camera.dragAreaTag);
-    camera.DefaultCamSetup = MainCamSetup::onOrbit(orbitCentre, 7, 220, 6.5f, 37.5f);
-    eye.setPose({camera.DefaultCamSetup._Position, fromEuler(camera.DefaultCamSetup._Rotation)});
-    lens.fieldOfView = camera.DefaultCamSetup._FieldOfView;
+    Camera_Controller& camera = buildOrbitCamera(garage.scene, garage.menuLayer);
+    Node& eye = camera.node();
+    const Camera& lens = *eye.get<Camera>();
     garage.hub.CameraM_Controller = camera;
     garage.hub.Main_Camera = eye;
 
     // The showroom is seen from one place, beside the information panel.
     Node& showroomEye = garage.scene.addChild("showroomCamera");
-    const MainCamSetup view = MainCamSetup::onOrbit(orbitCentre, 8, 215, 7.1f, 37);
+    const MainCamSetup view = MainCamSetup::onOrbit(garageOrbitCentre, 8, 215, 7.1f, 37);
     showroomEye.setPose({view._Position, fromEuler(view._Rotation)});
     showroomEye.add<Camera>().fieldOfView = view._FieldOfView;
     showroomEye.get<Camera>()->leastAspect = lens.leastAspect;
