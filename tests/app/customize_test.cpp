@@ -13,16 +13,6 @@
 namespace qv::test {
 namespace {
 
-constexpr auto fillPlate = R"(
-    tap twoDigits/field
-    type 12
-    tap letter/field
-    type ب
-    tap threeDigits/field
-    type 345
-    tap city/field
-    type 67)";
-
 struct Change {
     std::string tab, taps;
     int price;  ///< Of parts.toml, which the test's car does not scale.

@@ -8,6 +8,17 @@
 
 namespace qv::test {
 
+/// Script lines that type the plate "12 ب 345 67" into the plate tab's four fields.
+constexpr auto fillPlate = R"(
+    tap twoDigits/field
+    type 12
+    tap letter/field
+    type ب
+    tap threeDigits/field
+    type 345
+    tap city/field
+    type 67)";
+
 /// A line for each customisation tab, in their order: body paint, rims, suspension, spoiler, horn, rim paint, camber,
 /// plate, window tint, front lights and rear lights.
 inline std::vector<std::string> lookOf(const CarDB_Input& car) {
