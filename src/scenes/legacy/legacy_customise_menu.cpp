@@ -2,6 +2,7 @@
 // the bottom, and the buy button above the page. The car stands in the room that they leave.
 #include "engine/audio/speaker.h"
 #include "scenes/garage/car_widgets.h"
+#include "scenes/garage/customise/customize_widgets.h"
 #include "scenes/legacy/legacy_car_panels.h"
 
 namespace qv {
@@ -245,7 +246,6 @@ void buildAxlePages(Menu_GameManager& hub) {
 /// The styles in a grid at the left, and at the right the four fields in the order that a plate reads.
 void buildPlatePage(Menu_GameManager& hub) {
     constexpr float formWidth = 214;
-    const kit::Palette& palette = kit::paletteOf(*hub.CarCustomize_AllMenu.front());
     Node& page = pageOf(hub, customiseTab::plate);
     Node& styles = kit::stretch(kit::area(page, "styles"), {10, 8, formWidth + 18, 8});
     styles.add<Grid>(Vec2(132, 32), LayoutStyle{.spacing = 4});
@@ -255,13 +255,7 @@ void buildPlatePage(Menu_GameManager& hub) {
     Node& form = kit::dock(kit::row(page, "number", {.spacing = 4}), Side::Right, formWidth, {0, 8, 10, 8});
     form.get<Stack>()->start = Side::Left;
     const auto field = [&](std::string name, Text caption, int digits) -> Ref<TextField> {
-        Node& cell = kit::grow(kit::area(form, std::move(name)), digits == 3 ? 1.3f : 1);
-        kit::dock(kit::note(cell, "caption", std::move(caption)), Side::Bottom, 16).setSize(10);
-        const int length = std::max(digits, 1);
-        TextField& input = kit::dock(kit::textField(cell, "field", std::string(length, '-'), length), Side::Top, 44);
-        input.digitsOnly = digits > 0;
-        input.padding = 2;
-        input.style = {18, Font::Bold, palette.text};
+        TextField& input = plateNumberField(form, std::move(name), std::move(caption), digits, 44, 1.3f);
         input.changed.connect(call(hub, &Menu_GameManager::OnPlate_Change));
         return input;
     };

@@ -117,13 +117,7 @@ void buildPlatePage(CustomizeMenu& menu) {
     Node& row = kit::dock(kit::area(form, "fields"), Side::Bottom, 58);
     row.add<Stack>(Side::Left, LayoutStyle{.spacing = 4});
     const auto field = [&](std::string name, Text caption, int digits) -> TextField& {
-        Node& cell = kit::grow(kit::area(row, std::move(name)), digits == 3 ? 1.25f : 1);
-        kit::dock(kit::note(cell, "caption", std::move(caption)), Side::Bottom, 16).setSize(10);
-        const int length = std::max(digits, 1);
-        TextField& input = kit::dock(kit::textField(cell, "field", std::string(length, '-'), length), Side::Top, 40);
-        input.digitsOnly = digits > 0;
-        input.padding = 2;
-        input.style = {18, Font::Bold, palette.text};
+        TextField& input = plateNumberField(row, std::move(name), std::move(caption), digits, 40, 1.25f);
         input.changed.connect(handler(menu, &CustomizeMenu::OnChnaged_CarPlateValue));
         return input;
     };

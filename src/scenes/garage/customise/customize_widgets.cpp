@@ -89,6 +89,17 @@ PaintControls paintControls(Node& page, Text finishCaption, const kit::Action& c
     return {picker, finish};
 }
 
+TextField& plateNumberField(Node& row, std::string name, Text caption, int digits, float height, float wideShare) {
+    Node& cell = kit::grow(kit::area(row, std::move(name)), digits == 3 ? wideShare : 1);
+    kit::dock(kit::note(cell, "caption", std::move(caption)), Side::Bottom, 16).setSize(10);
+    const int length = std::max(digits, 1);
+    TextField& input = kit::dock(kit::textField(cell, "field", std::string(length, '-'), length), Side::Top, height);
+    input.digitsOnly = digits > 0;
+    input.padding = 2;
+    input.style = {18, Font::Bold, kit::paletteOf(row).text};
+    return input;
+}
+
 Slider& axleSlider(Node& row, std::string name, Text caption, const SliderRange& range, kit::Action changed) {
     Node& card = kit::grow(kit::card(row, std::move(name)));
     kit::dock(kit::label(card, "caption", std::move(caption)), Side::Top, 24, {18, 10})
