@@ -3,6 +3,7 @@
 #include "foundation/online/gift_code_exchange.h"
 #include "legacy/menu/setting_menu.h"
 #include "scenes/legacy/legacy_layout.h"
+#include "scenes/settings/gift_code_form.h"
 
 namespace qv {
 namespace {
@@ -126,18 +127,8 @@ void buildAudio(Page page, Menu& menu) {
 }
 
 void buildGiftCode(Page page, Menu& menu) {
-    Node& card = kit::grow(kit::card(page.column(), "form"));
-    card.add<Stack>(Side::Top, LayoutStyle{.spacing = 12, .padding = 20, .align = 0.5f});
-    kit::icon(card, "icon", icons::gift, 48).setColor(kit::paletteOf(card).gold);
-    kit::label(card, "message",
-               "کد هشت‌حرفی را وارد کنید و هدیه‌تان را بگیرید.");
-    TextField& code = kit::sized(kit::textField(card, "code", "کد هدیه", 16), {240, 44});
-    code.style.alignment = anchor::center;
-    code.style.size = 18;
-    menu.giftCodes->GiftCode_InputF = code;
-    const auto check = [&menu] { menu.Check_GiftCode(); };
-    code.submitted.connect(check);
-    kit::sized(kit::button(card, {"check", icons::check, "بررسی کد", check, kit::Primary}), {240, 44});
+    buildGiftCodeForm(page.column(), *menu.giftCodes,
+                      {"check", icons::check, "بررسی کد", [&menu] { menu.Check_GiftCode(); }, kit::Primary});
 }
 
 void buildSupport(Page page, Menu& menu) {

@@ -4,6 +4,7 @@
 #include "foundation/settings/setting_menu_m.h"
 #include "foundation/settings/settings.h"
 #include "scenes/kit/kit.h"
+#include "scenes/settings/gift_code_form.h"
 
 namespace qv {
 namespace {
@@ -148,20 +149,8 @@ void buildSound(Page page, Menu& menu) {
 }
 
 void buildGiftCode(Page page, Menu& menu) {
-    Node& card = kit::grow(kit::card(page.column(), "form"));
-    card.add<Stack>(Side::Top, LayoutStyle{.spacing = 12, .padding = 20, .align = 0.5f});
-    Image& disc = kit::sized(kit::image(card, "disc", Sprite::circle(), withAlpha(palette.gold, 0.14f)), Vec2(80));
-    kit::icon(disc, "icon", icons::gift, 48).setColor(palette.gold);
-    kit::label(card, "message",
-               "کد هشت‌حرفی را وارد کنید و هدیه‌تان را بگیرید.");
-
-    TextField& code = kit::sized(kit::textField(card, "code", "کد هدیه", 16), {240, 44});
-    code.style.alignment = anchor::center;
-    code.style.size = 18;
-    menu.giftCodes->GiftCode_InputF = code;
-    const auto check = [&menu] { menu.Check_GiftCode(); };
-    code.submitted.connect(check);
-    kit::sized(kit::button(card, {"confirm", icons::check, "دریافت هدیه", check, kit::Primary}), {240, 44});
+    buildGiftCodeForm(page.column(), *menu.giftCodes,
+                      {"confirm", icons::check, "دریافت هدیه", [&menu] { menu.Check_GiftCode(); }, kit::Primary});
 }
 
 void buildContact(Page page, Menu& menu) {
