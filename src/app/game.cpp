@@ -8,6 +8,7 @@
 #include "scenes/driving/driving_scene.h"
 #include "scenes/garage/garage_scene.h"
 #include "scenes/legacy/legacy_garage_scene.h"
+#include "scenes/legacy_drive/legacy_drive.h"
 
 namespace qv {
 
@@ -17,6 +18,7 @@ void bootGame(const GameOptions& options) {
     world().defineScene(sceneNames::garage, buildGarageScene);
     world().defineScene(sceneNames::legacyGarage, buildLegacyGarageScene);
     world().defineScene(sceneNames::driving, buildDrivingScene);
+    world().defineScene(sceneNames::legacyDriving, buildLegacyDriveScene);
     world().loadNow(sceneNames::boot);
 }
 

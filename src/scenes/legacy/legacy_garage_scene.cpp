@@ -12,6 +12,7 @@
 #include "scenes/legacy/legacy_layout.h"
 #include "scenes/settings/frame_counter.h"
 #include "scenes/shared/canvas_order.h"
+#include "scenes/shared/toast.h"
 
 namespace qv {
 namespace {
@@ -37,23 +38,6 @@ void buildCameras(LegacyGarageLayout& garage) {
     showroomEye.get<Camera>()->leastAspect = lens.leastAspect;
     showroomEye.hide();
     garage.hub.CarsShop_Camera = showroomEye;
-}
-
-void buildToasts(LegacyGarageLayout& garage) {
-    Node& canvas = kit::canvas(garage.scene, "toasts", canvasOrder::toast, kit::legacyPalette);
-    auto& toasts = canvas.add<Notification_Manager>();
-    toasts.Notification_Parrent = canvas;
-    toasts.Notification_Prefab = {"toast", [](Node& toast) {
-                                      const kit::Palette& palette = kit::paletteOf(toast);
-                                      kit::place(toast, anchor::top, {0, -74}, {0, 42});
-                                      toast.add<Image>(Sprite::shadow(21, 10), Color(0, 0, 0, 0.45f));
-                                      toast.add<Image>(Sprite::circle(), withAlpha(palette.panel, 1));
-                                      toast.add<Stack>(Side::Right, LayoutStyle{.padding = {22, 0}, .hugs = true});
-                                      kit::label(toast, "title").setBold();
-                                      // It only pops in and out; the label is the legacy toast's.
-                                      toast.add<Notification_Input>();
-                                  }};
-    garage.hub.NotificationM_Script = toasts;
 }
 
 void loadCars(Menu_GameManager& hub) {
@@ -104,7 +88,7 @@ SceneBuild buildLegacyGarageScene(Node& scene) {
     hub.CarSlot_AddPrice = slotPrice;
     hub.MultiMarketM_Script = scene.add<MultiMarket_Manager>();
     hub.ScreenShotM_Script = scene.add<ScreenShotManager>();
-    buildToasts(garage);
+    hub.NotificationM_Script = buildLegacyToasts(scene);
     garage.comingSoon = [&toasts = *hub.NotificationM_Script] { toasts.warn("به زودی!"); };
     // The older drive is still to come.
     garage.startDrive = garage.comingSoon;

@@ -17,6 +17,17 @@ void buildToast(Node& toast) {
     toast.add<Notification_Input>().Title_Txt = kit::label(toast, "title").setBold();
 }
 
+void buildLegacyToast(Node& toast) {
+    const kit::Palette& palette = kit::paletteOf(toast);
+    kit::place(toast, anchor::top, {0, -74}, {0, 42});
+    toast.add<Image>(Sprite::shadow(21, 10), Color(0, 0, 0, 0.45f));
+    toast.add<Image>(Sprite::circle(), withAlpha(palette.panel, 1));
+    toast.add<Stack>(Side::Right, LayoutStyle{.padding = {22, 0}, .hugs = true});
+    kit::label(toast, "title").setBold();
+    // It only pops in and out; the label is the legacy toast's.
+    toast.add<Notification_Input>();
+}
+
 }  // namespace
 
 Template toastTemplate() {
@@ -28,6 +39,14 @@ Notification_M& buildToasts(Node& scene) {
     auto& toasts = canvas.add<Notification_M>();
     toasts.Notification_Prefab = toastTemplate();
     toasts.AllNotification_Parrent = canvas;
+    return toasts;
+}
+
+Notification_Manager& buildLegacyToasts(Node& scene) {
+    Node& canvas = kit::canvas(scene, "toasts", canvasOrder::toast, kit::legacyPalette);
+    auto& toasts = canvas.add<Notification_Manager>();
+    toasts.Notification_Parrent = canvas;
+    toasts.Notification_Prefab = {"toast", buildLegacyToast};
     return toasts;
 }
 

@@ -1,0 +1,157 @@
+// The older drive's level manager. When the scene starts it reads the mode and the level keys that the older level
+// selection wrote and builds that drive: a story race, free drive, local-network play, a racing level or a parking
+// level. Each topic below has a source file of its own.
+#pragma once
+
+#include <functional>
+
+#include "engine/render/material.h"
+#include "engine/ui/group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "foundation/car/car_record.h"
+
+namespace qv {
+
+class Button;
+class Car_RaceCalc;
+class Checkpoint_Trigger;
+class GameplayManager;
+class Park_Setup;
+class Vehicle;
+
+/// A track of a story level or a racing class. The set-up shows the chosen one and hides the others.
+class Race_Setup : public Component {
+public:
+    int RaceAICars_Class = 0;
+    int MaxLap = 1;
+    int AI_Count = 0;  ///< Cars in the race, the player's included.
+    bool IsTimeMode = false;
+    float LapTime_PerSec = 0;  ///< Seconds left, in a race against the clock.
+    std::vector<Pose> CarsSpawnPositions;
+    std::vector<Ref<Checkpoint_Trigger>> Checkpoints;  ///< In passing order; the last is the finish line.
+    std::string circuit;                               ///< What the scene builds for it.
+};
+
+/// A chapter of the story.
+struct StoryLevelsInput {
+    std::vector<Ref<Race_Setup>> Levels_Setup;  ///< By level.
+};
+
+/// A row of the ranking.
+class PlayerPosition_input : public Component {
+public:
+    Ref<Image> Bg_Image;
+    Ref<Label> PlayerNameTxt, PlayerPosTxt;
+};
+
+/// The panels of `ListOfUI`, by index.
+namespace legacyPanel {
+constexpr int raceHud = 0, parkingHud = 1, freeDriveHud = 2, raceResults = 3, raceWon = 4, raceLost = 5;
+constexpr int parkingResults = 6, parkingWon = 7, parkingLost = 8;
+}  // namespace legacyPanel
+
+class Gameplay_LevelManager : public Component {
+public:
+    // Set-up, spawning and the race start: level_setup.cpp
+
+    Ref<GameplayManager> GPManager_Script;
+    Template RaceAI_MiniMapIcon, PlayerName_Prefab;
+    Ref<Node> MainCamera;
+    std::vector<Ref<Node>> ListOfUI;  ///< By `legacyPanel`.
+    std::vector<Material> AiCarsMaterials;
+    std::vector<int> numbers;  ///< Every value that RandmNumber has given in this scene.
+    std::vector<Sprite> Male_Avatars;
+    Color PlayerCarColor{1}, AICarColor{1};
+    Ref<PlayerPosition_input> CurrentPlayerPosition;
+    std::vector<Ref<PlayerPosition_input>> PlayerPosition_List;
+    Template PlayerPosition_Prefab;
+    Ref<Node> PlayerPositionS_Parrent;
+    Ref<Node> RaceStartAnimation, RaceBgEffect;
+    Ref<Rect> RaceNumOne, RaceNumTwo, RaceNumThree;
+    std::vector<StoryLevelsInput> Story_Levels;        ///< By chapter.
+    std::vector<Ref<Race_Setup>> Racing_Levels_Setup;  ///< By racing class.
+    std::vector<Ref<Node>> Races_Cars_SpawnList;       ///< In ranking order, once the race runs.
+    std::vector<const CarRecord*> ListOfAllowedClass;
+    Ref<Vehicle> CurrentNetwork_Player;
+    Template NetworkManager_Prefab;
+    Ref<Node> CurrentNetworkManager, Multiplayer_LimitWalls;
+
+    /// The set-up by mode. Restarting and advancing a parking level run it again.
+    void setUp();
+    void StoryRaceSetup_LoadValues();
+    void Story_SpawnCars();
+    void Racing_RaceSetup_LoadValues();
+    void Racing_SpawnCars();
+    void Multiplayer_Setup_LoadValues();
+    Routine Story_StartRace();
+    Routine RacesMode_StartRace();
+    void UiActivate(int _ID);
+    void PlayerPosotion_UILoad();
+    /// Never the same value twice in a scene, and never 0, until the pool is used up.
+    int RandmNumber(int Min, int _length);
+    std::string GenerateRandomName(int Gender);
+    /// Empty for another gender.
+    Sprite GenerateRandomAvatar(int Gender);
+    static Node* GetChildGameObject(Node& fromGameObject, std::string_view withName);
+
+    // Local-network play: network_hooks.cpp
+    void Multiplayer_OnConnected();
+    void Multiplayer_OnDisConnected();
+    void IsRegisterNetworkPlayer();
+    void Exit_MultiplayerMode();
+
+    // Race progress, ranking and results: race_progress.cpp
+
+    bool IsRaceTimer = false;
+    Ref<Label> RaceTimer_Text, RaceLaps_Text;
+    float RaceTimer_Value = 0;  ///< Seconds.
+    Ref<Label> Final_PlayerTimeTxt, Final_PlayerPositionTxt, Final_PlayerRiwardTxt;
+    Ref<Node> Final_RiwardCar;
+    bool IsAllLevelComplete = false;  ///< The race has been decided.
+    int WinnedPlayerID = 0;
+    int PlayerPositionID = 0;
+    bool IsStroryLevelComplete = false;  ///< The race asks to be decided.
+
+    /// The track of the race that runs, or null.
+    Race_Setup* currentTrack() const;
+    void CompleteMission_Check();
+    Routine ApplyBrakeToCar(Ref<Node> car, float duration, std::function<void(bool)> onComplete);
+    int GetPlayerID() const;
+    void Final_LevelUI_Menu(int _State);
+    void RestartStoryRace() { Final_LevelUI_Menu(3); }
+
+    // The parking level: parking.cpp
+
+    int CurrentParking_Level = 0;
+    std::vector<Ref<Park_Setup>> Park_Levels_Setup;
+    Template PlayerPark_Prefab;  ///< Has a child named "Gps_Arroow".
+    Ref<Node> GPS_Arrow;
+    bool IS_GPSMode = false;
+    int ParkTrigger_Count = 0, ParkCollision_Count = 0;
+    Ref<Label> ParkPlayerTime_Txt, ParkPlayerDistance_Txt, ParkPlayerColl_Txt;
+    bool IsParkingTimer = false;
+    float ParkingTimer = 0;  ///< Seconds.
+    Ref<Label> ParkEndPlayerTime_Txt, ParkEndPlayerColl_Txt, ParkEndPlayerRiward_Txt;
+    Ref<Node> ParkNextLevel_Btn, ParkingTimer_UI;
+    Ref<Image> ParkingTimer_FillAmount;
+    Ref<Label> ParkingTimer_DarsadTxt;
+    Ref<Image> EndPark_Medal;
+    std::vector<Sprite> ListOfPark_Medal;  ///< 0 gold, 1 silver, 2 bronze.
+
+    void Parking_ParkSetup_LoadValues();
+    void Parking_CarSpawnCar();
+    void ParkingTriggerCheck();
+    void ParkingCollisionCheck();
+    void ParkingUi_BtnManager(int _BtnID);
+    void Restart_ParkingLvl() { ParkingUi_BtnManager(1); }
+
+private:
+    void onStart() override;
+    void onLateFrame() override;
+    void runRace();
+    void runParking();
+};
+
+}  // namespace qv

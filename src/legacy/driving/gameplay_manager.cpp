@@ -1,0 +1,27 @@
+#include "legacy/driving/gameplay_manager.h"
+
+namespace qv {
+
+void GameplayManager::TrafficType_Mode() {}
+void GameplayManager::FreeRide_Load() {}
+void GameplayManager::OnGameUI_Manager() {}
+void GameplayManager::ShopFreeDriveMode_Check() {}
+std::string GameplayManager::UpdateTimeText(float) {
+    return {};
+}
+void GameplayManager::leaveToGarage() {}
+void GameplayManager::PlaySoundSfx(std::string_view) {}
+bool GameplayManager::CanCarEngineOn() {
+    return {};
+}
+bool GameplayManager::isNetworkPlay() const {
+    return {};
+}
+bool GameplayManager::isHostingRoom() const {
+    return {};
+}
+void GameplayManager::onFogLightsRefused() {}
+void GameplayManager::onStart() {}
+void GameplayManager::onLateFrame() {}
+
+}  // namespace qv

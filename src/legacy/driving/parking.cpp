@@ -1,0 +1,11 @@
+#include "legacy/driving/gameplay_level_manager.h"
+
+namespace qv {
+
+void Gameplay_LevelManager::Parking_ParkSetup_LoadValues() {}
+void Gameplay_LevelManager::Parking_CarSpawnCar() {}
+void Gameplay_LevelManager::ParkingTriggerCheck() {}
+void Gameplay_LevelManager::ParkingCollisionCheck() {}
+void Gameplay_LevelManager::ParkingUi_BtnManager(int) {}
+
+}  // namespace qv

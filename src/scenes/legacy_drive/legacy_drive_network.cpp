@@ -1,0 +1,7 @@
+#include "scenes/legacy_drive/legacy_drive.h"
+
+namespace qv {
+
+void buildLegacyNetworkPlay(LegacyDrive&) {}
+
+}  // namespace qv
