@@ -7,5 +7,6 @@ void Gameplay_LevelManager::Parking_CarSpawnCar() {}
 void Gameplay_LevelManager::ParkingTriggerCheck() {}
 void Gameplay_LevelManager::ParkingCollisionCheck() {}
 void Gameplay_LevelManager::ParkingUi_BtnManager(int) {}
+void Gameplay_LevelManager::runParking() {}
 
 }  // namespace qv

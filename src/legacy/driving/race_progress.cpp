@@ -13,5 +13,6 @@ int Gameplay_LevelManager::GetPlayerID() const {
     return {};
 }
 void Gameplay_LevelManager::Final_LevelUI_Menu(int) {}
+void Gameplay_LevelManager::runRace() {}
 
 }  // namespace qv

@@ -10,6 +10,7 @@
 namespace qv {
 
 struct City;
+struct TrafficModel;
 
 struct DrivingScene {
     Node &root, &canvas;
@@ -26,6 +27,8 @@ SceneBuild buildRaceTracks(DrivingScene& scene);
 SceneBuild buildFreeDriveCity(DrivingScene& scene);
 SceneBuild buildParkingLayouts(DrivingScene& scene);
 void buildCityZones(DrivingScene& scene, const City& city);
+/// The cars of the city's traffic.
+std::vector<TrafficModel> cityTraffic();
 
 // Screens
 

@@ -12,21 +12,6 @@
 namespace qv {
 namespace {
 
-TrafficModel trafficModel(const char* carId, const StaticCarOptions& look) {
-    const Bounds box = carBounds(carId);
-    return {{carId, [=](Node& car) { addStaticCar(car, carId, look); }}, box.max - box.min};
-}
-
-std::vector<TrafficModel> trafficModels() {
-    std::vector<TrafficModel> models{trafficModel("Dorna", {.taxi = true}), trafficModel("Homa", {.taxi = true})};
-    const std::pair<const char*, std::uint32_t> privateCars[] = {
-        {"Gonjeshk", 0xeceff2}, {"Gonjeshk", 0xb8372f}, {"Dorna", 0xb9bfc7}, {"Dorna", 0x3f6b52},
-        {"Shotor", 0x2f6fc4},   {"Homa", 0xeceff2},     {"Homa", 0x2a2f3a},  {"Goraz", 0xc2a878},
-    };
-    for (const auto& [carId, paint] : privateCars) models.push_back(trafficModel(carId, {.paint = rgb(paint)}));
-    return models;
-}
-
 /// The view behind the lobby, until the camera has a car to follow.
 void overlook(Node& camera, const Pose& start) {
     camera.setPosition(start.position + start.rotation * Vec3(0, 12, -24));
@@ -52,7 +37,26 @@ SceneBuild buildFreeDriveCity(DrivingScene& scene) {
     for (const FuelStop& stop : city.fuelStops) markFuelStation(*stop.sign);
     buildCityZones(scene, city);
 
-    scene.hub.Traffic_Spawner = scene.root.addChild("traffic").add<Traffic>(city.lanes, trafficModels(), rng().bits());
+    scene.hub.Traffic_Spawner = scene.root.addChild("traffic").add<Traffic>(city.lanes, cityTraffic(), rng().bits());
+}
+
+namespace {
+
+TrafficModel trafficModel(const char* carId, const StaticCarOptions& look) {
+    const Bounds box = carBounds(carId);
+    return {{carId, [=](Node& car) { addStaticCar(car, carId, look); }}, box.max - box.min};
+}
+
+}  // namespace
+
+std::vector<TrafficModel> cityTraffic() {
+    std::vector<TrafficModel> models{trafficModel("Dorna", {.taxi = true}), trafficModel("Homa", {.taxi = true})};
+    const std::pair<const char*, std::uint32_t> privateCars[] = {
+        {"Gonjeshk", 0xeceff2}, {"Gonjeshk", 0xb8372f}, {"Dorna", 0xb9bfc7}, {"Dorna", 0x3f6b52},
+        {"Shotor", 0x2f6fc4},   {"Homa", 0xeceff2},     {"Homa", 0x2a2f3a},  {"Goraz", 0xc2a878},
+    };
+    for (const auto& [carId, paint] : privateCars) models.push_back(trafficModel(carId, {.paint = rgb(paint)}));
+    return models;
 }
 
 }  // namespace qv

@@ -12,6 +12,8 @@
 
 namespace qv {
 
+struct City;
+
 /// It lasts only while the scene is built: an action keeps no reference to it.
 struct LegacyDrive {
     Node &root, &canvas;
@@ -34,6 +36,10 @@ SceneBuild buildLegacyTracks(LegacyDrive& drive);
 SceneBuild buildLegacyCity(LegacyDrive& drive);
 /// Every parking layout; the one that is driven is built at once, the others when a level is advanced to.
 SceneBuild buildLegacyParkingLayouts(LegacyDrive& drive);
+/// The city's gas stations and reset zones.
+void buildLegacyCityZones(LegacyDrive& drive, const City& city);
+/// In local-network play: where the players' cars start, and what closes the city.
+void buildLegacyNetworkStarts(LegacyDrive& drive, const City& city);
 
 // Screens, from the back to the front
 

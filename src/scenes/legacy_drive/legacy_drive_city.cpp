@@ -1,9 +1,29 @@
+// The city of free drive, test drives and local-network play, with its traffic.
+#include "art/city/city.h"
+#include "engine/core/random.h"
+#include "foundation/keys.h"
+#include "scenes/driving/driving_parts.h"
 #include "scenes/legacy_drive/legacy_drive.h"
+#include "vehicle/dashboard/minimap.h"
+#include "vehicle/traffic/traffic.h"
 
 namespace qv {
 
-SceneBuild buildLegacyCity(LegacyDrive&) {
-    co_return;
+SceneBuild buildLegacyCity(LegacyDrive& drive) {
+    const GameMode mode = prefs().get(keys::gameMode);
+    if (mode != GameMode::FreeDrive && mode != GameMode::Multiplayer) co_return;
+
+    City city;
+    for (SceneBuild build = buildCity(drive.root.addChild("city"), city); build.step();) co_yield build.progress();
+    drive.hub.List_SpawnCarPostion = city.spawnPoints;
+    for (const Route& road : city.roads) drive.controls.minimap.addRoad(road);
+    for (const FuelStop& stop : city.fuelStops) markFuelStation(*stop.sign);
+    buildLegacyCityZones(drive, city);
+    buildLegacyNetworkStarts(drive, city);
+
+    Node& traffic = drive.root.addChild("traffic");
+    traffic.add<Traffic>(city.lanes, cityTraffic(), rng().bits());
+    drive.hub.GameTraffic_Manager = traffic;
 }
 
 }  // namespace qv
