@@ -4,6 +4,7 @@
 #include "driving/parking/parking_layout.h"
 #include "driving/race/race_track.h"
 #include "engine/core/world.h"
+#include "legacy/driving/gameplay_level_manager.h"
 #include "vehicle/fleet.h"
 #include "vehicle/opponent_driver.h"
 #include "vehicle/vehicle.h"
@@ -19,6 +20,12 @@ Component* addDriver(Node& car) {
     if (level && level->_CurrentRaceSetup)
         return &car.add<OpponentDriver>(level->_CurrentRaceSetup->WaypointsContainer, fullSkill);
     if (level && level->CurrentParkingSetup) return &car.add<ParkingDriver>(level->CurrentParkingSetup->route);
+    const auto* legacy = world().find<Gameplay_LevelManager>();
+    if (!legacy) return nullptr;
+    if (const Race_Setup* track = legacy->currentTrack(); track && track->route)
+        return &car.add<OpponentDriver>(track->route, fullSkill);
+    if (std::vector<ParkingLeg> legs = legacy->parkingRoute(); !legs.empty())
+        return &car.add<ParkingDriver>(std::move(legs));
     return nullptr;
 }
 

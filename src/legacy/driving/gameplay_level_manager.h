@@ -20,6 +20,8 @@ class Checkpoint_Trigger;
 class GameplayManager;
 class Park_Setup;
 class Vehicle;
+struct ParkingLeg;
+class Route;
 
 /// A track of a story level or a racing class. The set-up shows the chosen one and hides the others.
 class Race_Setup : public Component {
@@ -32,6 +34,7 @@ public:
     std::vector<Pose> CarsSpawnPositions;
     std::vector<Ref<Checkpoint_Trigger>> Checkpoints;  ///< In passing order; the last is the finish line.
     std::string circuit;                               ///< What the scene builds for it.
+    std::shared_ptr<const Route> route;                ///< The racing line, for the opponents\' drivers.
 };
 
 /// A chapter of the story.
@@ -146,6 +149,8 @@ public:
     void ParkingCollisionCheck();
     void ParkingUi_BtnManager(int _BtnID);
     void Restart_ParkingLvl() { ParkingUi_BtnManager(1); }
+    /// One way into the bay of the level that is driven; empty outside a parking level.
+    std::vector<ParkingLeg> parkingRoute() const;
 
 private:
     void onStart() override;

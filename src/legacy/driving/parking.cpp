@@ -1,5 +1,7 @@
 #include "legacy/driving/gameplay_level_manager.h"
 
+#include "vehicle/parking_driver.h"
+
 namespace qv {
 
 void Gameplay_LevelManager::Parking_ParkSetup_LoadValues() {}
@@ -8,5 +10,8 @@ void Gameplay_LevelManager::ParkingTriggerCheck() {}
 void Gameplay_LevelManager::ParkingCollisionCheck() {}
 void Gameplay_LevelManager::ParkingUi_BtnManager(int) {}
 void Gameplay_LevelManager::runParking() {}
+std::vector<ParkingLeg> Gameplay_LevelManager::parkingRoute() const {
+    return {};
+}
 
 }  // namespace qv
