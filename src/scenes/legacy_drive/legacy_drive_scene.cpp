@@ -42,6 +42,8 @@ LegacyDrive buildRules(Node& root) {
     hub.MobileButtons_Script = controls.touch;
     hub.DrivingControls_Canvas = controls.root;
     hub.AllCars_Prefab = carCatalogue();
+    // Each screen puts its panel at its index.
+    level.ListOfUI.resize(legacyPanel::parkingLost + 1);
     return {.root = root,
             .canvas = canvas,
             .hub = hub,
