@@ -1,9 +1,9 @@
 // The panel that plays the player's own music, and the dialog in which a song is chosen.
+#include "scenes/driving/music_player.h"
 #include "driving/music/file_picker.h"
 #include "driving/music/music_player_x.h"
 #include "engine/audio/speaker.h"
 #include "scenes/driving/driving_parts.h"
-#include "scenes/driving/music_player.h"
 #include "scenes/kit/kit.h"
 
 namespace qv {

@@ -66,7 +66,9 @@ Image& border(const Button& button) {
 }
 
 void bindControls(const DrivingControls& controls, GameplayManager& hub) {
-    const auto bind = [&hub](Signal<>& signal, auto command) { signal.connect(hub, [&hub, command] { command(hub); }); };
+    const auto bind = [&hub](Signal<>& signal, auto command) {
+        signal.connect(hub, [&hub, command] { command(hub); });
+    };
     bind(controls.pause.clicked, [](GameplayManager& h) { h.PauseMenuManager(LegacyPauseCode::Pause); });
     bind(controls.drift.clicked, [](GameplayManager& h) { h.DriftMode_btn(1); });
     bind(controls.horn.pressed, [](GameplayManager& h) { h.Horn_Btn(); });

@@ -11,7 +11,7 @@ namespace {
 
 using Code = LegacyPauseCode;
 
-constexpr Vec2 phoneSize{270, 318}, appSize{70, 66};
+constexpr Vec2 phoneSize{270, 330}, appSize{70, 60};
 
 struct App {
     std::string name;
@@ -41,7 +41,7 @@ kit::Action command(GameplayManager& hub, Code code) {
 }
 
 Node& buildAppButton(Node& grid, GameplayManager& hub, const App& app) {
-    constexpr float tileSize = 42, radius = 12;
+    constexpr float tileSize = 38, radius = 11;
     Node& node = kit::area(grid, app.name);
     node.add<Image>(Sprite::rounded(radius), Color(0));  // Shapes the glow of a press.
     node.add<Button>().clicked.connect(hub, command(hub, app.code));
@@ -49,7 +49,7 @@ Node& buildAppButton(Node& grid, GameplayManager& hub, const App& app) {
     tile.add<Image>(Sprite::shadow(radius, 4), Color(0, 0, 0, 0.4f));
     Image& face = tile.add<Image>(Sprite::rounded(radius), app.tile);
     face.gradient = {Color(1), {0.72f, 0.7f, 0.78f, 1}};
-    kit::icon(tile, "icon", app.icon, 24).setShadow({0, 0, 0, 0.25f});
+    kit::icon(tile, "icon", app.icon, 22).setShadow({0, 0, 0, 0.25f});
     kit::dock(kit::label(node, "name", app.caption).setSize(10).setShadow(), Side::Bottom, 18);
     return node;
 }
@@ -123,11 +123,11 @@ void buildMap(LegacyDrive& drive) {
 void buildPhotoMode(LegacyDrive& drive) {
     GameplayManager& hub = drive.hub;
     Node& dialog = kit::area(drive.menuLayer, "photoMode");
-    Node& menu = kit::place(kit::column(dialog, "menu", {.spacing = 14, .align = 0.5f}), anchor::right, {116, 0},
-                            {64, 150});
+    Node& menu =
+        kit::place(kit::column(dialog, "menu", {.spacing = 14, .align = 0.5f}), anchor::right, {116, 0}, {64, 150});
     const auto add = [&](std::string name, Icon icon, kit::Look look, int code) -> Button& {
-        Button& button = kit::iconButton(menu, std::move(name), icon, [&hub, code] { hub.Photoshot_Manager(code); },
-                                         look);
+        Button& button = kit::iconButton(
+            menu, std::move(name), icon, [&hub, code] { hub.Photoshot_Manager(code); }, look);
         kit::sized(button, Vec2(52));
         drive.panels.PhotoShot_UIElement.push_back(button.rect());
         return button;
@@ -138,10 +138,9 @@ void buildPhotoMode(LegacyDrive& drive) {
     drive.panels.PhotoShot_RightMenu = rectOf(menu);
     dialog.hide();
 
-    hub.SreenShot_GameLogo =
-        kit::pin(kit::image(drive.popupLayer, "logo", Sprite::svg("pictures/logo.svg")), anchor::topRight, {-14, -10},
-                 {170, 69})
-            .node();
+    hub.SreenShot_GameLogo = kit::pin(kit::image(drive.popupLayer, "logo", Sprite::svg("pictures/logo.svg")),
+                                      anchor::topRight, {-14, -10}, {170, 69})
+                                 .node();
     hub.SreenShot_GameLogo->hide();
     if (hub.ScreenShotM_Script)
         hub.ScreenShotM_Script->reported.connect(hub, [&hub](const Text& message) {
