@@ -178,11 +178,15 @@ void GameAnimationManager::MusicPlayer_DeActive() {
 }
 
 void GameAnimationManager::Penumatic_Active() {
+    if (!Penumatic_UI) return;
+    opened(Penumatic_UI->node());
     slide(Penumatic_UI, {0, -57}, TimeBase::Real);
 }
 
 void GameAnimationManager::Penumatic_DeActive() {
-    slide(Penumatic_UI, {0, 92}, TimeBase::Real);
+    if (!Penumatic_UI) return;
+    // Out of sight it is hidden, so that what stands below the top of the screen cannot show an edge of it.
+    hideOnDone(slide(Penumatic_UI, {0, 92}, TimeBase::Real), Penumatic_UI->node());
 }
 
 void GameAnimationManager::enterUpkeep(GameDialog& menu) {

@@ -240,6 +240,7 @@ void buildPneumatic(LegacyDrive& drive) {
     drive.hub.Pro_Penumatic = buildProLayout(panel, drive.hub);
     drive.hub.Pro_Penumatic->hide();
     drive.panels.Penumatic_UI = rectOf(panel);
+    panel.hide();
 }
 
 }  // namespace
