@@ -4,6 +4,7 @@
 #include "legacy/menu/notification_manager.h"
 #include "scenes/driving/instruments.h"
 #include "scenes/legacy_drive/legacy_drive.h"
+#include "vehicle/controls/driving_keys.h"
 #include "vehicle/dashboard/minimap.h"
 
 namespace qv {
@@ -84,7 +85,7 @@ Node& buildPhone(Node& dialog, LegacyDrive& drive) {
 
     Button& resume = kit::button(screen, {"resume", icons::play, "ادامه", command(hub, Code::Resume), kit::Primary});
     kit::dock(resume, Side::Bottom, 40, {18, 0, 18, 14});
-    resume.bindKey(Key::Escape);
+    for (const Key key : drivingKeys::pause) resume.bindKey(key);
     drive.panels.MobilePause.UIElements.push_back(resume.rect());
     return phone;
 }
