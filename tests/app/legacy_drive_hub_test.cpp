@@ -4,6 +4,7 @@
 
 #include "app/hub_drive.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/keys.h"
@@ -221,6 +222,39 @@ TEST(LegacyDriveHub, TheFogLightsRefusalShowsInTheOlderDriveOnly) {
     HubDrive newer;
     world().find<DashboardInputs>()->stepFogLights();
     EXPECT_NE(newer.takeToast().str(), refusal);
+}
+
+TEST(LegacyDriveHub, TheSidePanelsExcludeEachOtherAndAHeldPneumaticButtonWorksItsWheels) {
+    OlderDrive drive([] {
+        prefs().set(keys::maxStation, 8);
+        prefs().set(keys::stationFilled({"Gonjeshk", 0}, 0), Flag::Yes);
+        prefs().set(keys::installedCard({"Gonjeshk", 0}, 0), "Penu_Pro");
+    });
+    GameplayManager& hub = drive.hub();
+    hub.Penumatic_Manager();
+    EXPECT_TRUE(hub.IsPenuMenuActive);
+    EXPECT_TRUE(hub.Pro_Penumatic->isShown());
+    EXPECT_FALSE(hub.Simple_Penumatic->isShown());
+
+    CarDB_Input& car = *hub.CurrentPlayerCar->get<CarDB_Input>();
+    const float before = car.GetPenumatic(FrontLeft);
+    hub.PenumaticBtnIDManager(4);  // The front left wheel, up.
+    hub.PenumaticBtnManager(true);
+    drive.game.runFor(0.5s);
+    hub.PenumaticBtnManager(false);
+    const float raised = car.GetPenumatic(FrontLeft);
+    EXPECT_NE(raised, before);
+    drive.game.runFor(0.5s);
+    EXPECT_EQ(car.GetPenumatic(FrontLeft), raised) << "it stops when the button is let go";
+
+    hub.MusicPlayerManager();
+    EXPECT_FALSE(hub.IsPenuMenuActive);
+    hub.LiveMirror_Manager(1);
+    EXPECT_FALSE(hub.IsMusicPlayerMenuActive);
+    EXPECT_TRUE(car.Car_LiveCamera->isEnabled());
+    hub.Map_Manager(0);
+    EXPECT_FALSE(hub.IsMirror_Live_Menu);
+    EXPECT_FALSE(car.Car_LiveCamera->isEnabled());
 }
 
 }  // namespace
