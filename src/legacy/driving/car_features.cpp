@@ -21,28 +21,28 @@ bool isRace() {
     return mode == GameMode::Story || mode == GameMode::Racing;
 }
 
-}  // namespace
-
-void GameplayManager::paintToggle(const Ref<Label>& icon, const Ref<Image>& border, bool isOn) const {
-    if (icon) icon->setColor(isOn ? ActiveColor : Color(1));
-    if (border) border->setColor(isOn ? ActiveColor : DeActiveColor);
+void paintToggle(const GameplayManager& hub, const Ref<Label>& icon, const Ref<Image>& border, bool isOn) {
+    if (icon) icon->setColor(isOn ? hub.ActiveColor : Color(1));
+    if (border) border->setColor(isOn ? hub.ActiveColor : hub.DeActiveColor);
 }
 
 /// Flips a toggle, with its sound and colours, and returns its new state.
-bool GameplayManager::flipToggle(bool& isOn, const Ref<Label>& icon, const Ref<Image>& border) {
+bool flipToggle(const GameplayManager& hub, bool& isOn, const Ref<Label>& icon, const Ref<Image>& border) {
     isOn = !isOn;
     playSfx(isOn ? sfx::buttonClick : sfx::buttonClickBack);
-    paintToggle(icon, border, isOn);
+    paintToggle(hub, icon, border, isOn);
     return isOn;
 }
 
-Camera* GameplayManager::mirrorCamera() const {
-    const CarDB_Input* car = CurrentPlayerCar ? CurrentPlayerCar->get<CarDB_Input>() : nullptr;
+Camera* mirrorCamera(const GameplayManager& hub) {
+    const CarDB_Input* car = hub.CurrentPlayerCar ? hub.CurrentPlayerCar->get<CarDB_Input>() : nullptr;
     return car ? car->Car_LiveCamera.get() : nullptr;
 }
 
+}  // namespace
+
 void GameplayManager::MusicPlayerManager() {
-    if (flipToggle(IsMusicPlayerMenuActive, MusicPlayer_BtnIcon, MusicPlayer_BtnBorder)) {
+    if (flipToggle(*this, IsMusicPlayerMenuActive, MusicPlayer_BtnIcon, MusicPlayer_BtnBorder)) {
         GAnimManager->MusicPlayer_Active();
         if (IsPenuMenuActive) Penumatic_Manager();
         if (IsMirror_Live_Menu) LiveMirror_Manager(1);
@@ -52,7 +52,7 @@ void GameplayManager::MusicPlayerManager() {
 }
 
 void GameplayManager::Penumatic_Manager() {
-    if (!flipToggle(IsPenuMenuActive, Penu_Icon, Penu_Border)) return GAnimManager->Penumatic_DeActive();
+    if (!flipToggle(*this, IsPenuMenuActive, Penu_Icon, Penu_Border)) return GAnimManager->Penumatic_DeActive();
     GAnimManager->Penumatic_Active();
     const Vehicle* vehicle = CurrentPlayerCar ? CurrentPlayerCar->get<Vehicle>() : nullptr;
     const int type = vehicle ? vehicle->features.CurrentPenuID : -1;
@@ -65,14 +65,14 @@ void GameplayManager::Penumatic_Manager() {
 }
 
 void GameplayManager::LiveMirror_Manager(int State) {
-    Camera* camera = mirrorCamera();
+    Camera* camera = mirrorCamera(*this);
     if (State == 0) {
         if (Mirror_Live) Mirror_Live->hide();
         if (camera) camera->setEnabled(false);
         return;
     }
     if (State != 1) return;
-    const bool isOn = flipToggle(IsMirror_Live_Menu, Mirror_Live_Icon, Mirror_Live_Border);
+    const bool isOn = flipToggle(*this, IsMirror_Live_Menu, Mirror_Live_Icon, Mirror_Live_Border);
     isOn ? GAnimManager->LiveMirrorMenuEnter() : GAnimManager->LiveMirrorMenuExit();
     if (camera) {
         camera->setEnabled(isOn);
@@ -84,12 +84,12 @@ void GameplayManager::LiveMirror_Manager(int State) {
 }
 
 void GameplayManager::CarCrabWalkManager() {
-    const bool isOn = flipToggle(IsCarCrabWalkMenuActive, CarCrabwalk_BtnIcon, CarCrabwalk_BtnBorder);
+    const bool isOn = flipToggle(*this, IsCarCrabWalkMenuActive, CarCrabwalk_BtnIcon, CarCrabwalk_BtnBorder);
     if (CarDB_Input* car = CurrentPlayerCar ? CurrentPlayerCar->get<CarDB_Input>() : nullptr) car->SetCarCrabWalk(isOn);
 }
 
 void GameplayManager::CarDanceManager() {
-    const bool isOn = flipToggle(IsCarDanceMenuActive, CarDance_BtnIcon, CarDance_BtnBorder);
+    const bool isOn = flipToggle(*this, IsCarDanceMenuActive, CarDance_BtnIcon, CarDance_BtnBorder);
     if (CarDB_Input* car = CurrentPlayerCar ? CurrentPlayerCar->get<CarDB_Input>() : nullptr) car->SetCarDance(isOn);
 }
 
@@ -146,7 +146,7 @@ void GameplayManager::DriftMode_btn(int _ID) {
     if (_ID != 0) return;
     const bool isOn = prefs().get(keys::legacy::driftMode) == 2 && !isRace();
     fleet().preset = isOn ? HandlingPreset::Drift : HandlingPreset::Normal;
-    paintToggle(DriftModeBtn.Icon, DriftModeBtn.Border, isOn);
+    paintToggle(*this, DriftModeBtn.Icon, DriftModeBtn.Border, isOn);
     if (DriftPicture) DriftPicture->setSprite(isOn ? DriftOn : DriftOff);
 }
 

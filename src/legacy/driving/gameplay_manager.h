@@ -16,7 +16,6 @@
 
 namespace qv {
 
-class Camera;
 class CarDB_Input;
 class ChaseCamera;
 class Dashboard;
@@ -154,13 +153,6 @@ public:
     Sprite DriftOn, DriftOff;
     /// Every frame: the held pneumatic button moves its wheels.
     void runPenumatic();
-
-private:
-    void paintToggle(const Ref<Label>& icon, const Ref<Image>& border, bool isOn) const;
-    bool flipToggle(bool& isOn, const Ref<Label>& icon, const Ref<Image>& border);
-    Camera* mirrorCamera() const;
-
-public:
     // Fuel, gas stations, repair and the position reset: fuel.cpp, repair.cpp, position_reset.cpp
 
     Ref<Group> BlackScreenDelayAnim;
