@@ -1,15 +1,21 @@
 #include "legacy/driving/gameplay_manager.h"
 
+#include "foundation/boot/scene_loading.h"
+#include "foundation/scene_names.h"
+#include "legacy/menu/level_manager.h"
+
 namespace qv {
 
 void GameplayManager::TrafficType_Mode() {}
 void GameplayManager::FreeRide_Load() {}
 void GameplayManager::OnGameUI_Manager() {}
 void GameplayManager::ShopFreeDriveMode_Check() {}
-std::string GameplayManager::UpdateTimeText(float) {
-    return {};
+std::string GameplayManager::UpdateTimeText(float _timerValue) {
+    return Level_Manager::UpdateTimeText(_timerValue);
 }
-void GameplayManager::leaveToGarage() {}
+void GameplayManager::leaveToGarage() {
+    Scene_Loading::LoadSceneStatic(sceneNames::legacyGarage);
+}
 void GameplayManager::PlaySoundSfx(std::string_view) {}
 bool GameplayManager::CanCarEngineOn() {
     return {};
