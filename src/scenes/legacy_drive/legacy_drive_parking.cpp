@@ -31,7 +31,7 @@ SceneBuild buildPlace(Park_Setup& layout, int number) {
 void buildHoldPanel(LegacyDrive& drive) {
     Gameplay_LevelManager& level = drive.level;
     const kit::Palette& palette = kit::paletteOf(drive.hudLayer);
-    Node& panel = statePane(kit::pin(kit::area(drive.hudLayer, "parkingHold"), anchor::top, {0, -108}, {232, 60}), 14);
+    Node& panel = statePane(kit::pin(kit::area(drive.hudLayer, "parkingHold"), anchor::top, {0, -150}, {232, 60}), 14);
     kit::pin(kit::icon(panel, "icon", icons::parking, 34).setColor(palette.selection), anchor::right, {-10, 0},
              Vec2(36));
     kit::dock(kit::label(panel, "caption", "همین‌جا بمان!").setBold(), Side::Top, 26, {52, 5, 54, 0});
@@ -80,7 +80,7 @@ void buildWonPart(LegacyDrive& drive, Node& box) {
 
     Node& buttons = kit::pin(
         kit::buttonRow(
-            won, {{"next", icons::forward, "مرحله بعد", command(level, Gameplay_LevelManager::parkNext), kit::Primary},
+            won, {{"next", icons::flag, "مرحلهٔ بعد", command(level, Gameplay_LevelManager::parkNext), kit::Primary},
                   {"garage", icons::garage, "گاراژ", command(level, Gameplay_LevelManager::parkToGarage)}}),
         anchor::bottom, {0, 16}, {380, kit::controlHeight});
     level.ParkNextLevel_Btn = *buttons.find("next");
@@ -101,11 +101,12 @@ void buildLostPart(LegacyDrive& drive, Node& box) {
     panels.Park_LoseLogo =
         kit::pin(kit::image(lost, "flags", medalArt("flags", metals::lost)), anchor::top, {0, -16}, Vec2(92)).rect();
     kit::pin(kit::title(lost, "title", "این بار نشد!"), anchor::top, {0, -112}, {300, 30});
-    kit::pin(kit::note(lost, "hint", "هر بار دوباره، یک تایر."), anchor::bottom, {0, 80}, {380, 22});
+    kit::pin(kit::note(lost, "hint", "هر تلاش دوباره یک تایر می‌خواهد."), anchor::bottom,
+             {0, 80}, {380, 22});
 
     Node& buttons = kit::pin(
-        kit::buttonRow(lost, {{"restart", icons::restart, "دوباره", command(level, Gameplay_LevelManager::parkRestart),
-                               kit::Primary},
+        kit::buttonRow(lost, {{"restart", icons::restart, "تلاش دوباره",
+                               command(level, Gameplay_LevelManager::parkRestart), kit::Primary},
                               {"garage", icons::garage, "گاراژ", command(level, Gameplay_LevelManager::parkToGarage)}}),
         anchor::bottom, {0, 16}, {380, kit::controlHeight});
     panels.Park_LoseRestartBtn = rectOf(*buttons.find("restart"));
@@ -140,8 +141,9 @@ SceneBuild buildLegacyParkingLayouts(LegacyDrive& drive) {
 
 void buildLegacyParkingHud(LegacyDrive& drive) {
     Gameplay_LevelManager& level = drive.level;
+    // Beside the minimap, which has the corner.
     Node& panel =
-        kit::place(kit::column(drive.hudLayer, "parkingHud", {.spacing = 2}), anchor::topLeft, Vec2(0), {112, 88});
+        kit::pin(kit::column(drive.hudLayer, "parkingHud", {.spacing = 2}), anchor::topLeft, {170, -8}, {112, 88});
     panel.hide();
     level.ListOfUI[legacyPanel::parkingHud] = panel;
     level.ParkPlayerTime_Txt = stateReadout(panel, "clock", icons::timer);
