@@ -181,6 +181,7 @@ TEST(LegacyParkingLevel, TheThirdCountedCollisionLosesAndTheEndComesOnce) {
     const Text label = shape("3") + texts::legacy::drive::collisionsOf + shape("3");
     EXPECT_EQ(parking.level().ParkEndPlayerColl_Txt->text(), label.content);
     parking.bump(layer::obstacle, 2s);
+    EXPECT_EQ(parking.level().ParkCollision_Count, 3);
     parking.standInBay();
     parking.game.runFor(3s);
     EXPECT_EQ(parking.ends(), 1);
@@ -250,6 +251,9 @@ TEST(LegacyParkingLevel, NextOnTheLastLevelDoesNothingAndALevelThatIsNotThereTur
     }
     LegacyParking parking(last + 1);
     EXPECT_FALSE(parking.hub().CurrentPlayerCar);
+    parking.game.runFor(0.5s);
+    EXPECT_EQ(parking.takeToast(), "این مرحله در دسترس نیست!");
+    EXPECT_FALSE(parking.isShown(legacyPanel::parkingHud));
     EXPECT_TRUE(parking.game.runUntil([] { return world().sceneName() == sceneNames::legacyGarage; }));
 }
 

@@ -46,7 +46,9 @@ void Park_Setup::onStart() {
 Car_Collision::Car_Collision(Gameplay_LevelManager& level) : GPlevelManager(level) {
     node().get<Body>()->contactBegan.connect(*this, [this](const Contact& contact) {
         if (contact.layer == layer::ground || CanCollision) return;
-        if (prefs().get(keys::gameMode) != GameMode::Parking || !GPlevelManager) return;
+        // What the car touches once the level has ended changes nothing.
+        if (prefs().get(keys::gameMode) != GameMode::Parking || !GPlevelManager || GPlevelManager->isParkingOver)
+            return;
         run(Collision_Delay());
     });
 }

@@ -52,9 +52,13 @@ void handOver(int n) {
     prefs().set(lk::parkingMostCollisions, level.Park_Collision);
 }
 
-Routine turnBack(Ref<GameplayManager> hub) {
+/// A level that is not there: a word, and back to the garage.
+Routine turnBack(Ref<Gameplay_LevelManager> level) {
     co_await waitUntil([] { return !Scene_Loading::instance || !Scene_Loading::instance->isLoading(); });
-    if (!hub) co_return;
+    if (!level) co_return;
+    for (const Ref<Node>& panel : level->ListOfUI)
+        if (panel) panel->hide();
+    const Ref<GameplayManager> hub = level->GPManager_Script;
     if (hub->NotificationManager_Script) hub->NotificationManager_Script->warn("این مرحله در دسترس نیست!");
     playSfx(sfx::notification);
     co_await wait(1.5s);
@@ -84,7 +88,7 @@ void Gameplay_LevelManager::Parking_ParkSetup_LoadValues() {
     if (!layout) {
         logWarning("The drive is refused: there is no parking level {}.", CurrentParking_Level);
         isParkingOver = true;
-        run(turnBack(GPManager_Script));
+        run(turnBack(*this));
         return;
     }
     layout->activate();
