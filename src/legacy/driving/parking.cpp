@@ -40,7 +40,7 @@ Text collisionsText(int limit, int count) {
 }
 
 /// The garage wrote the chosen level's times, rewards and limit; a level advanced to in place brings its own.
-void handOver(int n) {
+void handOverLevel(int n) {
     const std::vector<ParkingInput>& levels = LegacyLevels::load().parking;
     prefs().set(lk::currentParkingLevel, n);
     if (n < 0 || n >= std::ssize(levels)) return;
@@ -59,6 +59,7 @@ Routine turnBack(Ref<Gameplay_LevelManager> level) {
     for (const Ref<Node>& panel : level->ListOfUI)
         if (panel) panel->hide();
     const Ref<GameplayManager> hub = level->GPManager_Script;
+    if (!hub) co_return;
     if (hub->NotificationManager_Script) hub->NotificationManager_Script->warn("این مرحله در دسترس نیست!");
     playSfx(sfx::notification);
     co_await wait(1.5s);
@@ -277,7 +278,7 @@ void Gameplay_LevelManager::ParkingUi_BtnManager(int _BtnID) {
             if (!spendTire()) return refuse();
             pauseEffects();
             if (hub.GAnimManager) hub.GAnimManager->ParkFinishMenuExit();
-            handOver(n + 1);
+            handOverLevel(n + 1);
             return setUp();
         default: return;
     }
