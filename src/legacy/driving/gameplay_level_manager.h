@@ -152,6 +152,19 @@ public:
     /// One way into the bay of the level that is driven; empty outside a parking level.
     std::vector<ParkingLeg> parkingRoute() const;
 
+    static constexpr float parkingHoldSeconds = 2;  ///< Standing in the bay for this long wins the level.
+    /// The car stands in the bay: the hold panel fills, and the level is won when it is full.
+    Routine CheckParkingTimeout();
+    /// The end of the level, won or lost. It runs once a level: what comes after, a collision say, does nothing.
+    Routine CompleteParking_Check(bool IsWinLevel);
+    /// The layout of the level that is driven, or null.
+    Park_Setup* currentParkSetup() const;
+    bool isParkingOver = false;       ///< The level has ended, won or lost.
+    RunningRoutine parkingHold;       ///< While the car stands in the bay.
+    bool isParkRestartBound = false;  ///< The HUD's restart button restarts the level, once a press.
+    /// The buttons of the results screen.
+    static constexpr int parkToGarage = 0, parkRestart = 1, parkNext = 2;
+
 private:
     void onStart() override;
     void onLateFrame() override;

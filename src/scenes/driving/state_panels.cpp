@@ -3,25 +3,13 @@
 #include "driving/race/ranking_rows.h"
 #include "scenes/driving/driving_parts.h"
 #include "scenes/driving/medal_art.h"
+#include "scenes/driving/state_readouts.h"
 #include "scenes/kit/kit.h"
 
 namespace qv {
 namespace {
 
 constexpr float rowHeight = 18, panelHeight = 160;
-
-Node& pane(Node& node, float radius) {
-    node.add<Image>(Sprite::rounded(radius), withAlpha(kit::paletteOf(node).panel, 0.72f));
-    return node;
-}
-
-/// The digits start at the left, so that a running clock does not tremble.
-Label& readout(Node& column, std::string name, Icon icon, Text text = {}) {
-    Node& plate = pane(kit::sized(kit::area(column, std::move(name)), {0, 28}), 8);
-    kit::pin(kit::icon(plate, "icon", icon, 17).setColor(kit::paletteOf(plate).accent), anchor::left, {6, 0}, Vec2(17));
-    return kit::stretch(kit::label(plate, "value", std::move(text)).setBold().setAlignment(anchor::left),
-                        {28, 0, 2, 0});
-}
 
 struct StatePanel {
     Node &root, &list, &readouts;
@@ -38,7 +26,7 @@ StatePanel statePanel(Node& canvas, std::string name, float listWidth) {
 
 void buildRankingRow(Node& node) {
     const Color ink = kit::paletteOf(node).ink;
-    auto& row = pane(kit::sized(node, {0, rowHeight}), 5).add<RacerPositionBtn_Input>();
+    auto& row = statePane(kit::sized(node, {0, rowHeight}), 5).add<RacerPositionBtn_Input>();
     row.Bg_Image = kit::dock(kit::image(node, "plate", Sprite::rounded(5)), Side::Left, 25);
     row.RacerID_txt =
         kit::dock(kit::label(*row.Bg_Image, "place").setSize(12).setBold().setColor(ink), Side::Left, 10, {2, 0, 0, 0});
@@ -55,7 +43,7 @@ void buildRankingRow(Node& node) {
 
 void buildParkingWait(DrivingScene& scene) {
     const kit::Palette& palette = kit::paletteOf(scene.canvas);
-    Node& panel = pane(kit::pin(kit::area(scene.canvas, "parkingWait"), anchor::top, {0, -108}, {212, 56}), 14);
+    Node& panel = statePane(kit::pin(kit::area(scene.canvas, "parkingWait"), anchor::top, {0, -108}, {212, 56}), 14);
     kit::pin(kit::icon(panel, "icon", icons::parking, 34).setColor(palette.selection), anchor::right, {-10, 0},
              Vec2(36));
     kit::dock(kit::label(panel, "caption", "همین‌جا بمان!").setBold(), Side::Top, 26, {14, 5, 54, 0});
@@ -68,8 +56,20 @@ void buildParkingWait(DrivingScene& scene) {
 
 }  // namespace
 
+Node& statePane(Node& node, float radius) {
+    node.add<Image>(Sprite::rounded(radius), withAlpha(kit::paletteOf(node).panel, 0.72f));
+    return node;
+}
+
+Label& stateReadout(Node& column, std::string name, Icon icon, Text text) {
+    Node& plate = statePane(kit::sized(kit::area(column, std::move(name)), {0, 28}), 8);
+    kit::pin(kit::icon(plate, "icon", icon, 17).setColor(kit::paletteOf(plate).accent), anchor::left, {6, 0}, Vec2(17));
+    return kit::stretch(kit::label(plate, "value", std::move(text)).setBold().setAlignment(anchor::left),
+                        {28, 0, 2, 0});
+}
+
 void buildCupRow(Node& node, float scale) {
-    auto& row = pane(kit::sized(node, {0, 28 * scale}), 8).add<ParkCupTime_Input>();
+    auto& row = statePane(kit::sized(node, {0, 28 * scale}), 8).add<ParkCupTime_Input>();
     row.CupBg_Image = node.add<Image>(Sprite::outline(8, 1.2f * scale));
     row.CupIcon = kit::pin(kit::image(node, "cup"), anchor::left, {6 * scale, 0}, Vec2(20 * scale));
     row.CupTimer_Txt = kit::stretch(kit::label(node, "time").setSize(13 * scale), {26 * scale, 0, 2, 0});
@@ -86,8 +86,8 @@ void buildRaceState(DrivingScene& scene) {
     scene.panels.RacingState_Menu = rectOf(panel.root);
     scene.level.PlayerPositionS_Parrent = panel.list;
     scene.level.PlayerPosition_Prefab = {"rank", buildRankingRow};
-    scene.level.RaceTimer_Txt = readout(panel.readouts, "clock", icons::timer);
-    scene.level.RaceLaps_Txt = readout(panel.readouts, "laps", icons::flag);
+    scene.level.RaceTimer_Txt = stateReadout(panel.readouts, "clock", icons::timer);
+    scene.level.RaceLaps_Txt = stateReadout(panel.readouts, "laps", icons::flag);
 }
 
 void buildParkingState(DrivingScene& scene) {
@@ -95,17 +95,17 @@ void buildParkingState(DrivingScene& scene) {
     scene.panels.ParkingState_Menu = rectOf(panel.root);
     scene.level.ParkCupTimes_Parrent = panel.list;
     scene.level.ParkCupTime_Prefab = {"cup", [](Node& row) { buildCupRow(row, 1); }};
-    scene.level.ParkTimer_Txt = readout(panel.readouts, "clock", icons::timer);
-    scene.level.ParkDistance_Txt = readout(panel.readouts, "distance", icons::parking);
-    scene.level.ParkCollision_Txt = readout(panel.readouts, "collisions", icons::warning);
+    scene.level.ParkTimer_Txt = stateReadout(panel.readouts, "clock", icons::timer);
+    scene.level.ParkDistance_Txt = stateReadout(panel.readouts, "distance", icons::parking);
+    scene.level.ParkCollision_Txt = stateReadout(panel.readouts, "collisions", icons::warning);
     buildParkingWait(scene);
 }
 
 void buildTestDriveClock(DrivingScene& scene) {
     Node& panel = kit::pin(kit::column(scene.canvas, "testDrive", {.spacing = 2}), anchor::top, {0, -8}, {104, 50});
-    Node& heading = pane(kit::sized(kit::area(panel, "heading"), {0, 20}), 8);
+    Node& heading = statePane(kit::sized(kit::area(panel, "heading"), {0, 20}), 8);
     kit::label(heading, "caption", "رانندگی آزمایشی").setSize(kit::smallSize);
-    scene.level.FreeDriveTimer_Txt = readout(panel, "clock", icons::timer);
+    scene.level.FreeDriveTimer_Txt = stateReadout(panel, "clock", icons::timer);
     scene.level.FreeDriveMode_Menu = panel;
     panel.hide();
 }
