@@ -10,11 +10,13 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "foundation/car/car_record.h"
+#include "foundation/online/online_services.h"
 #include "vehicle/dashboard/dashboard_hub.h"
 #include "vehicle/effects/car_effect_templates.h"
 
 namespace qv {
 
+class Camera;
 class CarDB_Input;
 class CarEngine;
 class ChaseCamera;
@@ -28,6 +30,7 @@ class MusicPlayerX;
 class Notification_Manager;
 class ScreenShotManager;
 class TouchControls;
+class Minimap;
 class Vehicle;
 
 /// The two images of a toggle button.
@@ -91,6 +94,9 @@ public:
     /// The leave step, then the older garage.
     void leaveToGarage();
     void PlaySoundSfx(std::string_view _soundname);
+    /// Makes a car the `CurrentPlayerCar`: the camera, the dashboards, the minimap and the traffic turn to it.
+    void handOver(Node& car);
+    Ref<Minimap> MiniMap_Script;
 
     // DriveHub, DashboardHub and CarEffectTemplates
     bool CanCarEngineOn() override;
@@ -103,11 +109,16 @@ public:
     bool HideUI_state = false;
     Ref<Node> SreenShot_GameLogo;
     Ref<Node> MiniMapBorder, Iphone_Photo, MapBg_Black;
+    SupportLinks links;    ///< The channel, the social page and the support address.
+    Ref<Minimap> FullMap;  ///< The map's own view of the minimap's roads.
 
     void PauseMenuManager(LegacyPauseCode _ID);
     void Map_Manager(int _ID);
     void Photoshot_Manager(int _ID);
     void SendEmail(const std::string& toEmail, const std::string& emailSubject, const std::string& emailBody);
+    /// The in-game settings panel: opening it, and the store rating that it offers.
+    void openDriveSettings();
+    void rateUs();
 
     // Side panels and car features: car_features.cpp
 
@@ -140,6 +151,18 @@ public:
     void GasType_Mode();
     void CheckGearTypeSlider();
 
+    Ref<Image> Mirror_Glass;  ///< Shows what the car's mirror camera sees.
+    Ref<Image> DriftPicture;  ///< On the drift button.
+    Sprite DriftOn, DriftOff;
+    /// Every frame: the held pneumatic button moves its wheels.
+    void runPenumatic();
+
+private:
+    void paintToggle(const Ref<Label>& icon, const Ref<Image>& border, bool isOn) const;
+    bool flipToggle(bool& isOn, const Ref<Label>& icon, const Ref<Image>& border);
+    Camera* mirrorCamera() const;
+
+public:
     // Fuel, gas stations, repair and the position reset: fuel.cpp, gas_station_menu.cpp, repair.cpp,
     // position_reset.cpp. Prices are in coins of "QvCoin"; a purchase adds a fifth of the tank.
 

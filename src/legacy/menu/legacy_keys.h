@@ -159,4 +159,9 @@ inline auto timerRemaining(const std::string& timerId) {
     return joined<std::string>(timerId, "_RemainingTime");
 }
 
+// The older drive
+
+/// 2 while drift mode is on; absent otherwise.
+inline const PrefKey<int> driftMode{"DriftMode"};
+
 }  // namespace qv::keys::legacy
