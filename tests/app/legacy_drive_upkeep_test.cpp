@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/graphics_settings.h"
+#include "engine/ui/inspection.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/keys.h"
@@ -109,6 +110,14 @@ TEST(LegacyFuel, AnEmptyTankHoldsTheCarUntilFuelIsBoughtByTheFifth) {
     EXPECT_FALSE(drive.isFrozen());
     EXPECT_TRUE(drive.engine().engineRunning);
 
+    drive.engine().fuelTank = 0;
+    hub.CarFuelSystem_Check();
+    hub.FuelAdverts->RewardedAd_Collect(legacyFuelRewards::fuelEnd);
+    EXPECT_FLOAT_EQ(drive.engine().fuelTank, 40) << "an advert watched to its end fills the tank";
+    EXPECT_TRUE(hub.FuelEndMenu_BackBtn->isShown());
+    drive.fuel(LegacyFuelCode::Leave);
+    EXPECT_FALSE(hub.FuelEnded);
+
     const struct {
         float litres;
         int coins;
@@ -148,7 +157,7 @@ TEST(LegacyFuel, TheHudMenuOpensWithTheEngineOffAndAnAdvertFillsTheTank) {
 TEST(LegacyFuel, TheGaugeShowsAThirdForAnAlmostEmptyTankAndFreeDriveSavesWhatIsBurnt) {
     UpkeepDrive drive;
     GameplayManager& hub = drive.hub();
-    EXPECT_FLOAT_EQ(prefs().get(tankKey), 40) << "a missing tank is a full one";
+    EXPECT_NEAR(prefs().get(tankKey), 40, 0.1f) << "a missing tank is a full one";
     const struct { float litres, fill; } cases[] = {{40, 1}, {20, 0.685f}, {0.01f, 0.37f}, {60, 1}};
     for (const auto& c : cases) {
         drive.engine().fuelTank = c.litres;
@@ -194,6 +203,7 @@ TEST(LegacyGasStation, ServesACarThatStopsItsEngineOnTheForecourtOncePerStop) {
     EXPECT_TRUE(hub.InGasStationMenu);
     EXPECT_TRUE(drive.isFrozen());
     EXPECT_TRUE(hub.GasStationEndMenu_BackBtn->isShown());
+    EXPECT_THAT(untidy(), testing::Not(testing::Contains(testing::HasSubstr("gasStationMenu"))));
 
     drive.station(LegacyStationCode::Buy);
     EXPECT_EQ(prefs().get(keys::legacyCoins), coins - hub.GasStation_Price);

@@ -112,9 +112,8 @@ void buildRepairMenu(LegacyDrive& drive) {
         return [&hub, id] { hub.CarDamageSystem_Manager(static_cast<int>(id)); };
     };
     Node& panel = upkeepDialog(drive, "repairMenu", "تعمیر ماشین");
-    kit::label(
-        panel, "description",
-        "ماشین آسیب‌دیده کندتر می‌رود. با تعمیر، مثل روز اول می‌شود.");
+    kit::label(panel, "description",
+               "ماشین آسیب‌دیده کندتر می‌رود؛ تعمیرش کنید.");
     Node& buttons = kit::buttonRow(panel, {{"buy", icons::coins, {}, code(LegacyRepairCode::Buy), kit::Primary},
                                            {"close", icons::close, "بستن", code(LegacyRepairCode::Close)}});
     buttons.find("close")->get<Button>()->bindKey(Key::Escape);
