@@ -20,7 +20,6 @@
 #include "vehicle/camera/chase_camera.h"
 #include "vehicle/controls/touch_controls.h"
 #include "vehicle/dashboard/dashboard.h"
-#include "vehicle/fleet.h"
 #include "vehicle/vehicle.h"
 #include "vehicle/vehicle_settings.h"
 
@@ -47,7 +46,6 @@ struct UpkeepDrive {
         game.load(sceneNames::legacyDriving);
         game.settle();
         game.runFor(0.5s);
-        if (!hub().CurrentPlayerCar) placeOwnCar();
     }
 
     GameplayManager& hub() const { return *world().find<GameplayManager>(); }
@@ -70,22 +68,6 @@ struct UpkeepDrive {
 
     CapturedLog log;
     play::Playtest game;
-
-private:
-    /// Free drive's spawn, where the hub has not placed a car of its own.
-    void placeOwnCar() {
-        GameplayManager& hub = this->hub();
-        Node& node =
-            world().scene().spawn(findCar(hub.AllCars_Prefab, copy.Car_ID)->prefab, hub.List_SpawnCarPostion.at(0));
-        node.setTag("Player");
-        hub.CurrentPlayerCar = node;
-        fleet().activePlayerVehicle = *node.get<Vehicle>();
-        hub.Current_UIDashboard->vehicle = *node.get<Vehicle>();
-        hub.Current_ChaseCamera->setTarget(node.get<Vehicle>());
-        node.get<Vehicle>()->engine.start();
-        fuel(LegacyFuelCode::Load);
-        game.runFor(0.5s);
-    }
 };
 
 TEST(LegacyFuel, AnEmptyTankHoldsTheCarUntilFuelIsBoughtByTheFifth) {
@@ -221,6 +203,20 @@ TEST(LegacyGasStation, ServesACarThatStopsItsEngineOnTheForecourtOncePerStop) {
     EXPECT_TRUE(drive.takeToast().empty());
 }
 
+TEST(LegacyGasStation, WithUnlimitedFuelOnlyTellsSo) {
+    UpkeepDrive drive({{"UnlimitedFuel", 2}});
+    const Vec3 forecourt = world().find<GasStation_Manager>()->node().worldPosition() * Vec3(1, 0, 1);
+    drive.car().placeAt({forecourt + Vec3(0, 0.3f, 0), facing(axis::right)});
+    drive.game.runFor(0.2s);
+    EXPECT_EQ(drive.takeToast(), tx::usingUnlimitedFuel.str());
+    drive.game.runFor(1s);
+    EXPECT_TRUE(drive.takeToast().empty()) << "at most every three seconds";
+    drive.engine().stop();
+    drive.game.runFor(3s);
+    EXPECT_FALSE(drive.hub().InGasStationMenu);
+    EXPECT_FALSE(drive.isFrozen());
+}
+
 TEST(LegacyRepair, IsSoldOnlyForADamagedCarAndCoinsEnough) {
     UpkeepDrive drive;
     GameplayManager& hub = drive.hub();
@@ -247,9 +243,12 @@ TEST(LegacyPositionReset, StandsTheCarUprightAtItsResetPointFacingItsOwnWay) {
     UpkeepDrive drive;
     GameplayManager& hub = drive.hub();
     const Pose start = drive.car().node().worldPose();
+    const Vec3 away = start.position + Vec3(20, 0.3f, 20);
+    drive.car().placeAt({away, start.rotation});
+    hub.playerCarDb()->ResetPos_Location = {};
     hub.ResetCarPosition();
     drive.game.runFor(1s);
-    EXPECT_LT(glm::distance(drive.car().node().worldPosition(), start.position), 0.1f) << "no reset zone was passed";
+    EXPECT_LT(glm::distance(drive.car().node().worldPosition(), away), 0.5f) << "no reset zone has set a point";
 
     Node& point = world().scene().addChild("point");
     point.setWorldPose(start);
