@@ -1,11 +1,13 @@
-// The player's choices that every car of a drive follows. They last as long as the world.
+// The player's choices that every car of a drive follows: the dashboards, the touch controls and the road effects
+// read them. They last as long as the world.
 #pragma once
 
 #include "engine/core/world.h"
-#include "vehicle/controls/touch_controls.h"
-#include "vehicle/dashboard/dashboard.h"
 
 namespace qv {
+
+enum class SpeedUnit { MilesPerHour = 0, KilometresPerHour = 1 };
+enum class SteeringMode { Buttons = 0, Wheel = 1, Joystick = 2, Tilt = 3 };
 
 struct VehicleSettings : Component {
     SpeedUnit speedUnit = SpeedUnit::KilometresPerHour;

@@ -32,7 +32,7 @@ Effects effects() {
             {"minimap", hub.MiniMap_Script->isLive()},
             {"traffic", hub.Traffic_Spawner->isLive()},
             {"density", hub.Traffic_Spawner->maxActiveVehicles},
-            {"steering", static_cast<int>(hub._MobileButton->steeringMode)},
+            {"steering", static_cast<int>(hub._MobileButton->steeringMode())},
             {"throttle", hub._MobileButton->gradualThrottle},
             {"gearbox", !fleet().activePlayerVehicle->gearbox.automaticGear + (findTarget("gearUp") != nullptr)},
             {"quality", static_cast<int>(graphics().quality)},

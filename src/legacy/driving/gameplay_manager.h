@@ -17,12 +17,14 @@
 namespace qv {
 
 class CarDB_Input;
+class CarEngine;
 class ChaseCamera;
 class Dashboard;
 class DashboardInputs;
 class GameAnimationManager;
 class Game_SettingMenu;
 class Gameplay_LevelManager;
+class LegacyDriveAdverts;
 class MusicPlayerX;
 class Notification_Manager;
 class ScreenShotManager;
@@ -153,10 +155,11 @@ public:
     Sprite DriftOn, DriftOff;
     /// Every frame: the held pneumatic button moves its wheels.
     void runPenumatic();
-    // Fuel, gas stations, repair and the position reset: fuel.cpp, repair.cpp, position_reset.cpp
+    // Fuel, gas stations, repair and the position reset: fuel.cpp, gas_station_menu.cpp, repair.cpp,
+    // position_reset.cpp. Prices are in coins of "QvCoin"; a purchase adds a fifth of the tank.
 
-    Ref<Group> BlackScreenDelayAnim;
-    Ref<Node> ResetPositionBtn;  ///< Has a Group, and a Button among its children.
+    Ref<Group> BlackScreenDelayAnim;  ///< The reset's black screen.
+    Ref<Node> ResetPositionBtn;       ///< Has a Group, and a Button among its children.
     Ref<Node> CarRepairBtn;
     int CarDamage_Price = 0;
     Ref<Label> CarDamagePriceText;
@@ -166,16 +169,41 @@ public:
     Ref<Image> MapFuelFill_Img, End_FuelFill_Img, GasStationFill_Img;
     Ref<Node> UIFuelMenuBtn, FuelEndMenu_BackBtn, GasStationEndMenu_BackBtn;
     int End_Fuel_Price = 0, GasStation_Price = 0;
-    Ref<Node> End_FuelCoinBtn, GasStation_FuelCoinBtn;
+    Ref<Node> End_FuelCoinBtn, GasStation_FuelCoinBtn;  ///< Each has a label that shows its price.
     bool InGasStationMenu = false;
+    Ref<LegacyDriveAdverts> FuelAdverts;  ///< The adverts that fill the tank.
 
-    void CarEndFuelSystem_Manager(int _ID);
+    void CarEndFuelSystem_Manager(int _ID);  ///< A LegacyFuelCode.
+    /// Every frame.
     void CarFuelSystem_Check();
-    void GasStationFuel_Manager(int _ID);
-    void CarDamageSystem_Manager(int _ID);
+    void GasStationFuel_Manager(int _ID);   ///< A LegacyStationCode.
+    void CarDamageSystem_Manager(int _ID);  ///< A LegacyRepairCode.
     void ResetPosition_Btn();
     void ResetCarPosition();
     void Check_CarEngineOffCheck();
+    /// A watched advert's reward: a full tank for the menu that asked.
+    void FillTankByAdvert(bool atGasStation);
+
+    // Null without a car.
+    Vehicle* playerVehicle() const;
+    CarDB_Input* playerCarDb() const;
+    /// Not a test drive's car, whose fuel has nothing to do with the current copy's.
+    bool isOwnCarOnRoad();
+    /// Into `F_MyCurrentCar_Id` and `F_MyCurrentCar_PosId`, which name the tank's key.
+    void takeCurrentCopy();
+    /// A missing key is a full tank. After the first time it only makes sure that the key exists.
+    void loadFuel(CarEngine& engine);
+    void setFuel(CarEngine& engine, float litres);
+    /// A fifth of the tank, unless it is full or the player cannot pay; the refusals have their toasts.
+    bool sellFuel(int price);
+    void refreshFuelEndMenu(CarEngine& engine, bool canLeave);
+    void refreshGasStationMenu(const CarEngine& engine);
+    Routine teleportToResetPoint();
+    Routine lockResetButton();
+
+    RunningRoutine resetRoutine_, resetLock_;
+    std::optional<bool> drivesOwnCar_;  ///< Known from the first fuel code.
+    bool fuelLoaded_ = false;           ///< The tank is read from its key once a drive.
 
     // Local-network play: network_play.cpp
 

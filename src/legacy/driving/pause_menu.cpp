@@ -6,13 +6,10 @@
 #include "foundation/keys.h"
 #include "foundation/online/screen_shot_manager.h"
 #include "legacy/driving/game_animation_manager.h"
+#include "legacy/driving/game_setting_menu.h"
 #include "legacy/driving/gameplay_level_manager.h"
 #include "legacy/driving/gameplay_manager.h"
 #include "vehicle/dashboard/minimap.h"
-#if __has_include("legacy/driving/game_setting_menu.h")
-#include "legacy/driving/game_setting_menu.h"
-#define QV_HAS_DRIVE_SETTINGS 1
-#endif
 
 namespace qv {
 namespace {
@@ -31,18 +28,12 @@ void setTimeScale(float scale) {
 
 }  // namespace
 
-// The in-game settings are a panel of their own; without it these two do nothing.
-
 void GameplayManager::openDriveSettings() {
-#ifdef QV_HAS_DRIVE_SETTINGS
-    if (GSettingMenu_Script) GSettingMenu_Script->Setting_Manager(0);
-#endif
+    if (GSettingMenu_Script) GSettingMenu_Script->Setting_Manager(LegacySettingsCommand::Open);
 }
 
 void GameplayManager::rateUs() {
-#ifdef QV_HAS_DRIVE_SETTINGS
     if (GSettingMenu_Script) GSettingMenu_Script->RateUs();
-#endif
 }
 
 void GameplayManager::PauseMenuManager(LegacyPauseCode _ID) {

@@ -107,6 +107,15 @@ inline auto upgradedValue(std::size_t stat, const CarCopy& copy) {
                                           "Current_CarsSteer"};
     return joined<float>(names[stat], copy.text());
 }
+// Fuel of the older drive
+
+/// Litres in the copy's tank, which the older drive keeps apart from the newer one's.
+inline auto carFuelTank(const CarCopy& copy) {
+    return joined<float>("CarfuelTank", copy.text());
+}
+/// Which menu asked for the last advert: 0 the fuel-end menu, 1 a gas station. Nothing reads it.
+inline const PrefKey<int> fuelAdvertAsker{"IsGasStation_AdsLoad"};
+
 // Settings that only the older garage and drive have, and the chase camera's distance, which they keep as a float.
 // Read them through legacy/menu/legacy_settings.h.
 

@@ -131,10 +131,8 @@ void buildFreeDrivePanel(LegacyDrive& drive) {
 }
 
 void buildRestartButton(LegacyDrive& drive) {
-    Gameplay_LevelManager& level = drive.level;
-    Button& restart = kit::iconButton(drive.controls.root, "restart", icons::restart, [&level] {
-        prefs().get(keys::gameMode) == GameMode::Parking ? level.Restart_ParkingLvl() : level.RestartStoryRace();
-    });
+    // The set-up of each level connects what it does.
+    Button& restart = kit::iconButton(drive.controls.root, "restart", icons::restart, {});
     kit::place(restart, anchor::topLeft, {22, -66}, Vec2(32));
     restart.node().hide();
     drive.hub.MissionRestartBtn = restart;

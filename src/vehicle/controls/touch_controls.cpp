@@ -14,7 +14,8 @@ float held(const Ref<Button>& button) {
 }  // namespace
 
 void TouchControls::setSteeringMode(int stored) {
-    if (stored >= 0 && stored <= static_cast<int>(SteeringMode::Tilt)) steeringMode = SteeringMode{stored};
+    if (stored >= 0 && stored <= static_cast<int>(SteeringMode::Tilt))
+        vehicleSettings().steeringMode = SteeringMode{stored};
 }
 
 VehicleInput TouchControls::read() const {
@@ -30,7 +31,7 @@ float TouchControls::arrows() const {
 }
 
 float TouchControls::steer() const {
-    switch (steeringMode) {
+    switch (steeringMode()) {
         case SteeringMode::Wheel: return wheel->value();
         case SteeringMode::Joystick: return stick->value();
         case SteeringMode::Tilt: return device().tilt().value_or(0);
@@ -39,10 +40,10 @@ float TouchControls::steer() const {
 }
 
 void TouchControls::showWhatApplies() {
-    left->node().setShown(steeringMode == SteeringMode::Buttons);
-    right->node().setShown(steeringMode == SteeringMode::Buttons);
-    wheel->node().setShown(steeringMode == SteeringMode::Wheel);
-    stick->node().setShown(steeringMode == SteeringMode::Joystick);
+    left->node().setShown(steeringMode() == SteeringMode::Buttons);
+    right->node().setShown(steeringMode() == SteeringMode::Buttons);
+    wheel->node().setShown(steeringMode() == SteeringMode::Wheel);
+    stick->node().setShown(steeringMode() == SteeringMode::Joystick);
     gas->node().setShown(!gradualThrottle);
     gradualGas->node().setShown(gradualThrottle);
 

@@ -5,10 +5,9 @@
 #include "vehicle/controls/touch_axes.h"
 #include "vehicle/features.h"
 #include "vehicle/input.h"
+#include "vehicle/vehicle_settings.h"
 
 namespace qv {
-
-enum class SteeringMode { Buttons = 0, Wheel = 1, Joystick = 2, Tilt = 3 };
 
 class TouchControls : public Component {
 public:
@@ -18,10 +17,11 @@ public:
         bool VehicleFeatures::*feature;
     };
 
-    SteeringMode steeringMode = SteeringMode::Buttons;
+    /// The settings' choice, for every drive.
+    static SteeringMode steeringMode() { return vehicleSettings().steeringMode; }
     bool gradualThrottle = false;
     /// From the number that the settings store; one that names no mode changes nothing.
-    void setSteeringMode(int stored);
+    static void setSteeringMode(int stored);
 
     Ref<Button> left, right, gas, brake, handbrake, nitro;
     Ref<TouchAxis> wheel, stick, gradualGas;

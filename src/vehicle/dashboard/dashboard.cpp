@@ -32,7 +32,7 @@ void Dashboard::arrange() {
 }
 
 void Dashboard::showDial(const Vehicle& car) {
-    const bool inMiles = speedUnit == SpeedUnit::MilesPerHour;
+    const bool inMiles = vehicleSettings().speedUnit == SpeedUnit::MilesPerHour;
     const float shown = car.speed() * (inMiles ? milesPerKilometre : 1);
     needle->setAngle(dialSweep * (0.5f - clamp01(shown / dialTop)));
     speed->setText(std::to_string(std::lround(shown)));

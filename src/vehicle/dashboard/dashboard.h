@@ -5,12 +5,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "vehicle/dashboard/dashboard_hub.h"
+#include "vehicle/vehicle_settings.h"
 
 namespace qv {
 
 class Vehicle;
-
-enum class SpeedUnit { MilesPerHour = 0, KilometresPerHour = 1 };
 
 class Dashboard : public Widget {
 public:
@@ -19,7 +18,6 @@ public:
 
     Ref<Vehicle> vehicle;
     Ref<DashboardHub> hub;
-    SpeedUnit speedUnit = SpeedUnit::KilometresPerHour;
 
     Ref<Rect> needle;
     Ref<Image> revs, nitro;  ///< Radial fills.

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "vehicle/vehicle_settings.h"
 
 namespace qv {
 namespace {
@@ -72,6 +73,7 @@ void RoadEffects::onLateFrame() {
 }
 
 void RoadEffects::mark(const Wheel& wheel, Trail& trail) {
+    if (!vehicleSettings().skidMarks) return trail.end.reset();
     const float strength = scrub(wheel, car_.speed());
     if (strength == 0 && !trail.end) return;
     const Vec3 point = wheel.contactPoint + wheel.contactNormal * markHeight;
