@@ -53,6 +53,10 @@ inline auto chapterBossName(int c0) {
 inline auto chapterBossColor(int c0) {
     return joined<Color>("Boss_CarColor", c0);
 }
+/// Written by the drive once the chapter's boss has been beaten and the car given; never deleted.
+inline auto chapterBossCarGiven(int C) {
+    return joined<Flag>("Ch", C, "_FinalLevel_Riward");
+}
 
 inline const PrefKey<int> racingClass{"RacingMode_ClassID"};
 inline auto racingRiwards(int a) {
@@ -149,5 +153,10 @@ inline auto timerRunning(const std::string& timerId) {
 inline auto timerRemaining(const std::string& timerId) {
     return joined<std::string>(timerId, "_RemainingTime");
 }
+
+// The older drive
+
+/// 2 while drift mode is on, absent otherwise. It outlives the drive.
+inline const PrefKey<int> driftMode{"DriftMode"};
 
 }  // namespace qv::keys::legacy
