@@ -156,7 +156,7 @@ void Gameplay_LevelManager::CompleteMission_Check() {
         if (auto* vehicle = car->get<Vehicle>()) vehicle->canControl = false;
         if (auto* driver = car->get<OpponentDriver>()) driver->setEnabled(false);
         run(ApplyBrakeToCar(car, 3, [car](bool) {
-            if (car) car->get<Vehicle>()->body().freeze({.x = true, .z = true});
+            if (Body* body = car ? car->get<Body>() : nullptr) body->freeze({.x = true, .z = true});
         }));
     }
     logInfo("Winning Player ID: {}", WinnedPlayerID);
@@ -177,13 +177,13 @@ Routine Gameplay_LevelManager::ApplyBrakeToCar(Ref<Node> car, float duration, st
     constexpr float deceleration = 20;  ///< Metres a second squared.
     constexpr float still = 0.00001f;   ///< Metres a second.
     for (const Seconds end = world().time() + Seconds(duration); world().time() < end; co_await nextFrame()) {
-        if (!car) co_return;
-        Body& body = car->get<Vehicle>()->body();
-        const Vec3 velocity = body.velocity();
+        Body* body = car ? car->get<Body>() : nullptr;
+        if (!body) co_return;
+        const Vec3 velocity = body->velocity();
         const float speed = glm::length(velocity);
         // It slows to a stand, and never backs away.
         if (speed > still)
-            body.setVelocity(velocity * (std::max(speed - deceleration * world().frameTime(), 0.f) / speed));
+            body->setVelocity(velocity * (std::max(speed - deceleration * world().frameTime(), 0.f) / speed));
     }
     if (onComplete) onComplete(true);
 }
