@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "engine/render/material.h"
@@ -93,7 +94,7 @@ public:
     Routine RacesMode_StartRace();
     void UiActivate(int _ID);
     void PlayerPosotion_UILoad();
-    /// Never the same value twice in a scene, and never 0, until the pool is used up.
+    /// Never the same value twice in a scene, and never 0, until the pool is used up; then the list starts again.
     int RandmNumber(int Min, int _length);
     std::string GenerateRandomName(int Gender);
     /// Empty for another gender.
@@ -104,6 +105,8 @@ public:
     /// The opponents' drivers: at 0 they dawdle, at 1 they drive as well as their cars allow.
     static constexpr float leastSkill = 0.05f, skillPerClass = 0.09f, bossSkill = 0.1f;
     bool isDriveRefused = false;  ///< The keys name no race that can be driven; the garage follows.
+    /// What RandmNumber has given for each range, which it falls back on once `numbers` holds the whole range.
+    std::map<std::pair<int, int>, std::vector<int>> drawnByRange;
 
     /// The race's track, filled in from the keys and shown; null when the drive has been refused.
     Race_Setup* takeTrack(Race_Setup* track, int carClass, int laps, int cars, std::optional<int> seconds);

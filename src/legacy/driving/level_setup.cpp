@@ -335,22 +335,24 @@ void Gameplay_LevelManager::PlayerPosotion_UILoad() {
 }
 
 int Gameplay_LevelManager::RandmNumber(int Min, int _length) {
-    const auto unused = [&] {
+    const auto notIn = [&](const std::vector<int>& used) {
         std::vector<int> values;
         for (int r = Min; r < _length; ++r)
-            if (r != 0 && std::ranges::count(numbers, r) == 0) values.push_back(r);
+            if (r != 0 && std::ranges::count(used, r) == 0) values.push_back(r);
         return values;
     };
-    std::vector<int> values = unused();
+    std::vector<int>& ownDraws = drawnByRange[{Min, _length}];
+    std::vector<int> values = notIn(numbers);
+    // Once the shared pool is used up, this list starts again: each of its values once more, before any twice.
+    if (values.empty()) values = notIn(ownDraws);
     if (values.empty()) {
-        // Every value has been given: the pool of this range starts again.
-        std::erase_if(numbers, [&](int r) { return r >= Min && r < _length; });
-        values = unused();
+        ownDraws.clear();
+        values = notIn(ownDraws);
     }
     if (values.empty()) return std::max(Min, 0);
-    if (Min <= 0 && _length > 0 && std::ranges::count(numbers, 0) == 0) numbers.push_back(0);
     const int r = rng().pick(values);
-    numbers.push_back(r);
+    if (std::ranges::count(numbers, r) == 0) numbers.push_back(r);
+    ownDraws.push_back(r);
     return r;
 }
 

@@ -76,6 +76,15 @@ TEST_F(LegacyRaceRules, TheSharedDrawNeverRepeatsNorGivesNoughtAndStartsAgainOnc
     EXPECT_EQ(level.RandmNumber(0, 0), 0);
 }
 
+TEST_F(LegacyRaceRules, OnceTheSharedPoolIsUsedUpAListStillGivesEachOfItsItemsOnceBeforeAnyTwice) {
+    Gameplay_LevelManager& level = levelManager();
+    for (int name = 0; name < 19; ++name) level.RandmNumber(0, 20);
+    std::set<int> paints;
+    for (int paint = 0; paint < 10; ++paint) paints.insert(level.RandmNumber(0, 11));
+    EXPECT_EQ(paints.size(), 10u);
+    EXPECT_EQ(paints.count(0), 0u);
+}
+
 TEST_F(LegacyRaceRules, OpponentsAreNamedWithoutTheFirstNameAndWithFourDigits) {
     Gameplay_LevelManager& level = levelManager();
     const std::regex form(
