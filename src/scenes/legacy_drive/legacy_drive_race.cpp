@@ -10,6 +10,7 @@ namespace qv {
 namespace {
 
 constexpr float rowHeight = 20;
+constexpr float countdownHeight = 60;  ///< Of the numbers' middle over the screen's.
 
 Node& pane(Node& node, float radius, float alpha = 0.72f) {
     node.add<Image>(Sprite::rounded(radius), withAlpha(kit::paletteOf(node).panel, alpha));
@@ -57,49 +58,52 @@ void buildCountdown(LegacyDrive& drive) {
     // Behind the numbers, so built before them.
     Image& rays = kit::place(kit::image(drive.hudLayer, "countdownRays", raysPicture(),
                                         withAlpha(kit::paletteOf(drive.hudLayer).gold, 0.55f)),
-                             anchor::center, {0, 128}, Vec2(230));
+                             anchor::center, {0, countdownHeight}, Vec2(230));
     rays.node().hide();
     level.RaceBgEffect = rays.node();
     std::array<Ref<Rect>, 3> numbers;
-    level.RaceStartAnimation = buildCountdownNumbers(drive.hudLayer, numbers);
+    // Lower than in the newer drive, clear of the ranking.
+    level.RaceStartAnimation = kit::place(buildCountdownNumbers(drive.hudLayer, numbers), anchor::center,
+                                          {0, countdownHeight - 128}, {800, 450});
     level.RaceNumOne = numbers[0];
     level.RaceNumTwo = numbers[1];
     level.RaceNumThree = numbers[2];
 }
 
-// The results
+// The results. The animation manager brings each part to its place, which the builders give it too: the emblem above
+// the middle, the time and the place below it, the reward under them and the buttons at the bottom.
 
 struct Ending {
-    Node &root, &logo, &logoBg;
+    Node& root;
+    Rect &logo, &logoBg;
 };
 
-/// A panel of the results, over the screen that they share: a ribboned emblem above it, and its buttons below.
 Ending ending(LegacyDrive& drive, std::string name, Icon emblem, Text heading, Color color) {
     Node& root = kit::area(drive.menuLayer, std::move(name));
     root.hide();
-    Node& logoBg = kit::place(kit::area(root, "emblem"), anchor::center, {0, 160}, Vec2(76));
+    Node& logoBg = kit::place(kit::area(root, "emblem"), anchor::center, {0, 127}, Vec2(76));
     logoBg.add<Image>(Sprite::circle(), withAlpha(color, 0.22f));
     logoBg.add<Image>(Sprite::ring(3), color);
-    kit::place(kit::icon(logoBg, "icon", emblem, 40).setColor(color), anchor::center, Vec2(0), Vec2(44));
-    Label& logo = kit::place(kit::title(root, "title", std::move(heading)).setSize(26).setShadow().setColor(color),
-                             anchor::center, {0, 102}, {300, 34});
-    return {root, logo.node(), logoBg};
+    Label& logo = kit::place(kit::icon(root, "icon", emblem, 40).setColor(color), anchor::center, {0, 127}, Vec2(44));
+    kit::place(kit::title(root, "title", std::move(heading)).setSize(26).setShadow().setColor(color), anchor::center,
+               {0, 62}, {300, 34});
+    return {root, logo.rect(), rectOf(logoBg)};
 }
 
-Node& buttons(Node& root, std::vector<kit::ButtonSpec> specs) {
-    Node& line = kit::place(kit::row(root, "buttons", {.spacing = kit::gap}), anchor::center, {0, -178},
-                            {static_cast<float>(specs.size()) * 156 - kit::gap, kit::controlHeight});
-    for (kit::ButtonSpec& spec : specs) kit::grow(kit::button(line, std::move(spec)));
-    return line;
+Rect& button(Node& root, kit::ButtonSpec spec, float x) {
+    return kit::place(rectOf(kit::button(root, std::move(spec)).node()), anchor::bottom, {x, 38},
+                      {170, kit::controlHeight});
 }
 
-/// One figure of the results: a caption at the right and its value.
-Label& figure(Node& card, std::string name, Icon icon, Text caption, Color tint) {
-    const kit::Palette& palette = kit::paletteOf(card);
-    Node& line = kit::sized(kit::row(card, std::move(name), {.spacing = 6}), {0, 28});
-    kit::icon(line, "icon", icon, 18).setColor(tint);
-    kit::grow(kit::label(line, "caption", std::move(caption)).setAlignment(anchor::right)).setColor(palette.faintText);
-    return kit::sized(kit::title(line, "value").setSize(20).setAlignment(anchor::left), {150, 28});
+/// A figure of the results: its caption over its value.
+Label& tile(Node& root, std::string name, Icon icon, Text caption, float x) {
+    const kit::Palette& palette = kit::paletteOf(root);
+    Node& card = kit::place(kit::card(root, std::move(name)), anchor::top, {x, -245}, {130, 58});
+    card.get<Image>()->setColor(withAlpha(palette.panel, 0.95f));
+    Node& heading = kit::pin(kit::row(card, "heading", {.spacing = 4, .align = 0.5f}), anchor::top, {0, -4}, {0, 20});
+    kit::icon(heading, "icon", icon, 15).setColor(palette.selection);
+    kit::sized(kit::note(heading, "caption", std::move(caption)), {80, 20});
+    return kit::pin(kit::title(card, "value").setSize(21), anchor::bottom, {0, 4}, {122, 30});
 }
 
 void buildSummary(LegacyDrive& drive) {
@@ -108,45 +112,52 @@ void buildSummary(LegacyDrive& drive) {
     Node& root = kit::area(drive.menuLayer, "raceResults");
     root.hide();
     panels.RaceFinish_MenuBg = kit::shade(root, "shade");
-    Node& card = kit::place(kit::card(root, "summary"), anchor::center, {0, 22}, {340, 112});
-    card.get<Image>()->setColor(withAlpha(kit::paletteOf(card).panel, 0.95f));
-    Node& column = kit::stretch(kit::column(card, "figures", {.spacing = 4, .padding = {16, 10, 16, 10}}));
-    const kit::Palette& palette = kit::paletteOf(card);
-    level.Final_PlayerTimeTxt = figure(column, "time", icons::timer, "زمان شما", palette.selection);
-    level.Final_PlayerPositionTxt = figure(column, "position", icons::podium, "رتبه", palette.selection);
-    level.Final_PlayerRiwardTxt = figure(column, "reward", icons::coins, "جایزه", palette.gold);
-    level.Final_PlayerRiwardTxt->setColor(palette.gold);
-    panels.Race_PlayerTime = rectOf(*column.find("time"));
-    panels.Race_PlayerPosition = rectOf(*column.find("position"));
-    panels.Race_WinCollect = rectOf(*column.find("reward"));
+    level.Final_PlayerPositionTxt = tile(root, "position", icons::podium, "رتبه", 70);
+    level.Final_PlayerTimeTxt = tile(root, "time", icons::timer, "زمان", -70);
+    panels.Race_PlayerPosition = rectOf(*root.find("position"));
+    panels.Race_PlayerTime = rectOf(*root.find("time"));
+
+    const kit::Palette& palette = kit::paletteOf(root);
+    Node& reward = kit::place(kit::card(root, "reward"), anchor::center, {0, -100}, {270, 40});
+    reward.get<Image>()->setColor(withAlpha(palette.gold, 0.16f));
+    Node& line = kit::stretch(kit::row(reward, "line", {.spacing = 8, .padding = {14, 0}, .align = 0.5f}));
+    kit::sized(kit::label(line, "caption", "جایزه"), {60, 30}).setAlignment(anchor::right);
+    kit::sized(kit::image(line, "coin", kit::coinSprite()), Vec2(24));
+    level.Final_PlayerRiwardTxt = kit::sized(kit::title(line, "value").setColor(palette.gold), {110, 30});
+    level.Final_PlayerRiwardTxt->setAlignment(anchor::left);
+    panels.Race_WinCollect = rectOf(reward);
     level.ListOfUI[legacyPanel::raceResults] = root;
 }
 
 /// The boss's car, which the won panel shows after the chapter's last race.
 Node& buildBossReward(Node& root) {
     const kit::Palette& palette = kit::paletteOf(root);
-    Node& prize = kit::place(kit::card(root, "bossCar"), anchor::center, {0, -88}, {340, 66});
+    Node& prize = kit::place(kit::card(root, "bossCar"), anchor::center, {0, -143}, {300, 38});
     prize.get<Image>()->setColor(withAlpha(palette.gold, 0.18f));
-    kit::pin(kit::image(prize, "car"), anchor::left, {10, 0}, {100, 56});
-    kit::pin(kit::note(prize, "caption", "ماشین رئیس مال شماست!").setColor(palette.gold), anchor::topRight, {-14, -8},
-             {200, 20})
+    kit::pin(kit::image(prize, "car"), anchor::left, {8, 0}, {60, 34});
+    kit::pin(kit::note(prize, "caption", "جایزه رئیس").setColor(palette.gold), anchor::right, {-12, 0}, {78, 30})
         .setAlignment(anchor::right);
-    kit::pin(kit::label(prize, "name").setBold(), anchor::bottomRight, {-14, 8}, {200, 26}).setAlignment(anchor::right);
+    kit::pin(kit::label(prize, "name").setBold(), anchor::left, {76, 0}, {126, 30}).setAlignment(anchor::right);
     prize.hide();
     return prize;
 }
 
 }  // namespace
 
+/// At the top in the middle, between the controls of the two corners: the ranking two abreast, and the clock and the
+/// lap beside it.
 void buildLegacyRaceHud(LegacyDrive& drive) {
     Gameplay_LevelManager& level = drive.level;
-    constexpr float listWidth = 136, readoutWidth = 96, gap = 4;
-    Node& panel = kit::pin(kit::area(drive.hudLayer, "race"), anchor::topLeft, {8, -8},
-                           {listWidth + gap + readoutWidth, 8 * (rowHeight + 2)});
+    constexpr float rowWidth = 136, readoutWidth = 96, gap = 4;
+    constexpr int mostRows = 4;
+    const Vec2 size{2 * rowWidth + 2 * gap + readoutWidth, mostRows * (rowHeight + 2)};
+    Node& panel = kit::pin(kit::area(drive.hudLayer, "race"), anchor::top, {0, -6}, size);
     panel.hide();
-    level.PlayerPositionS_Parrent = kit::dock(kit::column(panel, "ranking", {.spacing = 2}), Side::Left, listWidth);
+    Node& ranking =
+        kit::dock(kit::grid(panel, "ranking", {rowWidth, rowHeight}, {.spacing = 2}), Side::Right, 2 * rowWidth + gap);
+    level.PlayerPositionS_Parrent = ranking;
     level.PlayerPosition_Prefab = {"rank", buildRankingRow};
-    Node& readouts = kit::dock(kit::column(panel, "readouts", {.spacing = 2}), Side::Right, readoutWidth);
+    Node& readouts = kit::dock(kit::column(panel, "readouts", {.spacing = 2}), Side::Left, readoutWidth);
     level.RaceTimer_Text = readout(readouts, "clock", icons::timer);
     level.RaceLaps_Text = readout(readouts, "laps", icons::flag);
     level.PlayerCarColor = withAlpha(rgb(0x2c74c9), 0.92f);
@@ -164,21 +175,19 @@ void buildLegacyRaceResults(LegacyDrive& drive) {
 
     const Ending won = ending(drive, "raceWon", icons::trophy, "برنده شدی!", palette.gold);
     level.Final_RiwardCar = buildBossReward(won.root);
-    Node& wonButtons =
-        buttons(won.root, {{"garage", icons::garage, "گاراژ", [&hub] { hub.leaveToGarage(); }, kit::Primary}});
-    panels.Race_WinLogo = rectOf(won.logo);
-    panels.Race_WinLogoBg = rectOf(won.logoBg);
-    panels.Race_WinToGarageBtn = rectOf(*wonButtons.find("garage"));
+    panels.Race_WinLogo = won.logo;
+    panels.Race_WinLogoBg = won.logoBg;
+    panels.Race_WinToGarageBtn =
+        button(won.root, {"garage", icons::garage, "گاراژ", [&hub] { hub.leaveToGarage(); }, kit::Primary}, 0);
     level.ListOfUI[legacyPanel::raceWon] = won.root;
 
     const Ending lost = ending(drive, "raceLost", icons::flag, "این بار نشد!", palette.bad);
-    Node& lostButtons =
-        buttons(lost.root, {{"restart", icons::restart, "دوباره", [&level] { level.RestartStoryRace(); }, kit::Primary},
-                            {"garage", icons::garage, "گاراژ", [&hub] { hub.leaveToGarage(); }}});
-    panels.Race_LoseLogo = rectOf(lost.logo);
-    panels.Race_LoseLogoBg = rectOf(lost.logoBg);
-    panels.Race_LoseRestartBtn = rectOf(*lostButtons.find("restart"));
-    panels.Race_LoseToGarageBtn = rectOf(*lostButtons.find("garage"));
+    panels.Race_LoseLogo = lost.logo;
+    panels.Race_LoseLogoBg = lost.logoBg;
+    panels.Race_LoseRestartBtn = button(
+        lost.root, {"restart", icons::restart, "دوباره", [&level] { level.RestartStoryRace(); }, kit::Primary}, 95);
+    panels.Race_LoseToGarageBtn =
+        button(lost.root, {"garage", icons::garage, "گاراژ", [&hub] { hub.leaveToGarage(); }}, -95);
     level.ListOfUI[legacyPanel::raceLost] = lost.root;
 }
 
