@@ -180,6 +180,7 @@ TEST(LegacyDriveRace, TheBossRacesInItsOwnCarWhichIsGivenOncePerChapter) {
                      {"CurrentCh1_RaceClass5", 1},
                      {"CurrentCh1_Riwards5", 4000}});
     const CarRecord& homa = *findCar(race.level().GPManager_Script->AllCars_Prefab, "Homa");
+    const std::string homaName = homa.CarCompanyName + " " + homa.CarName;
     for (const int win : {1, 2}) {
         SCOPED_TRACE(win);
         for (Car_RaceCalc* racer : race.racers()) {
@@ -192,8 +193,7 @@ TEST(LegacyDriveRace, TheBossRacesInItsOwnCarWhichIsGivenOncePerChapter) {
         race.driveToTheEnd(true);
         ASSERT_TRUE(race.isShown(legacyPanel::raceWon));
         EXPECT_TRUE(race.level().Final_RiwardCar->isShown());
-        EXPECT_EQ(race.level().Final_RiwardCar->find("name")->get<Label>()->text(),
-                  homa.CarCompanyName + " " + homa.CarName);
+        EXPECT_EQ(race.level().Final_RiwardCar->find("name")->get<Label>()->text(), homaName);
         EXPECT_EQ(prefs().get(keys::ownedCopies("Homa")), 1) << "given once";
         EXPECT_TRUE(prefs().has(lk::chapterBossCarGiven(1)));
         EXPECT_EQ(prefs().get(keys::legacyCoins), 500 + 4000 * win) << "the coins come each time";

@@ -81,17 +81,17 @@ bool isBossLevel(const StoryLevel& level) {
     return level.k == prefs().get(lk::finalStoryLevel);
 }
 
-void setUpDriving(GameplayManager& hub, Gameplay_LevelManager& level) {
+/// The HUD's restart button asks for RestartStoryRace; its builder binds it, as it serves the parking level too.
+void setUpDriving(GameplayManager& hub) {
     if (Fleet::exists()) fleet().preset = HandlingPreset::Normal;
     prefs().remove(lk::driftMode);
     if (hub.DrivingControls_Canvas) hub.DrivingControls_Canvas->show();
-    if (hub.MissionRestartBtn) hub.MissionRestartBtn->clicked.connect(level, [&level] { level.RestartStoryRace(); });
 }
 
 }  // namespace
 
 void Gameplay_LevelManager::StoryRaceSetup_LoadValues() {
-    setUpDriving(*GPManager_Script, *this);
+    setUpDriving(*GPManager_Script);
     const auto [c, C, k] = handedOverStoryLevel();
     for (const StoryLevelsInput& chapter : Story_Levels)
         for (const Ref<Race_Setup>& track : chapter.Levels_Setup)
@@ -104,7 +104,7 @@ void Gameplay_LevelManager::StoryRaceSetup_LoadValues() {
 }
 
 void Gameplay_LevelManager::Racing_RaceSetup_LoadValues() {
-    setUpDriving(*GPManager_Script, *this);
+    setUpDriving(*GPManager_Script);
     const int a = prefs().get(lk::racingClass);
     for (const Ref<Race_Setup>& track : Racing_Levels_Setup)
         if (track) track->node().hide();

@@ -206,6 +206,8 @@ void Gameplay_LevelManager::Final_LevelUI_Menu(int _State) {
     const int reward = raceReward();
     for (const Ref<Node>& panel : ListOfUI) setShown(panel, false);
     setShown(ListOfUI[legacyPanel::raceResults], true);
+    // The results have a restart of their own.
+    if (GPManager_Script->MissionRestartBtn) GPManager_Script->MissionRestartBtn->node().hide();
     if (GPManager_Script->GAnimManager) GPManager_Script->GAnimManager->RaceFinishMenuEnter();
     if (AudioManager::instance) AudioManager::instance->StopAllSource_Sounds();
     setText(Final_PlayerTimeTxt, GameplayManager::UpdateTimeText(RaceTimer_Value));

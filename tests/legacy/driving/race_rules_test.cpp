@@ -4,10 +4,12 @@
 #include <regex>
 #include <set>
 
+#include "engine/core/data.h"
 #include "engine/physics/body.h"
 #include "foundation/keys.h"
 #include "legacy/driving/gameplay_level_manager.h"
 #include "legacy/driving/race_calc.h"
+#include "legacy/menu/level_manager.h"
 #include "support/sandbox.h"
 
 namespace qv::test {
@@ -116,6 +118,41 @@ TEST_F(LegacyRaceRules, TheBrakeStopsACarAndNeverBacksItAway) {
     EXPECT_TRUE(done);
     EXPECT_GE(least, 0);
     EXPECT_NEAR(body.velocity().z, 0, 0.001f);
+}
+
+TEST_F(LegacyRaceRules, EveryRaceNamesACircuitThatExists) {
+    constexpr std::string_view file = R"(
+        [[chapter]]
+        name = "a"
+        map = "pictures/maps/city.svg"
+        boss = {{ latinName = "B", car = "Homa", portrait = "pictures/bosses/kamran.svg", color = "#ffffff" }}
+        [[chapter.level]]
+        at = [0, 0]
+        laps = 1
+        cars = 2
+        class = "A"
+        coins = 1
+        {}
+        [[chapter.level]]
+        at = [0, 0]
+        laps = 1
+        cars = 2
+        class = "A"
+        coins = 1
+        circuit = "kalut"
+        [[class]]
+        laps = 1
+        cars = 2
+        class = "A"
+        coins = 1
+        circuit = "forest")";
+    const auto read = [&](std::string_view circuit) {
+        return LegacyLevels::read(Data::parse(fmt::format(file, circuit), "levels.toml"));
+    };
+    EXPECT_EQ(read(R"(circuit = "boulevard")").chapters[0].levels[0].circuit, "boulevard");
+    EXPECT_THAT([&] { read(R"(circuit = "moon")"); },
+                testing::ThrowsMessage<FatalError>(testing::HasSubstr("\"moon\" is not in circuits/list.toml")));
+    EXPECT_THAT([&] { read(""); }, testing::ThrowsMessage<FatalError>(testing::HasSubstr("circuit")));
 }
 
 }  // namespace
