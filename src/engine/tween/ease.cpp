@@ -40,6 +40,7 @@ float eased(Ease ease, float t) {
             return early ? half : 1 - half;
         }
         case Ease::OutBounce: return outBounce(t);
+        case Ease::OutQuart: return 1 - (1 - t) * (1 - t) * (1 - t) * (1 - t);
     }
     return t;
 }

@@ -4,7 +4,7 @@
 namespace qv {
 
 /// "Back" pulls back before it sets off (in) or overshoots before it settles (out).
-enum class Ease { Linear, OutQuad, InOutQuad, OutSine, InOutSine, InBack, OutBack, InOutBack, OutBounce };
+enum class Ease { Linear, OutQuad, InOutQuad, OutSine, InOutSine, InBack, OutBack, InOutBack, OutBounce, OutQuart };
 
 constexpr Ease defaultEase = Ease::OutQuad;
 

@@ -5,6 +5,9 @@
 
 #include <vector>
 
+#include <unordered_map>
+
+#include "engine/tween/tween.h"
 #include "engine/ui/group.h"
 
 namespace qv {
@@ -31,6 +34,8 @@ public:
 
     void GeneralUI_Active();
     void GeneralUI_DeActive();
+    /// Puts the controls and the minimap where they wait, off the screen, before they first come in.
+    void placeHidden();
 
     // Side panels, on unscaled time
 
@@ -87,6 +92,14 @@ public:
 
 private:
     void onStart() override;
+    /// Shows the dialog, and keeps an earlier closing from hiding it.
+    void opened(const Ref<Node>& dialog);
+    void hideOnDone(Tween closing, const Ref<Node>& dialog);
+    // The fuel-end and gas-station menus
+    void enterUpkeep(GameDialog& menu);
+    void exitUpkeep(GameDialog& menu);
+
+    std::unordered_map<const Node*, int> openings_;
 };
 
 }  // namespace qv

@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "foundation/car/car_record.h"
+#include "foundation/online/online_services.h"
 #include "vehicle/dashboard/dashboard_hub.h"
 #include "vehicle/effects/car_effect_templates.h"
 
@@ -26,6 +27,7 @@ class MusicPlayerX;
 class Notification_Manager;
 class ScreenShotManager;
 class TouchControls;
+class Minimap;
 class Vehicle;
 
 /// The two images of a toggle button.
@@ -89,6 +91,9 @@ public:
     /// The leave step, then the older garage.
     void leaveToGarage();
     void PlaySoundSfx(std::string_view _soundname);
+    /// Makes a car the `CurrentPlayerCar`: the camera, the dashboards, the minimap and the traffic turn to it.
+    void handOver(Node& car);
+    Ref<Minimap> MiniMap_Script;
 
     // DriveHub, DashboardHub and CarEffectTemplates
     bool CanCarEngineOn() override;
@@ -101,11 +106,16 @@ public:
     bool HideUI_state = false;
     Ref<Node> SreenShot_GameLogo;
     Ref<Node> MiniMapBorder, Iphone_Photo, MapBg_Black;
+    SupportLinks links;    ///< The channel, the social page and the support address.
+    Ref<Minimap> FullMap;  ///< The map's own view of the minimap's roads.
 
     void PauseMenuManager(LegacyPauseCode _ID);
     void Map_Manager(int _ID);
     void Photoshot_Manager(int _ID);
     void SendEmail(const std::string& toEmail, const std::string& emailSubject, const std::string& emailBody);
+    /// The in-game settings panel: opening it, and the store rating that it offers.
+    void openDriveSettings();
+    void rateUs();
 
     // Side panels and car features: car_features.cpp
 
@@ -138,6 +148,11 @@ public:
     void GasType_Mode();
     void CheckGearTypeSlider();
 
+    Ref<Image> Mirror_Glass;  ///< Shows what the car's mirror camera sees.
+    Ref<Image> DriftPicture;  ///< On the drift button.
+    Sprite DriftOn, DriftOff;
+    /// Every frame: the held pneumatic button moves its wheels.
+    void runPenumatic();
     // Fuel, gas stations, repair and the position reset: fuel.cpp, repair.cpp, position_reset.cpp
 
     Ref<Group> BlackScreenDelayAnim;

@@ -1,4 +1,5 @@
 // The panel that plays the player's own music, and the dialog in which a song is chosen.
+#include "scenes/driving/music_player.h"
 #include "driving/music/file_picker.h"
 #include "driving/music/music_player_x.h"
 #include "engine/audio/speaker.h"
@@ -76,26 +77,32 @@ void buildPanel(Node& panel, MusicPlayerX& player) {
 
 }  // namespace
 
-void buildMusicPlayer(DrivingScene& scene) {
-    Node& rules = scene.root.addChild("musicPlayer");
+MusicPlayerParts buildMusicPlayerPanel(Node& scene, Node& parent, Node& canvas) {
+    Node& rules = scene.addChild("musicPlayer");
     rules.add<Speaker>();
     auto& picker = rules.add<FilePicker>();
     auto& player = rules.add<MusicPlayerX>();
     player.picker = picker;
 
-    Node& menu = kit::area(*scene.sidePanels, "musicMenu");
+    Node& menu = kit::area(parent, "musicMenu");
     Node& panel = kit::place(kit::panel(menu, "panel"), anchor::top, Vec2(0), {242, 90});
-    scene.panels.MusicPlayerUI = menu;
-    scene.panels.MusicPlayer_Panel = rectOf(panel);
     menu.hide();
     buildPanel(panel, player);
-    buildPicker(scene.canvas, picker);
+    buildPicker(canvas, picker);
+    return {player, picker, menu, panel};
+}
+
+void buildMusicPlayer(DrivingScene& scene) {
+    const MusicPlayerParts parts = buildMusicPlayerPanel(scene.root, *scene.sidePanels, scene.canvas);
+    scene.panels.MusicPlayerUI = parts.menu;
+    scene.panels.MusicPlayer_Panel = rectOf(parts.panel);
 
     GPlay_Manager& hub = scene.hub;
+    MusicPlayerX& player = parts.player;
     hub.interrupted.connect(player, [&player] { player.PauseXMusic(); });
     player.refused.connect(hub, [&hub](const Text& message) { hub.notify(message); });
-    picker.opened.connect(hub, [&hub] { hub.suspendDrive(); });
-    picker.closed.connect(hub, [&hub] { hub.resumeDrive(); });
+    parts.picker.opened.connect(hub, [&hub] { hub.suspendDrive(); });
+    parts.picker.closed.connect(hub, [&hub] { hub.resumeDrive(); });
 }
 
 }  // namespace qv

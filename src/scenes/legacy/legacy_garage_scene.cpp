@@ -2,8 +2,10 @@
 
 #include "art/garage/garage_sets.h"
 #include "engine/render/camera.h"
+#include "foundation/boot/scene_loading.h"
 #include "foundation/online/screen_shot_manager.h"
 #include "foundation/online/store_rating.h"
+#include "foundation/scene_names.h"
 #include "foundation/toast/notification_m.h"
 #include "legacy/menu/notification_manager.h"
 #include "scenes/cars/car_catalogue.h"
@@ -90,8 +92,7 @@ SceneBuild buildLegacyGarageScene(Node& scene) {
     hub.ScreenShotM_Script = scene.add<ScreenShotManager>();
     hub.NotificationM_Script = buildLegacyToasts(scene);
     garage.comingSoon = [&toasts = *hub.NotificationM_Script] { toasts.warn("به زودی!"); };
-    // The older drive is still to come.
-    garage.startDrive = garage.comingSoon;
+    garage.startDrive = [] { Scene_Loading::LoadSceneStatic(sceneNames::legacyDriving); };
     hub.openShop = hub.openShopBoxes = garage.comingSoon;
     hub.ScreenShotM_Script->reported.connect(
         [&toasts = *hub.NotificationM_Script](const Text& message) { toasts.succeed(message); });

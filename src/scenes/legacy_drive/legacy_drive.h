@@ -43,6 +43,8 @@ void buildLegacyNetworkStarts(LegacyDrive& drive, const City& city);
 
 // Screens, from the back to the front
 
+/// Hangs the controls where the older drive keeps them, and fills in the animations' fields for them.
+void handOverLegacy(const DrivingControls& controls, GameAnimationManager& animations);
 /// The controls' places and bindings, the free-drive panel and the test-drive clock.
 void buildLegacyHud(LegacyDrive& drive);
 /// The race panel with its clock, laps and rows, and the countdown.

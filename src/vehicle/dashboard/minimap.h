@@ -26,6 +26,8 @@ public:
     Color roadColor{1}, inkColor{0, 0, 0, 1};
 
     void addRoad(const Route& road);
+    /// The roads of another map, as a larger view of the same place.
+    void copyRoads(const Minimap& other) { stretches_ = other.stretches_; }
     /// Where a place of the world lies on the map, on a scale of -1..1 across it. There must be a target.
     Vec2 locate(Vec3 place) const { return apply(toMap(), {place.x, place.z}); }
 

@@ -21,9 +21,9 @@ struct TweenTest : testing::Test {
 
 TEST(Ease, CurvesAreUnbrokenAndHaveTheirShape) {
     const std::pair<Ease, float> atAQuarter[] = {
-        {Ease::Linear, 0.25f},    {Ease::OutQuad, 0.4375f},    {Ease::InOutQuad, 0.125f},
-        {Ease::OutSine, 0.3827f}, {Ease::InOutSine, 0.1464f},  {Ease::InBack, -0.0641f},
-        {Ease::OutBack, 0.8174f}, {Ease::InOutBack, -0.0997f}, {Ease::OutBounce, 0.4727f}};
+        {Ease::Linear, 0.25f},      {Ease::OutQuad, 0.4375f}, {Ease::InOutQuad, 0.125f}, {Ease::OutSine, 0.3827f},
+        {Ease::InOutSine, 0.1464f}, {Ease::InBack, -0.0641f}, {Ease::OutBack, 0.8174f},  {Ease::InOutBack, -0.0997f},
+        {Ease::OutBounce, 0.4727f}, {Ease::OutQuart, 0.6836f}};
     for (const auto& [ease, expected] : atAQuarter) {
         EXPECT_NEAR(eased(ease, 0.25f), expected, 1e-3f);
         for (int i = 0; i < 1000; ++i) ASSERT_NEAR(eased(ease, i / 1000.f), eased(ease, (i + 1) / 1000.f), 0.01f);
