@@ -99,6 +99,11 @@ TEST(LegacyDriveRace, TheGridWaitsForTheCountdownWithNamesAndPaintsOfItsOwn) {
     EXPECT_EQ(race.player().node().get<Body>()->frozen(), (FrozenAxes{.x = true, .z = true})) << "held on the grid";
     ASSERT_EQ(race.level().PlayerPosition_List.size(), 8u);
     EXPECT_EQ(race.level().RaceLaps_Text->text(), (Shaped("1") + texts::legacy::drive::lapOf + Shaped("1")).str());
+    const auto& checkpoints = race.level().currentTrack()->Checkpoints;
+    EXPECT_EQ(checkpoints.back()->CheckpointName_Label->text(), texts::legacy::drive::finishLine.str())
+        << "the only lap is the last";
+    EXPECT_TRUE(checkpoints.front()->CheckpointName->isShown()) << "the player's next checkpoint";
+    EXPECT_FALSE(checkpoints[1]->CheckpointName->isShown());
 
     const Color firstPaint = race.level().AiCarsMaterials.front().color;
     std::set<std::string> names;
