@@ -26,6 +26,7 @@ using Keys = std::map<std::string, PrefValue>;
 namespace lk = keys::legacy;
 
 constexpr Color bossColor{0.9f, 0.2f, 0.1f, 1};
+constexpr Color savedPaint{0.1f, 0.9f, 0.2f, 1};
 
 /// The first level of the first chapter as the older garage hands it over, unless `changes` say otherwise.
 struct LegacyRace {
@@ -47,6 +48,8 @@ struct LegacyRace {
                            {"PlayerName", "Sara"}});
         for (const auto& [key, value] : changes) prefs().setRaw(key, value);
         SetColor(lk::chapterBossColor(0), bossColor);
+        // The older drive leaves the saved look in the garage.
+        SetColor(keys::carBodyColor({"Gonjeshk", 0}), savedPaint);
         game.load(sceneNames::legacyDriving);
         game.settle();
     }
@@ -97,6 +100,7 @@ TEST(LegacyDriveRace, TheGridWaitsForTheCountdownWithNamesAndPaintsOfItsOwn) {
     ASSERT_EQ(race.level().Races_Cars_SpawnList.size(), 8u);
     EXPECT_FALSE(race.level().IsRaceTimer);
     EXPECT_EQ(race.player().node().get<Body>()->frozen(), (FrozenAxes{.x = true, .z = true})) << "held on the grid";
+    EXPECT_NE(race.player().node().get<CarDB_Input>()->Car_DefaultMaterial->color, savedPaint);
     ASSERT_EQ(race.level().PlayerPosition_List.size(), 8u);
     EXPECT_EQ(race.level().RaceLaps_Text->text(), (Shaped("1") + texts::legacy::drive::lapOf + Shaped("1")).str());
     const auto& checkpoints = race.level().currentTrack()->Checkpoints;
