@@ -25,6 +25,36 @@
 #include "vehicle/vehicle.h"
 
 namespace qv {
+namespace {
+
+namespace lk = keys::legacy;
+
+bool has(const auto& list, int index) {
+    return index >= 0 && index < std::ssize(list);
+}
+
+/// What the story's keys name: chapter c (from 0), its number C (from 1) and the level k.
+struct StoryLevel {
+    int c, C, k;
+};
+
+StoryLevel handedOverStoryLevel() {
+    const int c = prefs().get(lk::currentChapter);
+    return {c, c + 1, prefs().get(lk::chosenStoryLevel(c + 1))};
+}
+
+bool isBossLevel(const StoryLevel& level) {
+    return level.k == prefs().get(lk::finalStoryLevel);
+}
+
+/// The HUD's restart button asks for RestartStoryRace; its builder binds it, as it serves the parking level too.
+void setUpDriving(GameplayManager& hub) {
+    if (Fleet::exists()) fleet().preset = HandlingPreset::Normal;
+    prefs().remove(lk::driftMode);
+    if (hub.DrivingControls_Canvas) hub.DrivingControls_Canvas->show();
+}
+
+}  // namespace
 
 void Gameplay_LevelManager::setUp() {
     if (AudioManager::instance) AudioManager::instance->StopMusic_Sounds();
@@ -59,36 +89,6 @@ void Gameplay_LevelManager::setUp() {
     }
     if (AudioManager::instance) AudioManager::instance->PlayBgAudio_Sounds(ambience::city);
 }
-namespace {
-
-namespace lk = keys::legacy;
-
-bool has(const auto& list, int index) {
-    return index >= 0 && index < std::ssize(list);
-}
-
-/// What the story's keys name: chapter c (from 0), its number C (from 1) and the level k.
-struct StoryLevel {
-    int c, C, k;
-};
-
-StoryLevel handedOverStoryLevel() {
-    const int c = prefs().get(lk::currentChapter);
-    return {c, c + 1, prefs().get(lk::chosenStoryLevel(c + 1))};
-}
-
-bool isBossLevel(const StoryLevel& level) {
-    return level.k == prefs().get(lk::finalStoryLevel);
-}
-
-/// The HUD's restart button asks for RestartStoryRace; its builder binds it, as it serves the parking level too.
-void setUpDriving(GameplayManager& hub) {
-    if (Fleet::exists()) fleet().preset = HandlingPreset::Normal;
-    prefs().remove(lk::driftMode);
-    if (hub.DrivingControls_Canvas) hub.DrivingControls_Canvas->show();
-}
-
-}  // namespace
 
 void Gameplay_LevelManager::StoryRaceSetup_LoadValues() {
     setUpDriving(*GPManager_Script);
@@ -262,6 +262,7 @@ Routine Gameplay_LevelManager::RacesMode_StartRace() {
 Routine Gameplay_LevelManager::startRace() {
     if (isDriveRefused) co_return;
     for (const Ref<Node>& car : Races_Cars_SpawnList) {
+        if (!car) continue;
         Vehicle& vehicle = *car->get<Vehicle>();
         vehicle.body().freeze({.x = true, .z = true});
         vehicle.engine.stop();

@@ -52,6 +52,10 @@ void setShown(const Ref<Node>& node, bool shown) {
     if (node) node->setShown(shown);
 }
 
+void showPanel(const std::vector<Ref<Node>>& panels, int index) {
+    if (index < std::ssize(panels)) setShown(panels[index], true);
+}
+
 }  // namespace
 
 Race_Setup* Gameplay_LevelManager::currentTrack() const {
@@ -205,7 +209,7 @@ int Gameplay_LevelManager::raceReward() const {
 void Gameplay_LevelManager::Final_LevelUI_Menu(int _State) {
     const int reward = raceReward();
     for (const Ref<Node>& panel : ListOfUI) setShown(panel, false);
-    setShown(ListOfUI[legacyPanel::raceResults], true);
+    showPanel(ListOfUI, legacyPanel::raceResults);
     // The results have a restart of their own.
     if (GPManager_Script->MissionRestartBtn) GPManager_Script->MissionRestartBtn->node().hide();
     if (GPManager_Script->GAnimManager) GPManager_Script->GAnimManager->RaceFinishMenuEnter();
@@ -216,7 +220,7 @@ void Gameplay_LevelManager::Final_LevelUI_Menu(int _State) {
 
     switch (_State) {
         case 0: {
-            setShown(ListOfUI[legacyPanel::raceWon], true);
+            showPanel(ListOfUI, legacyPanel::raceWon);
             playSfx(sfx::levelWin);
             prefs().set(keys::legacyCoins, prefs().get(keys::legacyCoins) + reward);
             const bool isBossLevel = prefs().get(keys::gameMode) == GameMode::Story &&
@@ -224,12 +228,12 @@ void Gameplay_LevelManager::Final_LevelUI_Menu(int _State) {
             if (isBossLevel) return grantBossCar();
             return setShown(Final_RiwardCar, false);
         }
-        case 1: setShown(ListOfUI[legacyPanel::raceLost], true); return playSfx(sfx::levelLose);
+        case 1: showPanel(ListOfUI, legacyPanel::raceLost); return playSfx(sfx::levelLose);
         case 2:
             for (const Ref<Node>& panel : ListOfUI) setShown(panel, false);
             return;
         case 3: {
-            setShown(ListOfUI[legacyPanel::raceLost], true);
+            showPanel(ListOfUI, legacyPanel::raceLost);
             if (isRestartPaid) return;
             const bool isUnlimited = prefs().get(keys::infiniteTires) == Flag::Yes;
             if (!isUnlimited && prefs().get(lk::tireCount) < 1) {
