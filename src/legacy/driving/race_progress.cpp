@@ -1,5 +1,6 @@
 // The older drive's race once the cars are released: the ranking, the clock, the decision and the results.
 #include <algorithm>
+#include <limits>
 
 #include "driving/race/player_name_input_ui.h"
 #include "engine/core/log.h"
@@ -222,7 +223,9 @@ void Gameplay_LevelManager::Final_LevelUI_Menu(int _State) {
         case 0: {
             showPanel(ListOfUI, legacyPanel::raceWon);
             playSfx(sfx::levelWin);
-            prefs().set(keys::legacyCoins, prefs().get(keys::legacyCoins) + reward);
+            const long long coins = static_cast<long long>(prefs().get(keys::legacyCoins)) + reward;
+            prefs().set(keys::legacyCoins,
+                        static_cast<int>(std::min<long long>(coins, std::numeric_limits<int>::max())));
             const bool isBossLevel = prefs().get(keys::gameMode) == GameMode::Story &&
                                      storyLevelNumber() == prefs().get(lk::finalStoryLevel);
             if (isBossLevel) return grantBossCar();
