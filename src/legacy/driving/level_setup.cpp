@@ -125,6 +125,8 @@ Race_Setup* Gameplay_LevelManager::takeTrack(Race_Setup* track, int carClass, in
     track->AI_Count = cars;
     track->IsTimeMode = seconds.has_value();
     track->LapTime_PerSec = static_cast<float>(seconds.value_or(0));
+    // The clock shows what it will start from while the cars wait on the grid.
+    if (RaceTimer_Text) RaceTimer_Text->setText(GameplayManager::UpdateTimeText(track->LapTime_PerSec));
     return track;
 }
 
