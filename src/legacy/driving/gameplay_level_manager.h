@@ -4,6 +4,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <optional>
 
 #include "engine/render/material.h"
 #include "engine/ui/group.h"
@@ -92,12 +94,29 @@ public:
     Routine RacesMode_StartRace();
     void UiActivate(int _ID);
     void PlayerPosotion_UILoad();
-    /// Never the same value twice in a scene, and never 0, until the pool is used up.
+    /// Never the same value twice in a scene, and never 0, until the pool is used up; then the list starts again.
     int RandmNumber(int Min, int _length);
     std::string GenerateRandomName(int Gender);
     /// Empty for another gender.
     Sprite GenerateRandomAvatar(int Gender);
     static Node* GetChildGameObject(Node& fromGameObject, std::string_view withName);
+    Routine StartRace_Animation();
+
+    /// The opponents' drivers: at 0 they dawdle, at 1 they drive as well as their cars allow.
+    static constexpr float leastSkill = 0.05f, skillPerClass = 0.09f, bossSkill = 0.1f;
+    bool isDriveRefused = false;  ///< The keys name no race that can be driven; the garage follows.
+    /// What RandmNumber has given for each range, which it falls back on once `numbers` holds the whole range.
+    std::map<std::pair<int, int>, std::vector<int>> drawnByRange;
+
+    /// The race's track, filled in from the keys and shown; null when the drive has been refused.
+    Race_Setup* takeTrack(Race_Setup* track, int carClass, int laps, int cars, std::optional<int> seconds);
+    void spawnRace(bool isStory);
+    Node& spawnPlayer(Race_Setup& track, int slot);
+    Node& spawnOpponent(Race_Setup& track, int slot, bool isStory, const CarRecord& model);
+    void enterRace(Node& car, Race_Setup& track, int slot);
+    /// Says so, and goes back to the older garage.
+    void refuseDrive(std::string_view reason);
+    Routine startRace();
 
     // Local-network play: network_hooks.cpp
     void Multiplayer_OnConnected();
@@ -111,7 +130,7 @@ public:
     Ref<Label> RaceTimer_Text, RaceLaps_Text;
     float RaceTimer_Value = 0;  ///< Seconds.
     Ref<Label> Final_PlayerTimeTxt, Final_PlayerPositionTxt, Final_PlayerRiwardTxt;
-    Ref<Node> Final_RiwardCar;
+    Ref<Node> Final_RiwardCar;        ///< Its "car" picture and "name" label show the boss's car.
     bool IsAllLevelComplete = false;  ///< The race has been decided.
     int WinnedPlayerID = 0;
     int PlayerPositionID = 0;
@@ -123,7 +142,15 @@ public:
     Routine ApplyBrakeToCar(Ref<Node> car, float duration, std::function<void(bool)> onComplete);
     int GetPlayerID() const;
     void Final_LevelUI_Menu(int _State);
+    /// A restart that is paid for loads the race again; one refused for want of tyres leaves it be.
     void RestartStoryRace() { Final_LevelUI_Menu(3); }
+    /// The reward for a win of the race that runs, in coins.
+    int raceReward() const;
+    void rankCars();
+    void runRaceClock(Race_Setup& track);
+    /// Shows the boss's car on the reward panel, and gives it the first time the chapter's boss is beaten.
+    void grantBossCar();
+    bool isRestartPaid = false;  ///< The race is about to be loaded again.
 
     // The parking level: parking.cpp
 

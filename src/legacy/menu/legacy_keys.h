@@ -53,6 +53,10 @@ inline auto chapterBossName(int c0) {
 inline auto chapterBossColor(int c0) {
     return joined<Color>("Boss_CarColor", c0);
 }
+/// Written by the drive once the chapter's boss has been beaten and the car given; never deleted.
+inline auto chapterBossCarGiven(int C) {
+    return joined<Flag>("Ch", C, "_FinalLevel_Riward");
+}
 
 inline const PrefKey<int> racingClass{"RacingMode_ClassID"};
 inline auto racingRiwards(int a) {

@@ -29,8 +29,16 @@ void show(const Ref<Label>& label, const Text& text) {
     if (label) label->setText(text);
 }
 
+std::string circuitId(const Data& id) {
+    const auto circuits = Data::load("circuits/list.toml")["circuits"].items();
+    if (std::ranges::none_of(circuits, [&](const Data& circuit) { return circuit.text() == id.text(); }))
+        id.fail(fmt::format("\"{}\" is not in circuits/list.toml", id.text()));
+    return id.text();
+}
+
 LegacyRace readRace(const Data& race) {
-    return {.coins = race["coins"].integer(1, mostCoins),
+    return {.circuit = circuitId(race["circuit"]),
+            .coins = race["coins"].integer(1, mostCoins),
             .cars = race["cars"].integer(2, 8),
             .laps = race["laps"].integer(1, 9),
             .seconds = race["seconds"].integer(1, 3599, 0),

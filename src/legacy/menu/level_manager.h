@@ -18,6 +18,7 @@ enum class LevelModeCommand { Open = 0, Close = 1, Start = 2 };
 
 /// One race: of a story level or of a racing class.
 struct LegacyRace {
+    std::string circuit;  ///< Where it is driven: an id of data/circuits/list.toml.
     int coins = 0;
     int cars = 2;  ///< The player counts among them.
     int laps = 1;

@@ -258,7 +258,7 @@ void handOver(const DrivingControls& controls, GPlayAnimation_Manager& animation
     animations.GearSlider = controls.gearLever;
 }
 
-void buildCountdown(Node& canvas, GPlayAnimation_Manager& animations) {
+Node& buildCountdownNumbers(Node& canvas, std::array<Ref<Rect>, 3>& numbers) {
     const kit::Palette& palette = kit::paletteOf(canvas);
     Node& menu = kit::area(canvas, "countdown");
     const Color colors[] = {palette.good, palette.gold, palette.bad};
@@ -269,10 +269,14 @@ void buildCountdown(Node& canvas, GPlayAnimation_Manager& animations) {
         disc.add<Image>(Sprite::ring(6), colors[i]);
         kit::place(kit::title(disc, "number", number).setSize(68).setColor(colors[i]), anchor::center, {0, -5},
                    Vec2(130));
-        animations.RaceNumbers_Img[i] = rectOf(disc);
+        numbers[i] = rectOf(disc);
     }
     menu.hide();
-    animations.RacingStart_Menu = menu;
+    return menu;
+}
+
+void buildCountdown(Node& canvas, GPlayAnimation_Manager& animations) {
+    animations.RacingStart_Menu = buildCountdownNumbers(canvas, animations.RaceNumbers_Img);
 }
 
 Template opponentMarker() {

@@ -6,6 +6,8 @@
 //     controls.horn.pressed.connect(hub, [&hub] { hub.PlayHorn_Btn(); });
 #pragma once
 
+#include <array>
+
 #include "engine/ui/button.h"
 #include "engine/ui/group.h"
 #include "engine/ui/slider.h"
@@ -58,6 +60,8 @@ void handOver(const DrivingControls& controls, GPlayAnimation_Manager& animation
 
 /// Fills in `RacingStart_Menu` and its numbers.
 void buildCountdown(Node& canvas, GPlayAnimation_Manager& animations);
+/// The countdown's overlay, hidden, with the discs of 1, 2 and 3 one over another above the middle of the screen.
+Node& buildCountdownNumbers(Node& canvas, std::array<Ref<Rect>, 3>& numbers);
 
 /// To put under an opponent's car.
 Template opponentMarker();

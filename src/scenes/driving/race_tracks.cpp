@@ -2,11 +2,10 @@
 #include "art/circuits/circuit.h"
 #include "driving/race/race_track.h"
 #include "engine/physics/trigger.h"
-#include "engine/render/mesh_builder.h"
-#include "engine/render/model.h"
 #include "engine/ui/follower.h"
 #include "scenes/driving/driving_parts.h"
 #include "scenes/driving/name_tag.h"
+#include "scenes/driving/race_dressing.h"
 #include "scenes/kit/kit.h"
 #include "scenes/shared/canvas_order.h"
 #include "vehicle/dashboard/minimap.h"
@@ -15,22 +14,6 @@ namespace qv {
 namespace {
 
 constexpr Color gateColor = kit::mainPalette.selection;
-constexpr float gateHeight = 5.2f;  ///< Metres.
-
-/// Two posts of light, and between them a veil that thins out upward.
-void buildGate(Node& gate, float width) {
-    const float half = width / 2 - 0.3f;
-    MeshBuilder veil;
-    veil.color(gateColor).quad({-half, 0, 0}, {-half, gateHeight, 0}, {half, gateHeight, 0}, {half, 0, 0});
-    for (Vertex& corner : veil.geometry().vertices) corner.color.a = corner.position.y > 0 ? 0 : 96;
-    MeshBuilder posts;
-    posts.color(gateColor).cylinder({half, -0.5f, 0}, {half, gateHeight, 0}, 0.16f, 6);
-    posts.color(Color(1)).sphere({half, gateHeight, 0}, Vec3(0.34f), 6);
-
-    auto& model = gate.add<Model>(posts.mirrorX().build(), materials::unlit());
-    model.add(veil.build(), materials::make({.shading = Shading::Unlit, .blend = Blend::Alpha, .twoSided = true}));
-    model.castsShadow = false;
-}
 
 Label& buildDistanceSign(Node& gate, bool isFinish) {
     Node& sign = kit::sized(kit::area(kit::canvas(gate, "sign", canvasOrder::farSigns), "plate"), {84, 22});
@@ -54,7 +37,7 @@ RaceCheckpoint_Trigger& buildCheckpoint(Node& node, const Checkpoint& place, boo
     checkpoint.CheckpointTrigger = volume;
 
     Node& gate = node.addChild("gate");
-    buildGate(gate, place.width);
+    buildGate(gate, place.width, gateColor);
     checkpoint.CheckpointDistance_Txt = buildDistanceSign(gate, isFinish);
     checkpoint.ListOf_CheckPointItems = {gate};
     gate.hide();
@@ -91,9 +74,7 @@ void listLevels(GPlayLevel_Manager& level, Node& tracks) {
 }
 
 void dressOpponents(GPlayLevel_Manager& level) {
-    for (const auto paint :
-         {0xd92b2b, 0xf07f1a, 0xf5cd1f, 0x58b531, 0x12a89b, 0x2f8fe8, 0x233fb0, 0x7b3fd1, 0xe2489a, 0xeceff2, 0x23262c})
-        level.AICarsRandomMaterials.push_back(*materials::paint(rgb(paint)));
+    level.AICarsRandomMaterials = opponentPaints();
     level.RacePlayerName_Prefab = nameTag();
     level.RacerAIMiniMap_Prefab = opponentMarker();
 }
