@@ -237,7 +237,9 @@ TEST(LegacyDriveRace, APaidRestartChargesOnceAndLoadsTheRaceAgain) {
         SCOPED_TRACE(&c - cases);
         LegacyRace race(c.tires);
         race.game.runFor(5s);
-        race.level().RestartStoryRace();
+        // The HUD's button, then the lost panel's.
+        race.level().GPManager_Script->MissionRestartBtn->clicked();
+        EXPECT_TRUE(race.isShown(legacyPanel::raceLost));
         race.level().RestartStoryRace();
         EXPECT_EQ(prefs().get(lk::tireCount), c.left);
         EXPECT_EQ(Scene_Loading::instance->isLoading(), c.reloads);

@@ -47,11 +47,12 @@ bool isBossLevel(const StoryLevel& level) {
     return level.k == prefs().get(lk::finalStoryLevel);
 }
 
-/// The HUD's restart button asks for RestartStoryRace; its builder binds it, as it serves the parking level too.
-void setUpDriving(GameplayManager& hub) {
+/// A race is set up once a scene, so its restart is bound once.
+void setUpDriving(GameplayManager& hub, Gameplay_LevelManager& level) {
     if (Fleet::exists()) fleet().preset = HandlingPreset::Normal;
     prefs().remove(lk::driftMode);
     if (hub.DrivingControls_Canvas) hub.DrivingControls_Canvas->show();
+    if (hub.MissionRestartBtn) hub.MissionRestartBtn->clicked.connect(level, [&level] { level.RestartStoryRace(); });
 }
 
 }  // namespace
@@ -91,7 +92,7 @@ void Gameplay_LevelManager::setUp() {
 }
 
 void Gameplay_LevelManager::StoryRaceSetup_LoadValues() {
-    setUpDriving(*GPManager_Script);
+    setUpDriving(*GPManager_Script, *this);
     const auto [c, C, k] = handedOverStoryLevel();
     for (const StoryLevelsInput& chapter : Story_Levels)
         for (const Ref<Race_Setup>& track : chapter.Levels_Setup)
@@ -104,7 +105,7 @@ void Gameplay_LevelManager::StoryRaceSetup_LoadValues() {
 }
 
 void Gameplay_LevelManager::Racing_RaceSetup_LoadValues() {
-    setUpDriving(*GPManager_Script);
+    setUpDriving(*GPManager_Script, *this);
     const int a = prefs().get(lk::racingClass);
     for (const Ref<Race_Setup>& track : Racing_Levels_Setup)
         if (track) track->node().hide();
