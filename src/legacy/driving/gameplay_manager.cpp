@@ -1,5 +1,7 @@
 #include "legacy/driving/gameplay_manager.h"
 
+#include "foundation/keys.h"
+
 namespace qv {
 
 void GameplayManager::TrafficType_Mode() {}
@@ -15,10 +17,10 @@ bool GameplayManager::CanCarEngineOn() {
     return {};
 }
 bool GameplayManager::isNetworkPlay() const {
-    return {};
+    return prefs().get(keys::gameMode) == GameMode::Multiplayer;
 }
 bool GameplayManager::isHostingRoom() const {
-    return {};
+    return network && network->isHostingRoom();
 }
 void GameplayManager::onFogLightsRefused() {}
 void GameplayManager::onStart() {}

@@ -150,4 +150,9 @@ inline auto timerRemaining(const std::string& timerId) {
     return joined<std::string>(timerId, "_RemainingTime");
 }
 
+// The older drive
+
+/// 2 while drift mode is on, absent otherwise. It outlives the drive.
+inline const PrefKey<int> driftMode{"DriftMode"};
+
 }  // namespace qv::keys::legacy
