@@ -152,7 +152,7 @@ inline auto timerRemaining(const std::string& timerId) {
 
 // The older drive
 
-/// 2 while drift mode is on, absent otherwise. It outlives the drive.
+/// 2 while drift mode is on; absent otherwise.
 inline const PrefKey<int> driftMode{"DriftMode"};
 
 }  // namespace qv::keys::legacy
