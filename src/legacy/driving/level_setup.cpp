@@ -1,12 +1,9 @@
 #include "legacy/driving/gameplay_level_manager.h"
 
-#include "engine/core/world.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/audio/sound_names.h"
 #include "foundation/keys.h"
 #include "legacy/driving/gameplay_manager.h"
-#include "legacy/menu/legacy_keys.h"
-#include "vehicle/fleet.h"
 
 namespace qv {
 
@@ -47,14 +44,6 @@ void Gameplay_LevelManager::StoryRaceSetup_LoadValues() {}
 void Gameplay_LevelManager::Story_SpawnCars() {}
 void Gameplay_LevelManager::Racing_RaceSetup_LoadValues() {}
 void Gameplay_LevelManager::Racing_SpawnCars() {}
-void Gameplay_LevelManager::Multiplayer_Setup_LoadValues() {
-    fleet().preset = HandlingPreset::Normal;
-    prefs().remove(keys::legacy::driftMode);
-    if (!CurrentNetworkManager && NetworkManager_Prefab)
-        CurrentNetworkManager = world().scene().spawn(NetworkManager_Prefab);
-    UiActivate(legacyPanel::freeDriveHud);
-    if (Multiplayer_LimitWalls) Multiplayer_LimitWalls->show();
-}
 Routine Gameplay_LevelManager::Story_StartRace() {
     co_return;
 }

@@ -1,9 +1,10 @@
-// The level manager's part in local-network play. The room calls these through the hub: when the player's own car
-// has appeared, when the match breaks up, and when the player leaves the drive.
+// The level manager's part in local-network play: its set-up, and what the room calls through the hub when the
+// player's own car has appeared, when the match breaks up, and when the player leaves the drive.
 #include "engine/core/world.h"
 #include "legacy/driving/game_animation_manager.h"
 #include "legacy/driving/gameplay_level_manager.h"
 #include "legacy/driving/gameplay_manager.h"
+#include "legacy/menu/legacy_keys.h"
 #include "vehicle/camera/chase_camera.h"
 #include "vehicle/dashboard/dashboard.h"
 #include "vehicle/dashboard/dashboard_inputs.h"
@@ -21,6 +22,16 @@ Vehicle* ownVehicle() {
 }
 
 }  // namespace
+
+/// The room outlives the scene; the cars are its to spawn.
+void Gameplay_LevelManager::Multiplayer_Setup_LoadValues() {
+    fleet().preset = HandlingPreset::Normal;
+    prefs().remove(keys::legacy::driftMode);
+    if (!CurrentNetworkManager && NetworkManager_Prefab)
+        CurrentNetworkManager = world().scene().spawn(NetworkManager_Prefab);
+    UiActivate(legacyPanel::freeDriveHud);
+    if (Multiplayer_LimitWalls) Multiplayer_LimitWalls->show();
+}
 
 void Gameplay_LevelManager::Multiplayer_OnConnected() {
     if (!CurrentNetwork_Player) return;
