@@ -112,6 +112,39 @@ TEST(LegacyDriveNetwork, TwoPlayersDriveTheirOwnCarsWithoutHornOrSmokeAndTheHost
     });
 }
 
+TEST(LegacyDriveNetwork, AfterAMatchHasBrokenUpTheNextOneHandsEachPlayerItsNewCar) {
+    inOlderMatch(2, [](MatchPlayer& me) {
+        me.enter("Dorna");
+        me.game.runFor(1s);
+        if (me.seat == 0) {
+            hub().Gplay_LvlM_Script->Exit_MultiplayerMode();
+            me.game.runFor(0.5s);
+            me.game.load(sceneNames::legacyDriving);
+            me.game.settle();
+            me.until("the list of rooms", [] { return isVisible("create"); });
+            me.game.press(play::pointToTap("create"));
+            me.until("the lobby", [] { return isVisible("ready"); });
+            me.game.press(play::pointToTap("ready"));
+        } else {
+            me.until("the room to close", [&] { return !me.room().isActive(); });
+            me.until("the new room", [] { return isVisible("room1/join"); });
+            me.game.press(play::pointToTap("room1/join"));
+            me.until("the lobby", [&] { return me.room().localPlayer() && isVisible("ready"); });
+            me.game.press(play::pointToTap("ready"));
+        }
+        me.until("the new cars", [&] { return me.room().objects<PlayerSync_NetworkData>().size() == 2; });
+        me.game.runFor(1s);
+        const GameplayManager& drive = hub();
+        const Vehicle& own = me.car(me.seat).carController;
+        EXPECT_EQ(drive.CurrentPlayerCar.get(), &own.node());
+        EXPECT_EQ(drive.Gplay_LvlM_Script->CurrentNetwork_Player.get(), &own);
+        EXPECT_EQ(drive.Current_ChaseCamera->target(), &own);
+        EXPECT_EQ(drive.Current_UIDashboard->vehicle.get(), &own);
+        EXPECT_TRUE(drive.DrivingControls_Canvas->isShown());
+        me.meet();
+    });
+}
+
 TEST(LegacyDriveNetwork, TheOlderDrivesLobbyFindsRoomsAndLeadsBackToTheOlderGarage) {
     LanGame lan({.game{.legacy = true}});
     EXPECT_EQ(world().sceneName(), sceneNames::legacyDriving);
