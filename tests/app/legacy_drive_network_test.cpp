@@ -17,7 +17,9 @@
 #include "vehicle/controls/driving_keys.h"
 #include "vehicle/dashboard/dashboard.h"
 #include "vehicle/dashboard/dashboard_inputs.h"
+#include "vehicle/dashboard/minimap.h"
 #include "vehicle/fleet.h"
+#include "vehicle/traffic/traffic.h"
 #include "vehicle/vehicle.h"
 
 namespace qv::test {
@@ -68,6 +70,8 @@ TEST(LegacyDriveNetwork, TwoPlayersDriveTheirOwnCarsWithoutHornOrSmokeAndTheHost
         EXPECT_EQ(fleet().activePlayerVehicle.get(), &own);
         EXPECT_EQ(drive.Current_UIDashboard->vehicle.get(), &own);
         EXPECT_EQ(drive.Current_DashboardInputs->vehicle.get(), &own);
+        EXPECT_EQ(drive.DrivingControls_Canvas->findBelow<Minimap>()->target.get(), &own.node());
+        EXPECT_EQ(drive.GameTraffic_Manager->get<Traffic>()->player.get(), &own.node());
         EXPECT_TRUE(own.takesPlayerInput());
         EXPECT_FALSE(other.takesPlayerInput());
         EXPECT_TRUE(drive.DrivingControls_Canvas->isShown());

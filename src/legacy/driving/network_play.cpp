@@ -10,6 +10,7 @@
 #include "legacy/menu/notification_manager.h"
 #include "vehicle/camera/chase_camera.h"
 #include "vehicle/dashboard/minimap.h"
+#include "vehicle/traffic/traffic.h"
 #include "vehicle/vehicle.h"
 
 namespace qv {
@@ -49,6 +50,7 @@ void GameplayManager::takeNetworkCar(Node& car) {
     if (!CurrentPlayerCar) return;
     if (DrivingControls_Canvas)
         if (auto* map = DrivingControls_Canvas->findBelow<Minimap>()) map->target = car;
+    if (Traffic* traffic = GameTraffic_Manager ? GameTraffic_Manager->get<Traffic>() : nullptr) traffic->player = car;
     CarEndFuelSystem_Manager(0);
     GearType_Mode();
 }
