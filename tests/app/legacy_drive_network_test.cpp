@@ -130,6 +130,7 @@ TEST(LegacyDriveNetwork, AfterAMatchHasBrokenUpTheNextOneHandsEachPlayerItsNewCa
             me.until("the lobby", [] { return isVisible("ready"); });
             me.game.press(play::pointToTap("ready"));
         } else {
+            hub().FuelEnded = true;  // An empty tank is the car's own, and goes with it.
             me.until("the room to close", [&] { return !me.room().isActive(); });
             me.until("the new room", [] { return isVisible("room1/join"); });
             me.game.press(play::pointToTap("room1/join"));
@@ -145,6 +146,7 @@ TEST(LegacyDriveNetwork, AfterAMatchHasBrokenUpTheNextOneHandsEachPlayerItsNewCa
         EXPECT_EQ(drive.Current_ChaseCamera->target(), &own);
         EXPECT_EQ(drive.Current_UIDashboard->vehicle.get(), &own);
         EXPECT_TRUE(drive.DrivingControls_Canvas->isShown());
+        EXPECT_FALSE(drive.FuelEnded);
         me.meet();
     });
 }

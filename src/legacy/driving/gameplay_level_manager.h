@@ -99,7 +99,7 @@ public:
     Sprite GenerateRandomAvatar(int Gender);
     static Node* GetChildGameObject(Node& fromGameObject, std::string_view withName);
 
-    // Local-network play: network_hooks.cpp (with the set-up above)
+    // Local-network play: network_hooks.cpp, which also holds Multiplayer_Setup_LoadValues
     void Multiplayer_OnConnected();
     void Multiplayer_OnDisConnected();
     void IsRegisterNetworkPlayer();

@@ -23,7 +23,7 @@ Vehicle* ownVehicle() {
 
 }  // namespace
 
-/// The room outlives the scene; the cars are its to spawn.
+/// Opens the lobby, once. The cars are the room's to spawn, when its match starts.
 void Gameplay_LevelManager::Multiplayer_Setup_LoadValues() {
     fleet().preset = HandlingPreset::Normal;
     prefs().remove(keys::legacy::driftMode);
