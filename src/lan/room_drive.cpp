@@ -1,7 +1,5 @@
 #include "lan/room_drive.h"
 
-#include "driving/hub/gplay_animation_manager.h"
-#include "driving/hub/gplay_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "lan/sync/player_sync_network_data.h"
@@ -29,13 +27,14 @@ std::optional<Notice> noticeFor(Parting reason) {
     return {};
 }
 
-void tell(GPlay_Manager& hub, const Notice& notice) {
+void tell(DriveHub& hub, const Notice& notice) {
     logInfo("[RoomManager] {}", notice.logged);
     hub.notify(notice.shown);
 }
 
-LookSync* ownLook(const GPlay_Manager& hub) {
-    auto* car = hub.PlayerCar ? hub.PlayerCar->get<PlayerSync_NetworkData>() : nullptr;
+LookSync* ownLook(const DriveHub& hub) {
+    Node* own = hub.playerCar();
+    auto* car = own ? own->get<PlayerSync_NetworkData>() : nullptr;
     return car ? &car->look : nullptr;
 }
 
@@ -60,16 +59,17 @@ void RoomDrive::CmdSetDodza(bool state, int dodzaID) {
 
 void RoomDrive::enterScene() {
     lobby_->roomManager->stop();
-    hub_ = world().find<GPlay_Manager>();
+    hub_ = world().find<DriveHub>();
     if (!hub_ || !hub_->isNetworkPlay()) return node().destroy();
-    hub_->network = *this;
+    hub_->setNetwork(this);
+    lobby_->garageScene = hub_->garageScene();
 }
 
 /// A car brings the controls with it. A player who gets none still needs the pause button, to leave.
 Routine RoomDrive::watchForOwnCar() {
     isInMatch_ = true;
     co_await waitUnscaled(3s);
-    if (!hub_->PlayerCar) hub_->GPlayAnim_Script->GplayGeneralUI_Active();
+    if (!hub_->playerCar()) hub_->showDrivingControls();
 }
 
 void RoomDrive::leaveRoom(Parting reason) {

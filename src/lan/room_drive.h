@@ -2,12 +2,11 @@
 // the player what has happened to the room.
 #pragma once
 
+#include "driving/hub/drive_hub.h"
 #include "driving/hub/network_drive.h"
 #include "lan/lobby/simple_ui.h"
 
 namespace qv {
-
-class GPlay_Manager;
 
 class RoomDrive : public Component, public NetworkDrive {
 public:
@@ -26,7 +25,7 @@ private:
     void leaveRoom(Parting reason);
 
     Ref<SimpleUI> lobby_;
-    Ref<GPlay_Manager> hub_;
+    Ref<DriveHub> hub_;
     bool isInMatch_ = false;
 };
 

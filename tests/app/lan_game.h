@@ -1,4 +1,5 @@
-// The real game at its list of rooms, on ports of its own, with other machines' room managers in the same process.
+// The real game at its list of rooms, in the drive of its generation, on ports of its own, with other machines' room
+// managers in the same process.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -25,7 +26,7 @@ struct LanGame {
         game.settle();
         prefs().set(keys::gameMode, GameMode::Multiplayer);
         prefs().set(keys::currentCarId, "Dorna");
-        game.load(sceneNames::driving);
+        game.load(game.isLegacy() ? sceneNames::legacyDriving : sceneNames::driving);
         game.settle();
     }
     ~LanGame() { unsetenv("QUVARO_LAN"); }

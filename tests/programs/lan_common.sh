@@ -1,6 +1,9 @@
 # Sourced by the tests of local-network play. Each player is a real process that takes its script line by line.
 source "$(dirname "$0")/common.sh"
 declare -A script=() asked=() pid=()
+# Set to anything, and the games that arrive after it boot into the older garage and reach the older drive by its
+# multiplayer tile.
+older=
 
 # Two ports that nobody else uses, so that tests side by side never see each other.
 port=$((20000 + $$ % 3000 * 4))
@@ -42,15 +45,19 @@ arrive() {
     shift 3
     mkfifo "$work/$player.in"
     : >"$work/$player.out"
-    QUVARO_LAN="$ports${settings:+, $settings}" "$bin/quvaro-play" --real-time --seed $((${#pid[@]} + 1)) - \
-        >"$work/$player.out" 2>"$work/$player.log" <"$work/$player.in" &
+    QUVARO_LAN="$ports${settings:+, $settings}" "$bin/quvaro-play" ${older:+--legacy} --real-time \
+        --seed $((${#pid[@]} + 1)) - >"$work/$player.out" 2>"$work/$player.log" <"$work/$player.in" &
     pid[$player]=$!
     exec {descriptor}>"$work/$player.in"
     script[$player]=$descriptor
     asked[$player]=0
     send "$player" "set FirstTutorial int 2" "set PlayerName text $player" "set MyCars$car int 1" \
-        "set MyCurrentCar text ${car}0" "set MyCurrentCar_Id text $car" "$@" start "until scene 1_MenuNew" \
-        "set GameMode int 2" "load 2_GameNew" "until scene 2_GameNew"
+        "set MyCurrentCar text ${car}0" "set MyCurrentCar_Id text $car" "$@" start
+    if [ -n "$older" ]; then
+        send "$player" "until scene 1_Menu" "tap main/start" "wait 1" "tap modes/multiplayer" "until scene 2_Game"
+    else
+        send "$player" "until scene 1_MenuNew" "set GameMode int 2" "load 2_GameNew" "until scene 2_GameNew"
+    fi
 }
 
 # The process ends without a word to anybody.

@@ -145,7 +145,7 @@ void MatchPlayer::enter(const std::string& Car_ID) {
     setenv(settingsVariable, settings.c_str(), true);
     prefs().set(keys::currentCarId, Car_ID);
     prefs().set(keys::gameMode, GameMode::Multiplayer);
-    game.load(sceneNames::driving);
+    game.load(game.isLegacy() ? sceneNames::legacyDriving : sceneNames::driving);
     game.settle();
 
     // By taps, and one after the other, so that seats, slots and cars are in the same order. The host opens a room,

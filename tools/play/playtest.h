@@ -44,6 +44,7 @@ public:
     Autopilot& autopilot() { return autopilot_; }
     ScriptedDevice& device() { return device_; }
     const std::filesystem::path& profile() const { return options_.game.profile; }
+    bool isLegacy() const { return options_.game.legacy; }
 
     void runFrame();
     void runFor(Seconds duration);

@@ -2,6 +2,7 @@
 // layer finds the hub by this type.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "driving/hub/network_drive.h"
@@ -29,6 +30,8 @@ public:
     virtual void leaveMatch() = 0;
     /// By profile number.
     virtual const std::vector<Sprite>& profileAvatars() const = 0;
+    /// The scene that a player who leaves local-network play goes back to.
+    virtual std::string garageScene() const = 0;
 
 protected:
     ~DriveHub() = default;

@@ -101,6 +101,21 @@ void GPlay_Manager::leaveMatch() {
     AudioManager::instance->PlayBgAudio_Sounds(ambience::city);
 }
 
+void GPlay_Manager::showDrivingControls() {
+    GPlayAnim_Script->GplayGeneralUI_Active();
+}
+
+void GPlay_Manager::takeNetworkCar(Node& car) {
+    handOver(car);
+    GPlayAnim_Script->GplayGeneralUI_Active();
+    CarFuelMenu_Manager(FuelCommand::SetUp);
+    Set_GearType(settings::gearbox.index() == 0);
+}
+
+std::string GPlay_Manager::garageScene() const {
+    return sceneNames::garage;
+}
+
 void GPlay_Manager::restartForTires(int tires) {
     if (!TireUtility::TryUseTire(tires)) return notify(texts::notEnoughTires);
     Scene_Loading::RestartSceneStatic();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "driving/fuel/fuel_menu_input.h"
+#include "driving/hub/drive_hub.h"
 #include "driving/hub/mobile_apps.h"
 #include "driving/hub/network_drive.h"
 #include "engine/ui/button.h"
@@ -29,7 +30,11 @@ enum class PauseCommand { Open = 0, Close = 1, Fill = 2 };
 enum class RepairCommand { Open = 0, Close = 1, Pay = 3, Advert = 4, Repair = 5, SetUp = 6 };
 enum class FuelCommand { Open = 0, Close = 1, Pay = 2, Advert = 3, Refresh = 4, SetUp = 5, AddPaid = 6, FillTank = 7 };
 
-class GPlay_Manager : public Component, public DashboardHub, public DrivingSettingsHub, public CarEffectTemplates {
+class GPlay_Manager : public Component,
+                      public DashboardHub,
+                      public DrivingSettingsHub,
+                      public CarEffectTemplates,
+                      public DriveHub {
 public:
     // Links and the course of a drive: gplay_manager.cpp
 
@@ -49,15 +54,13 @@ public:
     void refuseDrive(std::string_view reason);
     /// Clears the screen and the air for a results screen.
     void endDrive();
-    /// Clears the screen for the lobby, and forgets what was switched on in the car that is about to go.
-    void leaveMatch();
+    void leaveMatch() override;
     /// From a results screen. Without that many tyres, it refuses with a toast.
     void restartForTires(int tires);
     /// For a menu: stops game time and all sounds but the effects.
     void suspendDrive();
     void resumeDrive();
-    /// A toast with its sound.
-    void notify(const Text& message);
+    void notify(const Text& message) override;
     void PlaySoundSfx(std::string_view _soundname);
 
     /// Destroys the nodes, and empties the list.
@@ -83,6 +86,15 @@ public:
     void Check_CarEngineOffOn();
     bool isNetworkPlay() const override;
     bool isHostingRoom() const override { return network && network->isHostingRoom(); }
+
+    // Local-network play: gplay_manager.cpp
+
+    void setNetwork(NetworkDrive* room) override { network = room; }
+    Node* playerCar() const override { return PlayerCar.get(); }
+    void showDrivingControls() override;
+    void takeNetworkCar(Node& car) override;
+    const std::vector<Sprite>& profileAvatars() const override { return ListOF_ProfileAvatars; }
+    std::string garageScene() const override;
 
     // Gears and drift mode: player_car.cpp
 

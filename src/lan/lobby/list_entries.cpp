@@ -1,6 +1,6 @@
 #include "lan/lobby/list_entries.h"
 
-#include "driving/hub/gplay_manager.h"
+#include "driving/hub/drive_hub.h"
 #include "engine/core/world.h"
 #include "foundation/texts.h"
 #include "lan/rooms/short_line.h"
@@ -42,10 +42,10 @@ void PlayerListEntry::showCar(const CarRecord* car) {
 }
 
 void PlayerListEntry::showAvatar(int ProfileID) {
-    const auto* hub = world().find<GPlay_Manager>();
-    const bool exists = hub && ProfileID >= 0 && ProfileID < std::ssize(hub->ListOF_ProfileAvatars);
+    const auto* hub = world().find<DriveHub>();
+    const bool exists = hub && ProfileID >= 0 && ProfileID < std::ssize(hub->profileAvatars());
     Profile_Icon->node().setShown(exists);
-    if (exists) Profile_Icon->setSprite(hub->ListOF_ProfileAvatars[ProfileID]);
+    if (exists) Profile_Icon->setSprite(hub->profileAvatars()[ProfileID]);
 }
 
 void PlayerListEntry::KickPlayer() {

@@ -193,11 +193,12 @@ void SimpleUI::LeaveToMenu() {
 
 Routine SimpleUI::LeaveAndReturnToMenu() {
     const Ref<Node> everything = node();
+    const std::string garage = garageScene;
     roomManager->stop();
     HideUI();
     co_await waitUnscaled(0.1s);
     if (everything) everything->destroy();
-    Scene_Loading::LoadSceneStatic(sceneNames::garage);
+    Scene_Loading::LoadSceneStatic(garage);
 }
 
 void SimpleUI::DisconnectFromGame() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/ui/text_field.h"
+#include "foundation/scene_names.h"
 #include "lan/lobby/list_entries.h"
 #include "lan/rooms/simple_discovery.h"
 
@@ -14,6 +15,7 @@ public:
     static constexpr Seconds PING_CHECK_INTERVAL = 3s;
 
     Ref<SimpleRoomManager> roomManager;
+    std::string garageScene = sceneNames::garage;  ///< Where the way back leads; the hub of the drive names it.
     Ref<Node> CanvasPanel, menuPanel, lobbyPanel;
 
     Ref<TextField> roomNameInput;

@@ -1,12 +1,10 @@
 #include "lan/sync/player_sync_network_data.h"
 
-#include "driving/hub/gplay_animation_manager.h"
-#include "driving/hub/gplay_manager.h"
+#include "driving/hub/drive_hub.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/keys.h"
-#include "foundation/settings/settings.h"
 #include "vehicle/fleet.h"
 #include "vehicle/vehicle.h"
 
@@ -34,12 +32,7 @@ void PlayerSync_NetworkData::startAsLocalPlayer() {
     look.shareSavedLook();
     node().setTag("Player");
     fleet().activePlayerVehicle = carController;
-    if (auto* hub = world().find<GPlay_Manager>()) {
-        hub->handOver(node());
-        hub->GPlayAnim_Script->GplayGeneralUI_Active();
-        hub->CarFuelMenu_Manager(FuelCommand::SetUp);
-        hub->Set_GearType(settings::gearbox.index() == 0);
-    }
+    if (auto* hub = world().find<DriveHub>()) hub->takeNetworkCar(node());
     carController.engine.start();
     run(motion.sendSamples());
 }

@@ -118,7 +118,7 @@ public:
     void refuseDrive(std::string_view reason);
     Routine startRace();
 
-    // Local-network play: network_hooks.cpp
+    // Local-network play: network_hooks.cpp, which also holds Multiplayer_Setup_LoadValues
     void Multiplayer_OnConnected();
     void Multiplayer_OnDisConnected();
     void IsRegisterNetworkPlayer();

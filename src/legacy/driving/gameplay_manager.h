@@ -208,6 +208,7 @@ public:
     // Local-network play: network_play.cpp
 
     Ref<NetworkDrive> network;  ///< Only in local-network play.
+    std::vector<Sprite> ListOF_ProfileAvatars;
 
     void setNetwork(NetworkDrive* room) override;
     Node* playerCar() const override { return CurrentPlayerCar.get(); }
@@ -215,7 +216,8 @@ public:
     void showDrivingControls() override;
     void takeNetworkCar(Node& car) override;
     void leaveMatch() override;
-    const std::vector<Sprite>& profileAvatars() const override;
+    const std::vector<Sprite>& profileAvatars() const override { return ListOF_ProfileAvatars; }
+    std::string garageScene() const override;
 
 private:
     void onStart() override;

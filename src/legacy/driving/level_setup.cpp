@@ -253,7 +253,6 @@ Node& Gameplay_LevelManager::spawnOpponent(Race_Setup& track, int slot, bool isS
     return car;
 }
 
-void Gameplay_LevelManager::Multiplayer_Setup_LoadValues() {}
 Routine Gameplay_LevelManager::Story_StartRace() {
     co_await startRace();
 }

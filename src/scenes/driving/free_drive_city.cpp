@@ -10,15 +10,6 @@
 #include "vehicle/traffic/traffic.h"
 
 namespace qv {
-namespace {
-
-/// The view behind the lobby, until the camera has a car to follow.
-void overlook(Node& camera, const Pose& start) {
-    camera.setPosition(start.position + start.rotation * Vec3(0, 12, -24));
-    camera.lookAt(start.position + start.rotation * Vec3(0, 0, 30));
-}
-
-}  // namespace
 
 SceneBuild buildFreeDriveCity(DrivingScene& scene) {
     const GameMode mode = prefs().get(keys::gameMode);
@@ -28,7 +19,7 @@ SceneBuild buildFreeDriveCity(DrivingScene& scene) {
     for (SceneBuild build = buildCity(scene.root.addChild("city"), city); build.step();) co_yield build.progress();
     scene.level.List_FreeRideSpawnPos = city.spawnPoints;
     scene.level.MultiplayerCityBlocks = city.networkBlocks;
-    overlook(scene.hub._ChaseCamera->node(), city.networkStarts[city.networkStarts.size() / 2]);
+    overlookStarts(scene.hub._ChaseCamera->node(), city.networkStarts);
     if (mode == GameMode::Multiplayer) {
         buildStartMarkers(scene.root, city.networkStarts);
         scene.level.NetworkManager_Prefab = localNetworkTemplate();

@@ -8,13 +8,13 @@
 namespace qv {
 namespace {
 
-void buildRoom(Node& root, const LanSettings& settings) {
+void buildRoom(Node& root, const LanSettings& settings, const kit::Palette& palette) {
     auto& lobby = root.add<SimpleUI>();
     lobby.roomManager = root.add<SimpleRoomManager>(settings, carCatalogue());
     root.add<SimpleDiscovery>(settings, *lobby.roomManager);
     root.add<RoomDrive>(lobby);
 
-    Node& canvas = kit::canvas(root, "screens", canvasOrder::lobby);
+    Node& canvas = kit::canvas(root, "screens", canvasOrder::lobby, palette);
     lobby.CanvasPanel = canvas;
     Image& veil = kit::image(canvas, "veil", {}, withAlpha(kit::paletteOf(canvas).shade, 0.4f));
     veil.blocksInput = true;
@@ -32,8 +32,14 @@ void buildStartMarkers(Node& scene, std::span<const Pose> starts) {
     for (const Pose& start : starts) markers.spawn(marker, start);
 }
 
-Template localNetworkTemplate() {
-    return {"lan", [settings = LanSettings::load()](Node& root) { buildRoom(root, settings); }};
+void overlookStarts(Node& camera, std::span<const Pose> starts) {
+    const Pose& start = starts[starts.size() / 2];
+    camera.setPosition(start.position + start.rotation * Vec3(0, 12, -24));
+    camera.lookAt(start.position + start.rotation * Vec3(0, 0, 30));
+}
+
+Template localNetworkTemplate(const kit::Palette& palette) {
+    return {"lan", [settings = LanSettings::load(), palette](Node& root) { buildRoom(root, settings, palette); }};
 }
 
 Node& lanScreens::page(Node& panel, Icon icon, Text title) {

@@ -5,14 +5,17 @@
 
 #include "engine/core/node.h"
 #include "engine/ui/text.h"
+#include "scenes/kit/theme.h"
 
 namespace qv {
 
 class SimpleUI;
 
 void buildStartMarkers(Node& scene, std::span<const Pose> starts);
-/// Throws FatalError when the settings are bad.
-Template localNetworkTemplate();
+/// The view behind the lobby, until the camera has a car to follow.
+void overlookStarts(Node& camera, std::span<const Pose> starts);
+/// In the colours of the scene that hosts it. Throws FatalError when the settings are bad.
+Template localNetworkTemplate(const kit::Palette& palette = kit::mainPalette);
 
 namespace lanScreens {
 

@@ -1,5 +1,6 @@
 // The level selection's modes, the story's chapters and the racing classes. The tyre store and its shop are built
 // with it, since every start asks them for a tyre.
+#include "foundation/boot/scene_loading.h"
 #include "scenes/garage/car_widgets.h"
 #include "scenes/legacy/legacy_car_panels.h"
 #include "scenes/legacy/legacy_level_menus.h"
@@ -44,6 +45,7 @@ void buildModes(LegacyGarageLayout& garage, Level_Manager& levels, Node& selecti
     };
     modeTile(panel, "story", "story", "داستان", mode(&Level_Manager::StoryMode_Btn));
     modeTile(panel, "freeRide", "free_drive", "گشت آزاد", starting(&Level_Manager::FreeRideMode_Btn));
+    // Local-network play needs no level keys, and goes straight to the older drive's lobby.
     modeTile(panel, "multiplayer", "multiplayer", "چندنفره", starting(&Level_Manager::MultiplayerMode_Btn));
     modeTile(panel, "racing", "racing", "مسابقه", mode(&Level_Manager::RacingMode_Btn));
     modeTile(panel, "parking", "parking", "پارک", mode(&Level_Manager::ParkingMode_Btn));
