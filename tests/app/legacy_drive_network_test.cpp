@@ -119,6 +119,8 @@ TEST(LegacyDriveNetwork, TwoPlayersDriveTheirOwnCarsWithoutHornOrSmokeAndTheHost
 TEST(LegacyDriveNetwork, AfterAMatchHasBrokenUpTheNextOneHandsEachPlayerItsNewCar) {
     inOlderMatch(2, [](MatchPlayer& me) {
         me.enter("Dorna");
+        // An empty tank is the car's own, and goes with it. Set before the host can have left.
+        if (me.seat == 1) hub().FuelEnded = true;
         me.game.runFor(1s);
         if (me.seat == 0) {
             hub().Gplay_LvlM_Script->Exit_MultiplayerMode();
@@ -130,7 +132,6 @@ TEST(LegacyDriveNetwork, AfterAMatchHasBrokenUpTheNextOneHandsEachPlayerItsNewCa
             me.until("the lobby", [] { return isVisible("ready"); });
             me.game.press(play::pointToTap("ready"));
         } else {
-            hub().FuelEnded = true;  // An empty tank is the car's own, and goes with it.
             me.until("the room to close", [&] { return !me.room().isActive(); });
             me.until("the new room", [] { return isVisible("room1/join"); });
             me.game.press(play::pointToTap("room1/join"));
