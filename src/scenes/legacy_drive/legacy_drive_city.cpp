@@ -21,8 +21,10 @@ SceneBuild buildLegacyCity(LegacyDrive& drive) {
     buildLegacyCityZones(drive, city);
     buildLegacyNetworkStarts(drive, city);
 
+    // The hub lets it drive when the traffic setting is on; with the setting off the streets stay empty.
     Node& traffic = drive.root.addChild("traffic");
     traffic.add<Traffic>(city.lanes, cityTraffic(), rng().bits());
+    traffic.hide();
     drive.hub.GameTraffic_Manager = traffic;
 }
 
