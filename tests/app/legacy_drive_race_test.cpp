@@ -159,6 +159,40 @@ TEST(LegacyDriveRace, TheFirstCarToCompleteItsLapsWinsAndARaceIsDecidedOnce) {
     }
 }
 
+TEST(LegacyDriveRace, TheResultsShowThePlaceThatTheDecidingLapGives) {
+    // Both cars head for the finish line, where the ranking goes by the distances they had at the checkpoint before.
+    struct {
+        bool playerFinishes;
+        std::string place;
+    } cases[] = {{true, "1"}, {false, "2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.playerFinishes);
+        LegacyRace race({{"CurrentCh1_AICount0", 2}});
+        Car_RaceCalc& player = race.player();
+        Car_RaceCalc& opponent = *race.racers()[race.racers()[0] == &player ? 1 : 0];
+        const int last = static_cast<int>(player.ListOfWayPointPass.size()) - 1;
+        for (Car_RaceCalc* racer : {&player, &opponent}) {
+            racer->ListOfWayPointPass.assign(last + 1, true);
+            racer->ListOfWayPointPass[last] = false;
+            racer->CurrentWaypoint = last;
+        }
+        (c.playerFinishes ? opponent : player).DistanceToCheckpoint = 1;
+        (c.playerFinishes ? player : opponent).DistanceToCheckpoint = 50;
+        race.game.runFrame();
+        ASSERT_EQ(race.level().PlayerPositionID, c.playerFinishes ? 1 : 0) << "the rows before the line";
+
+        Car_RaceCalc& finisher = c.playerFinishes ? player : opponent;
+        race.level().currentTrack()->Checkpoints.back()->HandleTriggerEnter(finisher.node());
+        ASSERT_TRUE(race.level().IsAllLevelComplete);
+        EXPECT_EQ(race.isShown(legacyPanel::raceWon), c.playerFinishes);
+        EXPECT_EQ(race.level().Final_PlayerPositionTxt->text(), c.place);
+
+        Car_RaceCalc& other = c.playerFinishes ? opponent : player;
+        race.level().currentTrack()->Checkpoints.back()->HandleTriggerEnter(other.node());
+        EXPECT_EQ(race.level().WinnedPlayerID, finisher.PlayerID) << "the second over the line wins nothing";
+    }
+}
+
 TEST(LegacyDriveRace, AgainstTheClockOnlyAllLapsInTimeWin) {
     struct {
         int cars, seconds;
