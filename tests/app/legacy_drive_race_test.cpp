@@ -90,6 +90,9 @@ TEST(LegacyDriveRace, KeysThatNameNoRaceLeadBackToTheGarage) {
         race.game.runFor(1s);
         EXPECT_TRUE(race.hasToast());
         EXPECT_TRUE(Vehicle::allLive().empty());
+        for (int panel = 0; panel < std::ssize(race.level().ListOfUI); ++panel)
+            EXPECT_FALSE(race.isShown(panel)) << "no empty panel: " << panel;
+        EXPECT_FALSE(race.level().GPManager_Script->DrivingControls_Canvas->isShown()) << "no controls without a car";
         race.game.runFor(10s);
         EXPECT_EQ(world().sceneName(), sceneNames::legacyGarage);
     }

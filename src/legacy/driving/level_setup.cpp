@@ -88,6 +88,12 @@ void Gameplay_LevelManager::setUp() {
             break;
         default: return;
     }
+    if (isDriveRefused) {
+        // Nothing is driven on the way back to the garage: no empty panel nor controls without a car.
+        UiActivate(-1);
+        if (GPManager_Script->MissionRestartBtn) GPManager_Script->MissionRestartBtn->node().hide();
+        if (GPManager_Script->DrivingControls_Canvas) GPManager_Script->DrivingControls_Canvas->hide();
+    }
     if (AudioManager::instance) AudioManager::instance->PlayBgAudio_Sounds(ambience::city);
 }
 
