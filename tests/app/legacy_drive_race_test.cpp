@@ -135,6 +135,43 @@ TEST(LegacyDriveRace, TheGridWaitsForTheCountdownWithNamesAndPaintsOfItsOwn) {
     EXPECT_GT(race.level().RaceTimer_Value, 0);
 }
 
+TEST(LegacyDriveRace, TheCountdownShowsThreeTwoOneOneAtATimeAndTheRaceGoesAtItsEnd) {
+    LegacyRace race;
+    Gameplay_LevelManager& level = race.level();
+    const Ref<Rect> numbers[] = {level.RaceNumThree, level.RaceNumTwo, level.RaceNumOne};
+    std::vector<std::string> seen;
+    bool wasRaysTurning = false;
+    const float raysAngle = rectOf(*level.RaceBgEffect).angle();
+    while (!level.IsRaceTimer) {
+        std::string shown;
+        for (int i = 0; i < 3; ++i)
+            if (numbers[i]->node().isShown() && level.RaceStartAnimation->isShown()) shown += "321"[i];
+        if (seen.empty() || seen.back() != shown) seen.push_back(shown);
+        wasRaysTurning |= level.RaceBgEffect->isShown() && rectOf(*level.RaceBgEffect).angle() != raysAngle;
+        EXPECT_EQ(race.player().node().get<Body>()->frozen(), (FrozenAxes{.x = true, .z = true}));
+        race.game.runFrame();
+    }
+    EXPECT_THAT(seen, testing::ElementsAre("3", "2", "1")) << "each in its turn";
+    EXPECT_TRUE(wasRaysTurning);
+    race.game.runFor(0.2s);
+    EXPECT_EQ(race.player().node().get<Body>()->frozen(), FrozenAxes{}) << "released";
+    EXPECT_FALSE(level.RaceStartAnimation->isShown());
+    EXPECT_FALSE(level.RaceBgEffect->isShown());
+}
+
+TEST(LegacyDriveRace, TheHudsRestartShowsInRacesAndNotInFreeDrive) {
+    for (const int mode : {0, 3, 1}) {
+        SCOPED_TRACE(mode);
+        LegacyRace race({{"GameMode", mode},
+                         {"RacingMode_ClassID", 0},
+                         {"RacingMode_RaceLaps0", 1},
+                         {"RacingMode_AICount0", 2},
+                         {"RacingMode_RaceClass0", 0}});
+        EXPECT_EQ(race.level().GPManager_Script->MissionRestartBtn->node().isShown(), mode != 1);
+        EXPECT_EQ(race.isShown(legacyPanel::raceHud), mode != 1);
+    }
+}
+
 TEST(LegacyDriveRace, TheFirstCarToCompleteItsLapsWinsAndARaceIsDecidedOnce) {
     struct {
         bool autopilot, won;
