@@ -236,8 +236,8 @@ TEST(LegacyDriveRace, TheResultsShowThePlaceThatTheDecidingLapGives) {
 TEST(LegacyDriveRace, AgainstTheClockOnlyAllLapsInTimeWin) {
     struct {
         int cars, seconds;
-        bool autopilot, won;
-    } cases[] = {{1, 25, false, false}, {1, 90, true, true}};
+        bool autopilot, won, timedOut;
+    } cases[] = {{1, 25, false, false, true}, {1, 90, true, true, false}, {3, 400, false, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seconds);
         LegacyRace race({{"CurrentCh1_Level", 1},
@@ -250,8 +250,8 @@ TEST(LegacyDriveRace, AgainstTheClockOnlyAllLapsInTimeWin) {
         EXPECT_LT(race.level().RaceTimer_Value, static_cast<float>(c.seconds) - 4);
         race.driveToTheEnd(c.autopilot);
         EXPECT_EQ(race.isShown(legacyPanel::raceWon), c.won);
-        EXPECT_EQ(race.logged("Timing Level Has Finished"), !c.won);
-        EXPECT_EQ(race.level().RaceTimer_Value > 0, c.won) << "what was left of the time";
+        EXPECT_EQ(race.logged("Timing Level Has Finished"), c.timedOut) << "or an opponent finished first";
+        EXPECT_EQ(race.level().RaceTimer_Value > 0, !c.timedOut) << "what was left of the time";
         EXPECT_EQ(prefs().get(keys::legacyCoins), c.won ? 2000 : 500);
     }
 }
