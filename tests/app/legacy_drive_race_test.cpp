@@ -90,6 +90,9 @@ TEST(LegacyDriveRace, KeysThatNameNoRaceLeadBackToTheGarage) {
         race.game.runFor(1s);
         EXPECT_TRUE(race.hasToast());
         EXPECT_TRUE(Vehicle::allLive().empty());
+        for (int panel = 0; panel < std::ssize(race.level().ListOfUI); ++panel)
+            EXPECT_FALSE(race.isShown(panel)) << "no empty panel: " << panel;
+        EXPECT_FALSE(race.level().GPManager_Script->DrivingControls_Canvas->isShown()) << "no controls without a car";
         race.game.runFor(10s);
         EXPECT_EQ(world().sceneName(), sceneNames::legacyGarage);
     }
@@ -132,6 +135,43 @@ TEST(LegacyDriveRace, TheGridWaitsForTheCountdownWithNamesAndPaintsOfItsOwn) {
     EXPECT_GT(race.level().RaceTimer_Value, 0);
 }
 
+TEST(LegacyDriveRace, TheCountdownShowsThreeTwoOneOneAtATimeAndTheRaceGoesAtItsEnd) {
+    LegacyRace race;
+    Gameplay_LevelManager& level = race.level();
+    const Ref<Rect> numbers[] = {level.RaceNumThree, level.RaceNumTwo, level.RaceNumOne};
+    std::vector<std::string> seen;
+    bool wasRaysTurning = false;
+    const float raysAngle = rectOf(*level.RaceBgEffect).angle();
+    while (!level.IsRaceTimer) {
+        std::string shown;
+        for (int i = 0; i < 3; ++i)
+            if (numbers[i]->node().isShown() && level.RaceStartAnimation->isShown()) shown += "321"[i];
+        if (seen.empty() || seen.back() != shown) seen.push_back(shown);
+        wasRaysTurning |= level.RaceBgEffect->isShown() && rectOf(*level.RaceBgEffect).angle() != raysAngle;
+        EXPECT_EQ(race.player().node().get<Body>()->frozen(), (FrozenAxes{.x = true, .z = true}));
+        race.game.runFrame();
+    }
+    EXPECT_THAT(seen, testing::ElementsAre("3", "2", "1")) << "each in its turn";
+    EXPECT_TRUE(wasRaysTurning);
+    race.game.runFor(0.2s);
+    EXPECT_EQ(race.player().node().get<Body>()->frozen(), FrozenAxes{}) << "released";
+    EXPECT_FALSE(level.RaceStartAnimation->isShown());
+    EXPECT_FALSE(level.RaceBgEffect->isShown());
+}
+
+TEST(LegacyDriveRace, TheHudsRestartShowsInRacesAndNotInFreeDrive) {
+    for (const int mode : {0, 3, 1}) {
+        SCOPED_TRACE(mode);
+        LegacyRace race({{"GameMode", mode},
+                         {"RacingMode_ClassID", 0},
+                         {"RacingMode_RaceLaps0", 1},
+                         {"RacingMode_AICount0", 2},
+                         {"RacingMode_RaceClass0", 0}});
+        EXPECT_EQ(race.level().GPManager_Script->MissionRestartBtn->node().isShown(), mode != 1);
+        EXPECT_EQ(race.isShown(legacyPanel::raceHud), mode != 1);
+    }
+}
+
 TEST(LegacyDriveRace, TheFirstCarToCompleteItsLapsWinsAndARaceIsDecidedOnce) {
     struct {
         bool autopilot, won;
@@ -159,11 +199,45 @@ TEST(LegacyDriveRace, TheFirstCarToCompleteItsLapsWinsAndARaceIsDecidedOnce) {
     }
 }
 
+TEST(LegacyDriveRace, TheResultsShowThePlaceThatTheDecidingLapGives) {
+    // Both cars head for the finish line, where the ranking goes by the distances they had at the checkpoint before.
+    struct {
+        bool playerFinishes;
+        std::string place;
+    } cases[] = {{true, "1"}, {false, "2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.playerFinishes);
+        LegacyRace race({{"CurrentCh1_AICount0", 2}});
+        Car_RaceCalc& player = race.player();
+        Car_RaceCalc& opponent = *race.racers()[race.racers()[0] == &player ? 1 : 0];
+        const int last = static_cast<int>(player.ListOfWayPointPass.size()) - 1;
+        for (Car_RaceCalc* racer : {&player, &opponent}) {
+            racer->ListOfWayPointPass.assign(last + 1, true);
+            racer->ListOfWayPointPass[last] = false;
+            racer->CurrentWaypoint = last;
+        }
+        (c.playerFinishes ? opponent : player).DistanceToCheckpoint = 1;
+        (c.playerFinishes ? player : opponent).DistanceToCheckpoint = 50;
+        race.game.runFrame();
+        ASSERT_EQ(race.level().PlayerPositionID, c.playerFinishes ? 1 : 0) << "the rows before the line";
+
+        Car_RaceCalc& finisher = c.playerFinishes ? player : opponent;
+        race.level().currentTrack()->Checkpoints.back()->HandleTriggerEnter(finisher.node());
+        ASSERT_TRUE(race.level().IsAllLevelComplete);
+        EXPECT_EQ(race.isShown(legacyPanel::raceWon), c.playerFinishes);
+        EXPECT_EQ(race.level().Final_PlayerPositionTxt->text(), c.place);
+
+        Car_RaceCalc& other = c.playerFinishes ? opponent : player;
+        race.level().currentTrack()->Checkpoints.back()->HandleTriggerEnter(other.node());
+        EXPECT_EQ(race.level().WinnedPlayerID, finisher.PlayerID) << "the second over the line wins nothing";
+    }
+}
+
 TEST(LegacyDriveRace, AgainstTheClockOnlyAllLapsInTimeWin) {
     struct {
         int cars, seconds;
-        bool autopilot, won;
-    } cases[] = {{1, 25, false, false}, {1, 90, true, true}};
+        bool autopilot, won, timedOut;
+    } cases[] = {{1, 25, false, false, true}, {1, 90, true, true, false}, {3, 400, false, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seconds);
         LegacyRace race({{"CurrentCh1_Level", 1},
@@ -176,8 +250,8 @@ TEST(LegacyDriveRace, AgainstTheClockOnlyAllLapsInTimeWin) {
         EXPECT_LT(race.level().RaceTimer_Value, static_cast<float>(c.seconds) - 4);
         race.driveToTheEnd(c.autopilot);
         EXPECT_EQ(race.isShown(legacyPanel::raceWon), c.won);
-        EXPECT_EQ(race.logged("Timing Level Has Finished"), !c.won);
-        EXPECT_EQ(race.level().RaceTimer_Value > 0, c.won) << "what was left of the time";
+        EXPECT_EQ(race.logged("Timing Level Has Finished"), c.timedOut) << "or an opponent finished first";
+        EXPECT_EQ(race.level().RaceTimer_Value > 0, !c.timedOut) << "what was left of the time";
         EXPECT_EQ(prefs().get(keys::legacyCoins), c.won ? 2000 : 500);
     }
 }

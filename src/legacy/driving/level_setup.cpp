@@ -88,6 +88,12 @@ void Gameplay_LevelManager::setUp() {
             break;
         default: return;
     }
+    if (isDriveRefused) {
+        // Nothing is driven on the way back to the garage: no empty panel nor controls without a car.
+        UiActivate(-1);
+        if (GPManager_Script->MissionRestartBtn) GPManager_Script->MissionRestartBtn->node().hide();
+        if (GPManager_Script->DrivingControls_Canvas) GPManager_Script->DrivingControls_Canvas->hide();
+    }
     if (AudioManager::instance) AudioManager::instance->PlayBgAudio_Sounds(ambience::city);
 }
 
@@ -299,8 +305,12 @@ Routine Gameplay_LevelManager::StartRace_Animation() {
         Seconds delay, duration;
     } steps[] = {
         {RaceNumThree, RaceNumTwo, 0.05s, 0.6s}, {RaceNumTwo, RaceNumOne, 0.7s, 0.8s}, {RaceNumOne, {}, 1.5s, 0.9s}};
+    // One number at a time: those to come wait hidden behind the one that shrinks.
     for (const auto& step : steps)
-        if (step.number) step.number->setScale(1);
+        if (step.number) {
+            step.number->setScale(1);
+            step.number->node().hide();
+        }
     if (RaceNumThree) RaceNumThree->node().show();
     const Seconds start = world().time();
     for (const auto& step : steps) {

@@ -63,7 +63,8 @@ void Car_RaceCalc::CheckLapsAndReset() {
     SetArrayLength(static_cast<int>(ListOfWayPointPass.size()));
     if (!Gameplay_LManager) return;
     const Race_Setup* track = Gameplay_LManager->currentTrack();
-    if (!track || Laps != track->MaxLap) return;
+    // A car that coasts over the line after the race was decided has not won it.
+    if (!track || Laps != track->MaxLap || Gameplay_LManager->IsAllLevelComplete) return;
     logInfo("Player Lap Complete!");
     Gameplay_LManager->IsStroryLevelComplete = true;
     Gameplay_LManager->WinnedPlayerID = PlayerID;

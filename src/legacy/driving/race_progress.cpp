@@ -37,6 +37,12 @@ bool isAhead(const Car_RaceCalc& a, const Car_RaceCalc& b) {
     return a.DistanceToCheckpoint < b.DistanceToCheckpoint;
 }
 
+/// The cars from the first to the last; those no longer in the race drop out.
+void sortByRank(std::vector<Ref<Node>>& cars) {
+    std::erase_if(cars, [](const Ref<Node>& car) { return !calcOf(car); });
+    std::ranges::sort(cars, [](const Ref<Node>& a, const Ref<Node>& b) { return isAhead(*calcOf(a), *calcOf(b)); });
+}
+
 int chapterNumber() {
     return prefs().get(lk::currentChapter) + 1;
 }
@@ -82,9 +88,7 @@ void Gameplay_LevelManager::runRace() {
 }
 
 void Gameplay_LevelManager::rankCars() {
-    std::erase_if(Races_Cars_SpawnList, [](const Ref<Node>& car) { return !calcOf(car); });
-    std::ranges::sort(Races_Cars_SpawnList,
-                      [](const Ref<Node>& a, const Ref<Node>& b) { return isAhead(*calcOf(a), *calcOf(b)); });
+    sortByRank(Races_Cars_SpawnList);
     if (IsAllLevelComplete || PlayerPosition_List.empty()) return;
     const Race_Setup* track = currentTrack();
     for (int i = 0; i < std::ssize(Races_Cars_SpawnList); ++i) {
@@ -168,7 +172,11 @@ void Gameplay_LevelManager::CompleteMission_Check() {
 
     const Race_Setup* track = currentTrack();
     if (!track) return;
+    // The rows were last ranked before the lap that decided the race was counted: the place on the results is the
+    // one the player holds with it.
+    sortByRank(Races_Cars_SpawnList);
     const int player = GetPlayerID();
+    if (player >= 0) PlayerPositionID = player;
     const Car_RaceCalc* racer = player >= 0 ? calcOf(Races_Cars_SpawnList[player]) : nullptr;
     const bool won = racer && (track->IsTimeMode ? racer->Laps == track->MaxLap : racer->PlayerID == WinnedPlayerID);
     const bool isStory = prefs().get(keys::gameMode) == GameMode::Story;
