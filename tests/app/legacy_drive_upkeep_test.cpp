@@ -1,6 +1,7 @@
 // The older drive's fuel, gas stations, repair, position reset and in-game settings, on the real scene.
 #include <gmock/gmock.h>
 
+#include "engine/physics/trigger.h"
 #include "engine/render/graphics_settings.h"
 #include "engine/ui/inspection.h"
 #include "foundation/audio/audio_manager.h"
@@ -215,6 +216,20 @@ TEST(LegacyGasStation, WithUnlimitedFuelOnlyTellsSo) {
     drive.game.runFor(3s);
     EXPECT_FALSE(drive.hub().InGasStationMenu);
     EXPECT_FALSE(drive.isFrozen());
+}
+
+TEST(LegacyGasStation, IsOpenAndSignedOnlyInFreeDrive) {
+    for (const GameMode mode : {GameMode::FreeDrive, GameMode::Multiplayer}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        UpkeepDrive drive({{"GameMode", static_cast<int>(mode)}});
+        const std::vector<GasStation_Manager*> stations = world().scene().allBelow<GasStation_Manager>();
+        ASSERT_FALSE(stations.empty());
+        const bool isOpen = mode == GameMode::FreeDrive;
+        for (const GasStation_Manager* station : stations) {
+            EXPECT_EQ(station->node().get<Trigger>()->isEnabled(), isOpen);
+            EXPECT_EQ(station->GasSation_Icon->isLive(), isOpen) << "the sign, and its mark on the map";
+        }
+    }
 }
 
 TEST(LegacyRepair, IsSoldOnlyForADamagedCarAndCoinsEnough) {
