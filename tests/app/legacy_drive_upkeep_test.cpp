@@ -171,6 +171,19 @@ TEST(LegacyFuel, UnlimitedFuelAndTestDrivesLeaveTheCopysTankAlone) {
     }
 }
 
+TEST(LegacyFuel, GasWithTheEngineOffSaysToStartTheCarOnceAPress) {
+    UpkeepDrive drive;
+    drive.game.hold({Key::Up}, 0.5s);
+    EXPECT_EQ(drive.takeToast(), "") << "the engine runs";
+    drive.engine().stop();
+    drive.game.hold({Key::Up}, 1s);
+    EXPECT_EQ(drive.takeToast(), texts::startTheCar.str());
+    drive.game.runFor(0.2s);
+    EXPECT_EQ(drive.takeToast(), "") << "once a press";
+    drive.game.hold({Key::Up}, 0.2s);
+    EXPECT_EQ(drive.takeToast(), texts::startTheCar.str());
+}
+
 TEST(LegacyGasStation, ServesACarThatStopsItsEngineOnTheForecourtOncePerStop) {
     UpkeepDrive drive({{tankKey.name, 10.f}});
     GameplayManager& hub = drive.hub();
