@@ -217,6 +217,20 @@ TEST(LegacyGasStation, ServesACarThatStopsItsEngineOnTheForecourtOncePerStop) {
     EXPECT_TRUE(drive.takeToast().empty());
 }
 
+TEST(LegacyGasStation, LeavesATankThatRanDryOnTheForecourtToTheFuelEndMenu) {
+    UpkeepDrive drive({{tankKey.name, 10.f}});
+    GameplayManager& hub = drive.hub();
+    const Vec3 forecourt = world().find<GasStation_Manager>()->node().worldPosition() * Vec3(1, 0, 1);
+    drive.car().placeAt({forecourt + Vec3(0, 0.3f, 0), facing(axis::right)});
+    drive.engine().fuelTank = 0;
+    drive.engine().stop();
+    drive.game.runFor(1s);
+    EXPECT_TRUE(hub.FuelEnded);
+    EXPECT_FALSE(hub.InGasStationMenu);
+    EXPECT_FALSE(world().scene().find("gasStationMenu")->isShown()) << "one menu at a time";
+    EXPECT_TRUE(world().scene().find("fuelEndMenu")->isShown());
+}
+
 TEST(LegacyGasStation, WithUnlimitedFuelOnlyTellsSo) {
     UpkeepDrive drive({{"UnlimitedFuel", 2}});
     const Vec3 forecourt = world().find<GasStation_Manager>()->node().worldPosition() * Vec3(1, 0, 1);

@@ -47,7 +47,8 @@ void GasStation_Manager::arrive(Node& visitor) {
 
 void GasStation_Manager::stay(Node& visitor) {
     GameplayManager& hub = *GameplayM_Script;
-    if (!isPlayer(visitor) || hub.InGasStationMenu) return;
+    // A tank that ran dry on the forecourt has the fuel-end menu open already, which serves it.
+    if (!isPlayer(visitor) || hub.InGasStationMenu || hub.FuelEnded) return;
     if (prefs().get(keys::unlimitedFuel) == Allowance::Unlimited) {
         if (!notificationCoroutineRunning) notice_ = run(notice(texts::legacy::drive::usingUnlimitedFuel));
     } else if (!engineRuns()) {
