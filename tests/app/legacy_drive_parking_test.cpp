@@ -2,6 +2,7 @@
 // one end of a level, and the buttons that restart it or go on to the next in place.
 #include <gmock/gmock.h>
 
+#include "engine/ui/inspection.h"
 #include "foundation/keys.h"
 #include "foundation/scene_names.h"
 #include "legacy/driving/drive_texts.h"
@@ -110,6 +111,7 @@ TEST(LegacyParkingLevel, TheAutopilotParksEveryLevelAndNextGoesOnInPlace) {
         const bool isLast = n + 1 == std::ssize(levels);
         EXPECT_EQ(parking.level().ParkNextLevel_Btn->isShown(), !isLast);
         if (isLast) break;
+        parking.game.runFor(1s);  // The buttons come in.
         parking.tap("parkingResults/panel/won/buttons/next");
         EXPECT_EQ(prefs().get(lk::tireCount), std::ssize(levels) - n - 1);
         EXPECT_EQ(prefs().get(lk::currentParkingLevel), n + 1);
@@ -148,6 +150,38 @@ TEST(LegacyParkingLevel, EveryWinPaysTheCupReachedAndANoClockLevelIsAlwaysGold) 
         }
         EXPECT_EQ(parking.ends(), 1);
     }
+}
+
+/// The parts of the shown results that do not lie on their panel, once the animation has brought them in.
+std::vector<std::string> partsOffThePanel(const Gameplay_LevelManager& level) {
+    Node& results = *level.ListOfUI[legacyPanel::parkingResults];
+    Node* back = results.find("back");
+    if (!back) return {"back"};
+    const Box panel = rectOf(*back).screenBox();
+    std::vector<std::string> off;
+    for (const VisibleElement& element : visibleElements()) {
+        const Node& node = *element.node;
+        const bool draws = node.get<Image>() || node.get<Label>();
+        if (draws && node.isWithin(results) && node.name() != "shade" && !panel.grown(1).contains(element.box))
+            off.push_back(node.name());
+    }
+    return off;
+}
+
+TEST(LegacyParkingLevel, TheResultsBringEveryPartOntoTheirPanel) {
+    LegacyParking parking;
+    parking.standInBay();
+    parking.game.runFor(4s);
+    ASSERT_TRUE(parking.isShown(legacyPanel::parkingWon));
+    EXPECT_TRUE(parking.level().EndPark_Medal->node().isLive());
+    EXPECT_THAT(partsOffThePanel(parking.level()), testing::IsEmpty());
+
+    parking.level().Restart_ParkingLvl();
+    parking.game.runFor(0.5s);
+    for (int i = 0; i < 3; ++i) parking.bump(layer::obstacle, 2s);
+    parking.game.runFor(1s);
+    ASSERT_TRUE(parking.isShown(legacyPanel::parkingLost));
+    EXPECT_THAT(partsOffThePanel(parking.level()), testing::IsEmpty());
 }
 
 TEST(LegacyParkingLevel, OnlyTwoSecondsInTheBayWinAndLeavingItRunsTheClockOn) {

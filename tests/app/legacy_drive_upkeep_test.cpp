@@ -1,6 +1,7 @@
 // The older drive's fuel, gas stations, repair, position reset and in-game settings, on the real scene.
 #include <gmock/gmock.h>
 
+#include "engine/physics/trigger.h"
 #include "engine/render/graphics_settings.h"
 #include "engine/ui/inspection.h"
 #include "foundation/audio/audio_manager.h"
@@ -170,6 +171,19 @@ TEST(LegacyFuel, UnlimitedFuelAndTestDrivesLeaveTheCopysTankAlone) {
     }
 }
 
+TEST(LegacyFuel, GasWithTheEngineOffSaysToStartTheCarOnceAPress) {
+    UpkeepDrive drive;
+    drive.game.hold({Key::Up}, 0.5s);
+    EXPECT_EQ(drive.takeToast(), "") << "the engine runs";
+    drive.engine().stop();
+    drive.game.hold({Key::Up}, 1s);
+    EXPECT_EQ(drive.takeToast(), texts::startTheCar.str());
+    drive.game.runFor(0.2s);
+    EXPECT_EQ(drive.takeToast(), "") << "once a press";
+    drive.game.hold({Key::Up}, 0.2s);
+    EXPECT_EQ(drive.takeToast(), texts::startTheCar.str());
+}
+
 TEST(LegacyGasStation, ServesACarThatStopsItsEngineOnTheForecourtOncePerStop) {
     UpkeepDrive drive({{tankKey.name, 10.f}});
     GameplayManager& hub = drive.hub();
@@ -203,6 +217,20 @@ TEST(LegacyGasStation, ServesACarThatStopsItsEngineOnTheForecourtOncePerStop) {
     EXPECT_TRUE(drive.takeToast().empty());
 }
 
+TEST(LegacyGasStation, LeavesATankThatRanDryOnTheForecourtToTheFuelEndMenu) {
+    UpkeepDrive drive({{tankKey.name, 10.f}});
+    GameplayManager& hub = drive.hub();
+    const Vec3 forecourt = world().find<GasStation_Manager>()->node().worldPosition() * Vec3(1, 0, 1);
+    drive.car().placeAt({forecourt + Vec3(0, 0.3f, 0), facing(axis::right)});
+    drive.engine().fuelTank = 0;
+    drive.engine().stop();
+    drive.game.runFor(1s);
+    EXPECT_TRUE(hub.FuelEnded);
+    EXPECT_FALSE(hub.InGasStationMenu);
+    EXPECT_FALSE(world().scene().find("gasStationMenu")->isShown()) << "one menu at a time";
+    EXPECT_TRUE(world().scene().find("fuelEndMenu")->isShown());
+}
+
 TEST(LegacyGasStation, WithUnlimitedFuelOnlyTellsSo) {
     UpkeepDrive drive({{"UnlimitedFuel", 2}});
     const Vec3 forecourt = world().find<GasStation_Manager>()->node().worldPosition() * Vec3(1, 0, 1);
@@ -215,6 +243,20 @@ TEST(LegacyGasStation, WithUnlimitedFuelOnlyTellsSo) {
     drive.game.runFor(3s);
     EXPECT_FALSE(drive.hub().InGasStationMenu);
     EXPECT_FALSE(drive.isFrozen());
+}
+
+TEST(LegacyGasStation, IsOpenAndSignedOnlyInFreeDrive) {
+    for (const GameMode mode : {GameMode::FreeDrive, GameMode::Multiplayer}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        UpkeepDrive drive({{"GameMode", static_cast<int>(mode)}});
+        const std::vector<GasStation_Manager*> stations = world().scene().allBelow<GasStation_Manager>();
+        ASSERT_FALSE(stations.empty());
+        const bool isOpen = mode == GameMode::FreeDrive;
+        for (const GasStation_Manager* station : stations) {
+            EXPECT_EQ(station->node().get<Trigger>()->isEnabled(), isOpen);
+            EXPECT_EQ(station->GasSation_Icon->isLive(), isOpen) << "the sign, and its mark on the map";
+        }
+    }
 }
 
 TEST(LegacyRepair, IsSoldOnlyForADamagedCarAndCoinsEnough) {

@@ -175,4 +175,12 @@ void GameplayManager::Check_CarEngineOffCheck() {
     if (car && !car->engine.engineRunning) upkeep::refuse(*this, texts::startTheCar);
 }
 
+void GameplayManager::watchThrottle() {
+    // The car's own input is watched, so that the pedal, the keys and the gamepad all count. An empty tank has its
+    // own menu, which says why the car stands.
+    const Vehicle* car = playerVehicle();
+    const bool isAccelerating = car && !FuelEnded && car->takesPlayerInput() && car->input.throttle > 0;
+    if (!std::exchange(wasAccelerating_, isAccelerating) && isAccelerating) Check_CarEngineOffCheck();
+}
+
 }  // namespace qv

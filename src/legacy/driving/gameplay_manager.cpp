@@ -46,6 +46,7 @@ void GameplayManager::onStart() {
 
 void GameplayManager::onLateFrame() {
     CarFuelSystem_Check();
+    watchThrottle();
     ShopFreeDriveMode_Check();
     runPenumatic();
 }

@@ -181,6 +181,8 @@ public:
     void ResetPosition_Btn();
     void ResetCarPosition();
     void Check_CarEngineOffCheck();
+    /// Every frame: the moment that the player gives gas, a car whose engine is off says to start it.
+    void watchThrottle();
     /// A watched advert's reward: a full tank for the menu that asked.
     void FillTankByAdvert(bool atGasStation);
 
@@ -204,6 +206,7 @@ public:
     RunningRoutine resetRoutine_, resetLock_;
     std::optional<bool> drivesOwnCar_;  ///< Known from the first fuel code.
     bool fuelLoaded_ = false;           ///< The tank is read from its key once a drive.
+    bool wasAccelerating_ = false;
 
     // Local-network play: network_play.cpp
 

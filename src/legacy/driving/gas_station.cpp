@@ -20,8 +20,11 @@ bool isPlayer(const Node& visitor) {
 
 void GasStation_Manager::onStart() {
     mainCamera = GameplayM_Script->MainCamera;
+    // Only free drive keeps its stations open; elsewhere the forecourt and the sign that shows it are off.
+    const bool isOpen = prefs().get(keys::gameMode) == GameMode::FreeDrive;
     Trigger& forecourt = *node().get<Trigger>();
-    forecourt.setEnabled(prefs().get(keys::gameMode) == GameMode::FreeDrive);
+    forecourt.setEnabled(isOpen);
+    if (GasSation_Icon) GasSation_Icon->setShown(isOpen);
     forecourt.entered.connect(*this, [this](Node& visitor) { arrive(visitor); });
     forecourt.stayed.connect(*this, [this](Node& visitor) { stay(visitor); });
 }
@@ -44,7 +47,8 @@ void GasStation_Manager::arrive(Node& visitor) {
 
 void GasStation_Manager::stay(Node& visitor) {
     GameplayManager& hub = *GameplayM_Script;
-    if (!isPlayer(visitor) || hub.InGasStationMenu) return;
+    // A tank that ran dry on the forecourt has the fuel-end menu open already, which serves it.
+    if (!isPlayer(visitor) || hub.InGasStationMenu || hub.FuelEnded) return;
     if (prefs().get(keys::unlimitedFuel) == Allowance::Unlimited) {
         if (!notificationCoroutineRunning) notice_ = run(notice(texts::legacy::drive::usingUnlimitedFuel));
     } else if (!engineRuns()) {

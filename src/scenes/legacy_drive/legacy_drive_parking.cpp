@@ -44,10 +44,31 @@ void buildHoldPanel(LegacyDrive& drive) {
     panel.hide();
 }
 
-/// A tile with a faint caption at its right and a value; returns the value.
-Label& fact(Node& row, std::string name, Text caption, Color color) {
-    Node& tile = resultsTile(row, std::move(name), std::move(caption));
+// The results stand on an 800 x 450 stage, where the animation manager brings each part to its place, which the
+// builders give it too: the cup above the middle, the time and the collisions below it, the reward under them and
+// the buttons at the bottom. The panel behind them holds still.
+
+constexpr Vec2 stageSize{800, 450}, emblemPlace{0, 127}, rewardPlace{0, -100};
+constexpr float titleHeight = 58, factsTop = -245, factOffset = 100, buttonOffset = 95, buttonsBottom = 38;
+
+/// A tile with a faint caption at its right and a value, its middle `x` from the middle; returns the value.
+Label& fact(Node& stage, std::string name, Text caption, Color color, float x) {
+    Node& slot = kit::place(kit::row(stage, std::move(name)), anchor::top, {x, factsTop}, {190, 42});
+    Node& tile = resultsTile(slot, "tile", std::move(caption));
     return kit::grow(kit::title(tile, "value").setSize(22).setColor(color));
+}
+
+Rect& resultsButton(Node& buttons, kit::ButtonSpec spec, float x) {
+    return kit::place(rectOf(kit::button(buttons, std::move(spec)).node()), anchor::bottom, {x, buttonsBottom},
+                      {170, kit::controlHeight});
+}
+
+/// The glow and the picture over it, both where the emblem stands.
+std::pair<Rect&, Image&> emblem(Node& part, const Sprite& picture, Color glow) {
+    Rect& back =
+        kit::place(kit::image(part, "glow", Sprite::circle(), glow), anchor::center, emblemPlace, Vec2(104)).rect();
+    Image& front = kit::place(kit::image(part, "cup", picture), anchor::center, emblemPlace, Vec2(92));
+    return {back, front};
 }
 
 /// Sends the button to the rules' results command `id`.
@@ -55,62 +76,57 @@ kit::Action command(Gameplay_LevelManager& level, int id) {
     return [&level, id] { level.ParkingUi_BtnManager(id); };
 }
 
-void buildWonPart(LegacyDrive& drive, Node& box) {
+void buildWonPart(LegacyDrive& drive, Node& stage) {
     Gameplay_LevelManager& level = drive.level;
     GameAnimationManager& panels = drive.panels;
-    Node& won = kit::stretch(kit::area(box, "won"));
+    Node& won = kit::area(stage, "won");
     level.ListOfUI[legacyPanel::parkingWon] = won;
     for (const Metal& metal : metals::podium) level.ListOfPark_Medal.push_back(medalArt("cup", metal));
 
-    panels.Park_WinLogoBg =
-        kit::pin(kit::image(won, "glow", Sprite::circle(), withAlpha(rgb(metals::gold.light), 0.18f)), anchor::top,
-                 {0, -10}, Vec2(104))
-            .rect();
-    Image& cup = kit::pin(kit::image(won, "cup", level.ListOfPark_Medal.front()), anchor::top, {0, -16}, Vec2(92));
+    const auto [glow, cup] = emblem(won, level.ListOfPark_Medal.front(), withAlpha(rgb(metals::gold.light), 0.18f));
     level.EndPark_Medal = cup;
+    panels.Park_WinLogoBg = glow;
     panels.Park_WinLogo = cup.rect();
-    kit::pin(kit::title(won, "title", "آفرین، پارک شد!"), anchor::top, {0, -112}, {300, 30});
+    kit::place(kit::title(won, "title", "آفرین، پارک شد!"), anchor::center, {0, titleHeight}, {300, 30});
 
-    Node& reward = kit::pin(kit::row(won, "prize", {.spacing = 8}), anchor::bottom, {0, 70}, {380, 42});
+    Node& reward = kit::place(kit::row(won, "prize", {.spacing = 8}), anchor::center, rewardPlace, {380, 42});
     Node& tile = resultsTile(reward, "coins", "جایزه");
     level.ParkEndPlayerRiward_Txt =
         kit::grow(kit::title(tile, "value").setSize(22).setColor(kit::paletteOf(tile).gold));
     kit::sized(kit::image(tile, "coin", kit::coinSprite()), Vec2(28));
     panels.Park_WinCollect = rectOf(reward);
 
-    Node& buttons = kit::pin(
-        kit::buttonRow(
-            won, {{"next", icons::flag, "مرحلهٔ بعد", command(level, Gameplay_LevelManager::parkNext), kit::Primary},
-                  {"garage", icons::garage, "گاراژ", command(level, Gameplay_LevelManager::parkToGarage)}}),
-        anchor::bottom, {0, 16}, {380, kit::controlHeight});
+    Node& buttons = kit::area(won, "buttons");
+    panels.Park_WinNextLvlBtn = resultsButton(
+        buttons, {"next", icons::flag, "مرحلهٔ بعد", command(level, Gameplay_LevelManager::parkNext), kit::Primary},
+        buttonOffset);
+    panels.Park_WinToGarageBtn =
+        resultsButton(buttons, {"garage", icons::garage, "گاراژ", command(level, Gameplay_LevelManager::parkToGarage)},
+                      -buttonOffset);
     level.ParkNextLevel_Btn = *buttons.find("next");
-    panels.Park_WinNextLvlBtn = rectOf(*buttons.find("next"));
-    panels.Park_WinToGarageBtn = rectOf(*buttons.find("garage"));
 }
 
-void buildLostPart(LegacyDrive& drive, Node& box) {
+void buildLostPart(LegacyDrive& drive, Node& stage) {
     Gameplay_LevelManager& level = drive.level;
     GameAnimationManager& panels = drive.panels;
-    Node& lost = kit::stretch(kit::area(box, "lost"));
+    Node& lost = kit::area(stage, "lost");
     level.ListOfUI[legacyPanel::parkingLost] = lost;
 
-    panels.Park_LoseLogoBg =
-        kit::pin(kit::image(lost, "glow", Sprite::circle(), withAlpha(rgb(metals::lost.light), 0.16f)), anchor::top,
-                 {0, -10}, Vec2(104))
-            .rect();
-    panels.Park_LoseLogo =
-        kit::pin(kit::image(lost, "flags", medalArt("flags", metals::lost)), anchor::top, {0, -16}, Vec2(92)).rect();
-    kit::pin(kit::title(lost, "title", "این بار نشد!"), anchor::top, {0, -112}, {300, 30});
-    kit::pin(kit::note(lost, "hint", "هر تلاش دوباره یک تایر می‌خواهد."), anchor::bottom,
-             {0, 80}, {380, 22});
+    const auto [glow, flags] = emblem(lost, medalArt("flags", metals::lost), withAlpha(rgb(metals::lost.light), 0.16f));
+    panels.Park_LoseLogoBg = glow;
+    panels.Park_LoseLogo = flags.rect();
+    kit::place(kit::title(lost, "title", "این بار نشد!"), anchor::center, {0, titleHeight}, {300, 30});
+    kit::place(kit::note(lost, "hint", "هر تلاش دوباره یک تایر می‌خواهد."), anchor::center,
+               rewardPlace, {380, 22});
 
-    Node& buttons = kit::pin(
-        kit::buttonRow(lost, {{"restart", icons::restart, "تلاش دوباره",
-                               command(level, Gameplay_LevelManager::parkRestart), kit::Primary},
-                              {"garage", icons::garage, "گاراژ", command(level, Gameplay_LevelManager::parkToGarage)}}),
-        anchor::bottom, {0, 16}, {380, kit::controlHeight});
-    panels.Park_LoseRestartBtn = rectOf(*buttons.find("restart"));
-    panels.Park_LoseToGarageBtn = rectOf(*buttons.find("garage"));
+    Node& buttons = kit::area(lost, "buttons");
+    panels.Park_LoseRestartBtn = resultsButton(
+        buttons,
+        {"restart", icons::restart, "تلاش دوباره", command(level, Gameplay_LevelManager::parkRestart), kit::Primary},
+        buttonOffset);
+    panels.Park_LoseToGarageBtn =
+        resultsButton(buttons, {"garage", icons::garage, "گاراژ", command(level, Gameplay_LevelManager::parkToGarage)},
+                      -buttonOffset);
 }
 
 }  // namespace
@@ -141,9 +157,8 @@ SceneBuild buildLegacyParkingLayouts(LegacyDrive& drive) {
 
 void buildLegacyParkingHud(LegacyDrive& drive) {
     Gameplay_LevelManager& level = drive.level;
-    // Beside the minimap, which has the corner.
-    Node& panel =
-        kit::pin(kit::column(drive.hudLayer, "parkingHud", {.spacing = 2}), anchor::topLeft, {170, -8}, {112, 88});
+    // At the top in the middle, between the controls of the two corners; the side panels open below it.
+    Node& panel = kit::pin(kit::column(drive.hudLayer, "parkingHud", {.spacing = 2}), anchor::top, {0, -8}, {112, 88});
     panel.hide();
     level.ListOfUI[legacyPanel::parkingHud] = panel;
     level.ParkPlayerTime_Txt = stateReadout(panel, "clock", icons::timer);
@@ -160,17 +175,17 @@ void buildLegacyParkingResults(LegacyDrive& drive) {
     level.ListOfUI[legacyPanel::parkingResults] = root;
     panels.ParkFinish_MenuBg = kit::shade(root, "shade");
 
-    Node& box = kit::place(kit::panel(root, "panel"), anchor::center, Vec2(0), {420, 330});
-    box.get<Image>()->setAlpha(1);
-    const kit::Palette& palette = kit::paletteOf(box);
-    Node& facts = kit::pin(kit::row(box, "facts", {.spacing = 8}), anchor::top, {0, -150}, {380, 42});
-    level.ParkEndPlayerTime_Txt = fact(facts, "time", "زمان", palette.text);
-    level.ParkEndPlayerColl_Txt = fact(facts, "collisions", "برخورد", palette.text);
-    panels.Park_PlayerTime = rectOf(*facts.find("time"));
-    panels.Park_PlayerCollision = rectOf(*facts.find("collisions"));
+    Node& stage = kit::place(kit::area(root, "panel"), anchor::center, Vec2(0), stageSize);
+    Node& back = kit::place(kit::panel(stage, "back"), anchor::center, {0, -14}, {420, 402});
+    back.get<Image>()->setAlpha(1);
+    const kit::Palette& palette = kit::paletteOf(back);
+    level.ParkEndPlayerTime_Txt = fact(stage, "time", "زمان", palette.text, -factOffset);
+    level.ParkEndPlayerColl_Txt = fact(stage, "collisions", "برخورد", palette.text, factOffset);
+    panels.Park_PlayerTime = rectOf(*stage.find("time"));
+    panels.Park_PlayerCollision = rectOf(*stage.find("collisions"));
 
-    buildWonPart(drive, box);
-    buildLostPart(drive, box);
+    buildWonPart(drive, stage);
+    buildLostPart(drive, stage);
 }
 
 }  // namespace qv
