@@ -6,12 +6,14 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/keys.h"
 #include "foundation/scene_names.h"
 #include "foundation/texts.h"
 #include "legacy/driving/drive_texts.h"
 #include "legacy/driving/game_animation_manager.h"
+#include "legacy/driving/game_setting_menu.h"
 #include "legacy/driving/gameplay_manager.h"
 #include "legacy/menu/legacy_keys.h"
 #include "legacy/menu/notification_manager.h"
@@ -255,6 +257,31 @@ TEST(LegacyDriveHub, TheSidePanelsExcludeEachOtherAndAHeldPneumaticButtonWorksIt
     hub.Map_Manager(0);
     EXPECT_FALSE(hub.IsMirror_Live_Menu);
     EXPECT_FALSE(car.Car_LiveCamera->isEnabled());
+}
+
+TEST(LegacyDriveHub, EveryControlComesToRestWhollyOnTheScreenInEachWayOfSteering) {
+    OlderDrive drive([] {
+        prefs().set(keys::maxStation, 8);
+        const char* cards[] = {"Penu_Pro", "Dodza", "Nos", "SoundSystem", "CarDance", "Police_Siren", "CrabWalk"};
+        for (int station = 0; station < std::ssize(cards); ++station) {
+            prefs().set(keys::stationFilled({"Gonjeshk", 0}, station), Flag::Yes);
+            prefs().set(keys::installedCard({"Gonjeshk", 0}, station), cards[station]);
+        }
+        prefs().set(keys::gearMode, 1);
+    });
+    GameplayManager& hub = drive.hub();
+    const Box screen{Vec2(0), Vec2(world().screenSize)};
+    const std::pair<int, const char*> steering[] = {{0, "left"}, {0, "right"}, {1, "wheel"}, {2, "joystick"}};
+    for (const auto& [mode, control] : steering) {
+        hub.GSettingMenu_Script->SetSteerTypeBTn(mode);
+        drive.game.runFor(1s);
+        ASSERT_TRUE(hub.DrivingControls_Canvas->find(control)->isLive()) << control;
+        for (const Node& element : hub.DrivingControls_Canvas->children()) {
+            if (!element.isLive() || !element.get<Rect>()) continue;
+            EXPECT_TRUE(screen.grown(1).contains(element.get<Rect>()->screenBox()))
+                << element.name() << " with steering " << mode;
+        }
+    }
 }
 
 }  // namespace

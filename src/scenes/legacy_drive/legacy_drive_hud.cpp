@@ -55,6 +55,9 @@ const Hanging hangings[] = {
     {&Manager::MiniMap_UI, "minimap", anchor::topLeft},
 };
 
+/// The middle of the steering wheel, from the bottom left corner.
+constexpr Vec2 wheelPlace{145, 112};
+
 Group& groupOf(Node& node) {
     Group* group = node.get<Group>();
     return group ? *group : node.add<Group>();
@@ -256,7 +259,10 @@ void handOverLegacy(const DrivingControls& controls, GameAnimationManager& anima
         if (Node* node = root.find(unused)) node->hide();
     animations.Moible_Drag = root.find("look");
     animations.Joystick_Btn = groupOf(*root.find("joystick"));
-    animations.StreengWheel_Btn = groupOf(*root.find("wheel"));
+    // The wheel only fades with the controls, so it waits where it is held: above the corner, beside the joystick.
+    Node& wheel = *root.find("wheel");
+    kit::place(wheel, anchor::bottomLeft, wheelPlace, kit::sizable(wheel).size());
+    animations.StreengWheel_Btn = groupOf(wheel);
     animations.placeHidden();
 }
 
