@@ -14,6 +14,7 @@
 #include "legacy/driving/drive_texts.h"
 #include "legacy/driving/game_animation_manager.h"
 #include "legacy/driving/game_setting_menu.h"
+#include "legacy/driving/gameplay_level_manager.h"
 #include "legacy/driving/gameplay_manager.h"
 #include "legacy/menu/legacy_keys.h"
 #include "legacy/menu/notification_manager.h"
@@ -259,16 +260,19 @@ TEST(LegacyDriveHub, TheSidePanelsExcludeEachOtherAndAHeldPneumaticButtonWorksIt
     EXPECT_FALSE(car.Car_LiveCamera->isEnabled());
 }
 
+/// Every feature whose button the older drive has, and a manual gearbox.
+void fitEveryButton() {
+    prefs().set(keys::maxStation, 8);
+    const char* cards[] = {"Penu_Pro", "Dodza", "Nos", "SoundSystem", "CarDance", "Police_Siren", "CrabWalk"};
+    for (int station = 0; station < std::ssize(cards); ++station) {
+        prefs().set(keys::stationFilled({"Gonjeshk", 0}, station), Flag::Yes);
+        prefs().set(keys::installedCard({"Gonjeshk", 0}, station), cards[station]);
+    }
+    prefs().set(keys::gearMode, 1);
+}
+
 TEST(LegacyDriveHub, EveryControlComesToRestWhollyOnTheScreenInEachWayOfSteering) {
-    OlderDrive drive([] {
-        prefs().set(keys::maxStation, 8);
-        const char* cards[] = {"Penu_Pro", "Dodza", "Nos", "SoundSystem", "CarDance", "Police_Siren", "CrabWalk"};
-        for (int station = 0; station < std::ssize(cards); ++station) {
-            prefs().set(keys::stationFilled({"Gonjeshk", 0}, station), Flag::Yes);
-            prefs().set(keys::installedCard({"Gonjeshk", 0}, station), cards[station]);
-        }
-        prefs().set(keys::gearMode, 1);
-    });
+    OlderDrive drive(fitEveryButton);
     GameplayManager& hub = drive.hub();
     const Box screen{Vec2(0), Vec2(world().screenSize)};
     const std::pair<int, const char*> steering[] = {{0, "left"}, {0, "right"}, {1, "wheel"}, {2, "joystick"}};
@@ -280,6 +284,46 @@ TEST(LegacyDriveHub, EveryControlComesToRestWhollyOnTheScreenInEachWayOfSteering
             if (!element.isLive() || !element.get<Rect>()) continue;
             EXPECT_TRUE(screen.grown(1).contains(element.get<Rect>()->screenBox()))
                 << element.name() << " with steering " << mode;
+        }
+    }
+}
+
+TEST(LegacyDriveHub, TheRaceAndParkingPanelsCoverNoneOfTheCarsButtons) {
+    const auto storyRace = [] {
+        fitEveryButton();
+        const Keys handOver{{"GameMode", 0},
+                            {"Current_Chapter", 0},
+                            {"CurrentCh1_Level", 0},
+                            {"CurrentCh1_Riwards0", 1200},
+                            {"CurrentCh1_RaceLaps0", 1},
+                            {"CurrentCh1_AICount0", 3},
+                            {"CurrentCh1_RaceClass0", 0},
+                            {"FianlLevelID", 5},
+                            {"EnName0", "Kamran"}};
+        for (const auto& [key, value] : handOver) prefs().setRaw(key, value);
+    };
+    const auto parking = [] {
+        fitEveryButton();
+        prefs().set(keys::gameMode, GameMode::Parking);
+        prefs().set(lk::currentParkingLevel, 0);
+        for (int cup = 0; cup < 3; ++cup) {
+            prefs().set(lk::parkingCupSeconds(cup), 30 + 10 * cup);
+            prefs().set(lk::parkingCupCoins(cup), 100);
+        }
+        prefs().set(lk::parkingMostCollisions, 3);
+    };
+    const std::pair<std::function<void()>, int> modes[] = {{storyRace, legacyPanel::raceHud},
+                                                           {parking, legacyPanel::parkingHud}};
+    for (const auto& [setUp, panelIndex] : modes) {
+        OlderDrive drive(setUp);
+        drive.game.runFor(1s);
+        const Node& panel = *drive.hub().Gplay_LvlM_Script->ListOfUI[panelIndex];
+        ASSERT_TRUE(panel.isLive()) << panel.name();
+        const Box covered = panel.get<Rect>()->screenBox();
+        for (const Node& element : drive.hub().DrivingControls_Canvas->children()) {
+            if (!element.isLive() || !element.get<Button>()) continue;
+            EXPECT_TRUE(covered.overlap(element.get<Rect>()->screenBox()).isEmpty())
+                << panel.name() << " covers " << element.name();
         }
     }
 }

@@ -147,7 +147,7 @@ void buildRestartButton(LegacyDrive& drive) {
 Vec2 sidePanelOffset() {
     switch (prefs().get(keys::gameMode)) {
         case GameMode::Story:
-        case GameMode::Racing: return {48, -62};
+        case GameMode::Racing: return {48, -140};
         case GameMode::Parking: return {0, -94};
         default: return {0, prefs().get(keys::isTestDrive) == Flag::Yes ? -60.f : 0.f};
     }

@@ -141,9 +141,9 @@ SceneBuild buildLegacyParkingLayouts(LegacyDrive& drive) {
 
 void buildLegacyParkingHud(LegacyDrive& drive) {
     Gameplay_LevelManager& level = drive.level;
-    // Beside the minimap, which has the corner.
+    // Beside the buttons round the minimap, which has the corner.
     Node& panel =
-        kit::pin(kit::column(drive.hudLayer, "parkingHud", {.spacing = 2}), anchor::topLeft, {170, -8}, {112, 88});
+        kit::pin(kit::column(drive.hudLayer, "parkingHud", {.spacing = 2}), anchor::topLeft, {274, -8}, {112, 88});
     panel.hide();
     level.ListOfUI[legacyPanel::parkingHud] = panel;
     level.ParkPlayerTime_Txt = stateReadout(panel, "clock", icons::timer);
