@@ -106,6 +106,8 @@ TEST(LegacyDriveHub, ATestDriveEndsOnceAfterItsTimeAndGoesBackToTheOlderGarageWh
     drive.hub().PauseMenuManager(Code::Resume);
     drive.game.runFor(Seconds(left - 1));
     EXPECT_EQ(world().sceneName(), sceneNames::legacyDriving);
+    ASSERT_TRUE(drive.game.runUntil([] { return !prefs().has(keys::isTestDrive); }));
+    EXPECT_EQ(drive.hub().FreeDrive_TimerTxt->text(), "00:00:00") << "the clock stops at nought";
     ASSERT_TRUE(drive.game.runUntil([] { return world().sceneName() == sceneNames::legacyGarage; }));
     EXPECT_FALSE(prefs().has(keys::isTestDrive));
     EXPECT_EQ(countLines(drive.log, "FreeDriveMode Time IS Up!!!"), 1);
