@@ -290,7 +290,7 @@ TEST(LegacyDriveHub, EveryControlComesToRestWhollyOnTheScreenInEachWayOfSteering
     }
 }
 
-TEST(LegacyDriveHub, TheRaceAndParkingPanelsCoverNoneOfTheCarsButtons) {
+TEST(LegacyDriveHub, TheRaceAndParkingPanelsCoverNoneOfTheCarsButtonsAndAPhotoLeavesOutTheRestart) {
     const auto storyRace = [] {
         fitEveryButton();
         const Keys handOver{{"GameMode", 0},
@@ -327,6 +327,13 @@ TEST(LegacyDriveHub, TheRaceAndParkingPanelsCoverNoneOfTheCarsButtons) {
             EXPECT_TRUE(covered.overlap(element.get<Rect>()->screenBox()).isEmpty())
                 << panel.name() << " covers " << element.name();
         }
+
+        const Button& restart = *drive.hub().MissionRestartBtn;
+        ASSERT_TRUE(restart.node().isLive());
+        drive.hub().Photoshot_Manager(0);
+        drive.game.runFor(1s);
+        const Box screen{Vec2(0), Vec2(world().screenSize)};
+        EXPECT_TRUE(screen.overlap(restart.rect().screenBox()).isEmpty()) << "a photo leaves out the level's restart";
     }
 }
 

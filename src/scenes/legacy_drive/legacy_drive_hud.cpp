@@ -134,9 +134,10 @@ void buildFreeDrivePanel(LegacyDrive& drive) {
 }
 
 void buildRestartButton(LegacyDrive& drive) {
-    // The set-up of each level connects what it does.
-    Button& restart = kit::iconButton(drive.controls.root, "restart", icons::restart, {});
-    kit::place(restart, anchor::topLeft, {22, -66}, Vec2(32));
+    // The set-up of each level connects what it does. It hangs below the pause button and goes with it, so that it
+    // leaves the screen with the other controls for a photo.
+    Button& restart = kit::iconButton(drive.controls.pause.node(), "restart", icons::restart, {});
+    kit::place(restart, anchor::center, {-3, -41}, Vec2(32));
     restart.node().hide();
     drive.hub.MissionRestartBtn = restart;
 }
