@@ -273,6 +273,17 @@ void fitEveryButton() {
     prefs().set(keys::gearMode, 1);
 }
 
+/// The first parking level, as the older garage hands it over.
+void handOverParking() {
+    prefs().set(keys::gameMode, GameMode::Parking);
+    prefs().set(lk::currentParkingLevel, 0);
+    for (int cup = 0; cup < 3; ++cup) {
+        prefs().set(lk::parkingCupSeconds(cup), 30 + 10 * cup);
+        prefs().set(lk::parkingCupCoins(cup), 100);
+    }
+    prefs().set(lk::parkingMostCollisions, 3);
+}
+
 TEST(LegacyDriveHub, EveryControlComesToRestWhollyOnTheScreenInEachWayOfSteering) {
     OlderDrive drive(fitEveryButton);
     GameplayManager& hub = drive.hub();
@@ -306,13 +317,7 @@ TEST(LegacyDriveHub, TheRaceAndParkingPanelsCoverNoneOfTheCarsButtonsAndAPhotoLe
     };
     const auto parking = [] {
         fitEveryButton();
-        prefs().set(keys::gameMode, GameMode::Parking);
-        prefs().set(lk::currentParkingLevel, 0);
-        for (int cup = 0; cup < 3; ++cup) {
-            prefs().set(lk::parkingCupSeconds(cup), 30 + 10 * cup);
-            prefs().set(lk::parkingCupCoins(cup), 100);
-        }
-        prefs().set(lk::parkingMostCollisions, 3);
+        handOverParking();
     };
     const std::pair<std::function<void()>, int> modes[] = {{storyRace, legacyPanel::raceHud},
                                                            {parking, legacyPanel::parkingHud}};
@@ -335,6 +340,23 @@ TEST(LegacyDriveHub, TheRaceAndParkingPanelsCoverNoneOfTheCarsButtonsAndAPhotoLe
         const Box screen{Vec2(0), Vec2(world().screenSize)};
         EXPECT_TRUE(screen.overlap(restart.rect().screenBox()).isEmpty()) << "a photo leaves out the level's restart";
     }
+}
+
+TEST(LegacyDriveHub, TheParkingResultsBringTheirEmblemsAndRewardIntoTheirPanel) {
+    OlderDrive drive(handOverParking);
+    GameAnimationManager& panels = *drive.hub().GAnimManager;
+    const std::vector<Ref<Node>>& screens = drive.hub().Gplay_LvlM_Script->ListOfUI;
+    for (const int part : {legacyPanel::parkingResults, legacyPanel::parkingWon, legacyPanel::parkingLost})
+        screens[part]->show();
+    panels.ParkFinishMenuEnter();
+    drive.game.runFor(1s);
+    const Box panel = rectOf(*screens[legacyPanel::parkingResults]->find("panel")).screenBox();
+    const std::pair<const char*, Ref<Rect>> parts[] = {{"cup", panels.Park_WinLogo},
+                                                       {"flags", panels.Park_LoseLogo},
+                                                       {"reward", panels.Park_WinCollect},
+                                                       {"next", panels.Park_WinNextLvlBtn},
+                                                       {"restart", panels.Park_LoseRestartBtn}};
+    for (const auto& [name, part] : parts) EXPECT_TRUE(panel.contains(part->screenBox())) << name;
 }
 
 }  // namespace

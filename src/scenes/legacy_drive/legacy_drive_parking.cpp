@@ -55,6 +55,9 @@ kit::Action command(Gameplay_LevelManager& level, int id) {
     return [&level, id] { level.ParkingUi_BtnManager(id); };
 }
 
+/// The middle of the cup or the flags, from the middle of the panel.
+constexpr Vec2 emblemPlace{0, 127};
+
 void buildWonPart(LegacyDrive& drive, Node& box) {
     Gameplay_LevelManager& level = drive.level;
     GameAnimationManager& panels = drive.panels;
@@ -62,16 +65,18 @@ void buildWonPart(LegacyDrive& drive, Node& box) {
     level.ListOfUI[legacyPanel::parkingWon] = won;
     for (const Metal& metal : metals::podium) level.ListOfPark_Medal.push_back(medalArt("cup", metal));
 
+    // The animations bring the emblem and the reward to places counted from the middle of the panel.
     panels.Park_WinLogoBg =
-        kit::pin(kit::image(won, "glow", Sprite::circle(), withAlpha(rgb(metals::gold.light), 0.18f)), anchor::top,
-                 {0, -10}, Vec2(104))
+        kit::place(kit::image(won, "glow", Sprite::circle(), withAlpha(rgb(metals::gold.light), 0.18f)), anchor::center,
+                   emblemPlace, Vec2(104))
             .rect();
-    Image& cup = kit::pin(kit::image(won, "cup", level.ListOfPark_Medal.front()), anchor::top, {0, -16}, Vec2(92));
+    Image& cup =
+        kit::place(kit::image(won, "cup", level.ListOfPark_Medal.front()), anchor::center, emblemPlace, Vec2(92));
     level.EndPark_Medal = cup;
     panels.Park_WinLogo = cup.rect();
     kit::pin(kit::title(won, "title", "آفرین، پارک شد!"), anchor::top, {0, -112}, {300, 30});
 
-    Node& reward = kit::pin(kit::row(won, "prize", {.spacing = 8}), anchor::bottom, {0, 70}, {380, 42});
+    Node& reward = kit::place(kit::row(won, "prize", {.spacing = 8}), anchor::center, {0, -100}, {380, 40});
     Node& tile = resultsTile(reward, "coins", "جایزه");
     level.ParkEndPlayerRiward_Txt =
         kit::grow(kit::title(tile, "value").setSize(22).setColor(kit::paletteOf(tile).gold));
@@ -95,11 +100,12 @@ void buildLostPart(LegacyDrive& drive, Node& box) {
     level.ListOfUI[legacyPanel::parkingLost] = lost;
 
     panels.Park_LoseLogoBg =
-        kit::pin(kit::image(lost, "glow", Sprite::circle(), withAlpha(rgb(metals::lost.light), 0.16f)), anchor::top,
-                 {0, -10}, Vec2(104))
+        kit::place(kit::image(lost, "glow", Sprite::circle(), withAlpha(rgb(metals::lost.light), 0.16f)),
+                   anchor::center, emblemPlace, Vec2(104))
             .rect();
     panels.Park_LoseLogo =
-        kit::pin(kit::image(lost, "flags", medalArt("flags", metals::lost)), anchor::top, {0, -16}, Vec2(92)).rect();
+        kit::place(kit::image(lost, "flags", medalArt("flags", metals::lost)), anchor::center, emblemPlace, Vec2(92))
+            .rect();
     kit::pin(kit::title(lost, "title", "این بار نشد!"), anchor::top, {0, -112}, {300, 30});
     kit::pin(kit::note(lost, "hint", "هر تلاش دوباره یک تایر می‌خواهد."), anchor::bottom,
              {0, 80}, {380, 22});
@@ -160,10 +166,11 @@ void buildLegacyParkingResults(LegacyDrive& drive) {
     level.ListOfUI[legacyPanel::parkingResults] = root;
     panels.ParkFinish_MenuBg = kit::shade(root, "shade");
 
-    Node& box = kit::place(kit::panel(root, "panel"), anchor::center, Vec2(0), {420, 330});
+    // Tall enough for the emblem and the reward where the animations bring them.
+    Node& box = kit::place(kit::panel(root, "panel"), anchor::center, Vec2(0), {420, 360});
     box.get<Image>()->setAlpha(1);
     const kit::Palette& palette = kit::paletteOf(box);
-    Node& facts = kit::pin(kit::row(box, "facts", {.spacing = 8}), anchor::top, {0, -150}, {380, 42});
+    Node& facts = kit::pin(kit::row(box, "facts", {.spacing = 8}), anchor::top, {0, -180}, {380, 42});
     level.ParkEndPlayerTime_Txt = fact(facts, "time", "زمان", palette.text);
     level.ParkEndPlayerColl_Txt = fact(facts, "collisions", "برخورد", palette.text);
     panels.Park_PlayerTime = rectOf(*facts.find("time"));
