@@ -6,12 +6,15 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/keys.h"
 #include "foundation/scene_names.h"
 #include "foundation/texts.h"
 #include "legacy/driving/drive_texts.h"
 #include "legacy/driving/game_animation_manager.h"
+#include "legacy/driving/game_setting_menu.h"
+#include "legacy/driving/gameplay_level_manager.h"
 #include "legacy/driving/gameplay_manager.h"
 #include "legacy/menu/legacy_keys.h"
 #include "legacy/menu/notification_manager.h"
@@ -103,6 +106,8 @@ TEST(LegacyDriveHub, ATestDriveEndsOnceAfterItsTimeAndGoesBackToTheOlderGarageWh
     drive.hub().PauseMenuManager(Code::Resume);
     drive.game.runFor(Seconds(left - 1));
     EXPECT_EQ(world().sceneName(), sceneNames::legacyDriving);
+    ASSERT_TRUE(drive.game.runUntil([] { return !prefs().has(keys::isTestDrive); }));
+    EXPECT_EQ(drive.hub().FreeDrive_TimerTxt->text(), "00:00:00") << "the clock stops at nought";
     ASSERT_TRUE(drive.game.runUntil([] { return world().sceneName() == sceneNames::legacyGarage; }));
     EXPECT_FALSE(prefs().has(keys::isTestDrive));
     EXPECT_EQ(countLines(drive.log, "FreeDriveMode Time IS Up!!!"), 1);
@@ -255,6 +260,103 @@ TEST(LegacyDriveHub, TheSidePanelsExcludeEachOtherAndAHeldPneumaticButtonWorksIt
     hub.Map_Manager(0);
     EXPECT_FALSE(hub.IsMirror_Live_Menu);
     EXPECT_FALSE(car.Car_LiveCamera->isEnabled());
+}
+
+/// Every feature whose button the older drive has, and a manual gearbox.
+void fitEveryButton() {
+    prefs().set(keys::maxStation, 8);
+    const char* cards[] = {"Penu_Pro", "Dodza", "Nos", "SoundSystem", "CarDance", "Police_Siren", "CrabWalk"};
+    for (int station = 0; station < std::ssize(cards); ++station) {
+        prefs().set(keys::stationFilled({"Gonjeshk", 0}, station), Flag::Yes);
+        prefs().set(keys::installedCard({"Gonjeshk", 0}, station), cards[station]);
+    }
+    prefs().set(keys::gearMode, 1);
+}
+
+/// The first parking level, as the older garage hands it over.
+void handOverParking() {
+    prefs().set(keys::gameMode, GameMode::Parking);
+    prefs().set(lk::currentParkingLevel, 0);
+    for (int cup = 0; cup < 3; ++cup) {
+        prefs().set(lk::parkingCupSeconds(cup), 30 + 10 * cup);
+        prefs().set(lk::parkingCupCoins(cup), 100);
+    }
+    prefs().set(lk::parkingMostCollisions, 3);
+}
+
+TEST(LegacyDriveHub, EveryControlComesToRestWhollyOnTheScreenInEachWayOfSteering) {
+    OlderDrive drive(fitEveryButton);
+    GameplayManager& hub = drive.hub();
+    const Box screen{Vec2(0), Vec2(world().screenSize)};
+    const std::pair<int, const char*> steering[] = {{0, "left"}, {0, "right"}, {1, "wheel"}, {2, "joystick"}};
+    for (const auto& [mode, control] : steering) {
+        hub.GSettingMenu_Script->SetSteerTypeBTn(mode);
+        drive.game.runFor(1s);
+        ASSERT_TRUE(hub.DrivingControls_Canvas->find(control)->isLive()) << control;
+        for (const Node& element : hub.DrivingControls_Canvas->children()) {
+            if (!element.isLive() || !element.get<Rect>()) continue;
+            EXPECT_TRUE(screen.grown(1).contains(element.get<Rect>()->screenBox()))
+                << element.name() << " with steering " << mode;
+        }
+    }
+}
+
+TEST(LegacyDriveHub, TheRaceAndParkingPanelsCoverNoneOfTheCarsButtonsAndAPhotoLeavesOutTheRestart) {
+    const auto storyRace = [] {
+        fitEveryButton();
+        const Keys handOver{{"GameMode", 0},
+                            {"Current_Chapter", 0},
+                            {"CurrentCh1_Level", 0},
+                            {"CurrentCh1_Riwards0", 1200},
+                            {"CurrentCh1_RaceLaps0", 1},
+                            {"CurrentCh1_AICount0", 3},
+                            {"CurrentCh1_RaceClass0", 0},
+                            {"FianlLevelID", 5},
+                            {"EnName0", "Kamran"}};
+        for (const auto& [key, value] : handOver) prefs().setRaw(key, value);
+    };
+    const auto parking = [] {
+        fitEveryButton();
+        handOverParking();
+    };
+    const std::pair<std::function<void()>, int> modes[] = {{storyRace, legacyPanel::raceHud},
+                                                           {parking, legacyPanel::parkingHud}};
+    for (const auto& [setUp, panelIndex] : modes) {
+        OlderDrive drive(setUp);
+        drive.game.runFor(1s);
+        const Node& panel = *drive.hub().Gplay_LvlM_Script->ListOfUI[panelIndex];
+        ASSERT_TRUE(panel.isLive()) << panel.name();
+        const Box covered = panel.get<Rect>()->screenBox();
+        for (const Node& element : drive.hub().DrivingControls_Canvas->children()) {
+            if (!element.isLive() || !element.get<Button>()) continue;
+            EXPECT_TRUE(covered.overlap(element.get<Rect>()->screenBox()).isEmpty())
+                << panel.name() << " covers " << element.name();
+        }
+
+        const Button& restart = *drive.hub().MissionRestartBtn;
+        ASSERT_TRUE(restart.node().isLive());
+        drive.hub().Photoshot_Manager(0);
+        drive.game.runFor(1s);
+        const Box screen{Vec2(0), Vec2(world().screenSize)};
+        EXPECT_TRUE(screen.overlap(restart.rect().screenBox()).isEmpty()) << "a photo leaves out the level's restart";
+    }
+}
+
+TEST(LegacyDriveHub, TheParkingResultsBringTheirEmblemsAndRewardIntoTheirPanel) {
+    OlderDrive drive(handOverParking);
+    GameAnimationManager& panels = *drive.hub().GAnimManager;
+    const std::vector<Ref<Node>>& screens = drive.hub().Gplay_LvlM_Script->ListOfUI;
+    for (const int part : {legacyPanel::parkingResults, legacyPanel::parkingWon, legacyPanel::parkingLost})
+        screens[part]->show();
+    panels.ParkFinishMenuEnter();
+    drive.game.runFor(1s);
+    const Box panel = rectOf(*screens[legacyPanel::parkingResults]->find("panel")).screenBox();
+    const std::pair<const char*, Ref<Rect>> parts[] = {{"cup", panels.Park_WinLogo},
+                                                       {"flags", panels.Park_LoseLogo},
+                                                       {"reward", panels.Park_WinCollect},
+                                                       {"next", panels.Park_WinNextLvlBtn},
+                                                       {"restart", panels.Park_LoseRestartBtn}};
+    for (const auto& [name, part] : parts) EXPECT_TRUE(panel.contains(part->screenBox())) << name;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "legacy/driving/gameplay_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -113,7 +114,8 @@ void GameplayManager::ShopFreeDriveMode_Check() {
     if (!isTestDrive()) return;
     if (current_FreeDrive_Timer > 0) {
         current_FreeDrive_Timer -= world().frameTime();
-        if (FreeDrive_TimerTxt) FreeDrive_TimerTxt->setText(UpdateTimeText(current_FreeDrive_Timer));
+        // The last frame takes it past nought, which the clock does not show while the garage loads.
+        if (FreeDrive_TimerTxt) FreeDrive_TimerTxt->setText(UpdateTimeText(std::max(current_FreeDrive_Timer, 0.f)));
         return;
     }
     prefs().remove(keys::isTestDrive);

@@ -55,6 +55,9 @@ const Hanging hangings[] = {
     {&Manager::MiniMap_UI, "minimap", anchor::topLeft},
 };
 
+/// The middle of the steering wheel, from the bottom left corner.
+constexpr Vec2 wheelPlace{145, 112};
+
 Group& groupOf(Node& node) {
     Group* group = node.get<Group>();
     return group ? *group : node.add<Group>();
@@ -131,9 +134,10 @@ void buildFreeDrivePanel(LegacyDrive& drive) {
 }
 
 void buildRestartButton(LegacyDrive& drive) {
-    // The set-up of each level connects what it does.
-    Button& restart = kit::iconButton(drive.controls.root, "restart", icons::restart, {});
-    kit::place(restart, anchor::topLeft, {22, -66}, Vec2(32));
+    // The set-up of each level connects what it does. It hangs below the pause button and goes with it, so that it
+    // leaves the screen with the other controls for a photo.
+    Button& restart = kit::iconButton(drive.controls.pause.node(), "restart", icons::restart, {});
+    kit::place(restart, anchor::center, {-3, -41}, Vec2(32));
     restart.node().hide();
     drive.hub.MissionRestartBtn = restart;
 }
@@ -144,7 +148,7 @@ void buildRestartButton(LegacyDrive& drive) {
 Vec2 sidePanelOffset() {
     switch (prefs().get(keys::gameMode)) {
         case GameMode::Story:
-        case GameMode::Racing: return {48, -62};
+        case GameMode::Racing: return {48, -140};
         case GameMode::Parking: return {0, -94};
         default: return {0, prefs().get(keys::isTestDrive) == Flag::Yes ? -60.f : 0.f};
     }
@@ -256,7 +260,10 @@ void handOverLegacy(const DrivingControls& controls, GameAnimationManager& anima
         if (Node* node = root.find(unused)) node->hide();
     animations.Moible_Drag = root.find("look");
     animations.Joystick_Btn = groupOf(*root.find("joystick"));
-    animations.StreengWheel_Btn = groupOf(*root.find("wheel"));
+    // The wheel only fades with the controls, so it waits where it is held: above the corner, beside the joystick.
+    Node& wheel = *root.find("wheel");
+    kit::place(wheel, anchor::bottomLeft, wheelPlace, kit::sizable(wheel).size());
+    animations.StreengWheel_Btn = groupOf(wheel);
     animations.placeHidden();
 }
 

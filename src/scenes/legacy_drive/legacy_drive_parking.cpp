@@ -157,8 +157,9 @@ SceneBuild buildLegacyParkingLayouts(LegacyDrive& drive) {
 
 void buildLegacyParkingHud(LegacyDrive& drive) {
     Gameplay_LevelManager& level = drive.level;
-    // At the top in the middle, between the controls of the two corners; the side panels open below it.
-    Node& panel = kit::pin(kit::column(drive.hudLayer, "parkingHud", {.spacing = 2}), anchor::top, {0, -8}, {112, 88});
+    // Beside the buttons round the minimap, which has the corner.
+    Node& panel =
+        kit::pin(kit::column(drive.hudLayer, "parkingHud", {.spacing = 2}), anchor::topLeft, {274, -8}, {112, 88});
     panel.hide();
     level.ListOfUI[legacyPanel::parkingHud] = panel;
     level.ParkPlayerTime_Txt = stateReadout(panel, "clock", icons::timer);

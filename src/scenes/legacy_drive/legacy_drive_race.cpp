@@ -144,14 +144,14 @@ Node& buildBossReward(Node& root) {
 
 }  // namespace
 
-/// At the top in the middle, between the controls of the two corners: the ranking two abreast, and the clock and the
-/// lap beside it.
+/// At the top in the middle, between the controls of the two corners and below the top row of the car's features: the
+/// ranking two abreast, and the clock and the lap beside it.
 void buildLegacyRaceHud(LegacyDrive& drive) {
     Gameplay_LevelManager& level = drive.level;
     constexpr float rowWidth = 136, readoutWidth = 96, gap = 4;
     constexpr int mostRows = 4;
     const Vec2 size{2 * rowWidth + 2 * gap + readoutWidth, mostRows * (rowHeight + 2)};
-    Node& panel = kit::pin(kit::area(drive.hudLayer, "race"), anchor::top, {0, -6}, size);
+    Node& panel = kit::pin(kit::area(drive.hudLayer, "race"), anchor::top, {-4, -52}, size);
     panel.hide();
     Node& ranking =
         kit::dock(kit::grid(panel, "ranking", {rowWidth, rowHeight}, {.spacing = 2}), Side::Right, 2 * rowWidth + gap);
