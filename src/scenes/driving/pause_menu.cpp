@@ -18,8 +18,8 @@ std::vector<MobileApp_Input> phoneApps() {
         {apps::settings, icons::settings, rgb(0x71819c), "تنظیمات"},
         {apps::hideUi, icons::eyeOff, rgb(0x14b3a6), "نمای خلوت"},
         {apps::rate, icons::star, rgb(0xf2b91d), "امتیاز به ما"},
-        {apps::socialPage, icons::heart, rgb(0xe0478c), "اینستاگرام"},
-        {apps::channel, icons::chat, rgb(0x3a9cf0), "تلگرام"},
+        {apps::socialPage, icons::heart, rgb(0xe0478c), "صفحهٔ ما"},
+        {apps::channel, icons::chat, rgb(0x3a9cf0), "کانال ما"},
         {apps::email, icons::mail, rgb(0xe8553f), "پشتیبانی"},
     };
 }

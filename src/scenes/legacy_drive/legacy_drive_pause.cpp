@@ -29,8 +29,8 @@ std::vector<App> phoneApps() {
         {"photo", icons::camera, rgb(0x5866f0), "عکاسی", Code::PhotoMode},
         {"hideUi", icons::eyeOff, rgb(0x14b3a6), "نمای خلوت", Code::HideUI},
         {"rate", icons::star, rgb(0xf2b91d), "امتیاز به ما", Code::RateUs},
-        {"channel", icons::chat, rgb(0x3a9cf0), "تلگرام", Code::Channel},
-        {"socialPage", icons::heart, rgb(0xe0478c), "اینستاگرام", Code::SocialPage},
+        {"channel", icons::chat, rgb(0x3a9cf0), "کانال ما", Code::Channel},
+        {"socialPage", icons::heart, rgb(0xe0478c), "صفحهٔ ما", Code::SocialPage},
         {"email", icons::mail, rgb(0xe8553f), "پشتیبانی", Code::Email},
         {"garage", icons::garage, rgb(0xf58a1f), "گاراژ", Code::Leave},
     };
