@@ -152,6 +152,30 @@ TEST(LegacyDriveNetwork, AfterAMatchHasBrokenUpTheNextOneHandsEachPlayerItsNewCa
     });
 }
 
+TEST(LegacyDriveNetwork, AGuestLeavesThroughThePauseMenuAndTheHostDrivesOn) {
+    inOlderMatch(2, [](MatchPlayer& me) {
+        me.enter("Dorna");
+        me.game.runFor(1s);
+        if (me.seat == 1) {
+            hub().PauseMenuManager(LegacyPauseCode::Pause);
+            me.game.runFor(0.5s);
+            hub().leaveToGarage();
+            EXPECT_FALSE(hub().Gplay_LvlM_Script->CurrentNetworkManager) << "the room goes with the leave step";
+            me.game.runFor(1s);
+            me.game.settle();
+            EXPECT_EQ(world().sceneName(), sceneNames::legacyGarage);
+            EXPECT_FALSE(SimpleUI::Instance);
+            EXPECT_EQ(world().timeScale, 1);
+            me.meet();
+            return;
+        }
+        me.meet();
+        me.until("the guest's car to go", [&] { return me.room().objects<PlayerSync_NetworkData>().size() == 1; });
+        EXPECT_TRUE(me.room().isActive());
+        EXPECT_EQ(hub().CurrentPlayerCar.get(), &me.car(0).node());
+    });
+}
+
 TEST(LegacyDriveNetwork, TheOlderDrivesLobbyFindsRoomsAndLeadsBackToTheOlderGarage) {
     LanGame lan({.game{.legacy = true}});
     EXPECT_EQ(world().sceneName(), sceneNames::legacyDriving);

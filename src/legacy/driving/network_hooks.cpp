@@ -59,8 +59,9 @@ void Gameplay_LevelManager::IsRegisterNetworkPlayer() {
     }
 }
 
+/// Run by the leave step of local-network play.
 void Gameplay_LevelManager::Exit_MultiplayerMode() {
-    if (CurrentNetworkManager) CurrentNetworkManager->destroy();
+    if (CurrentNetworkManager) std::exchange(CurrentNetworkManager, nullptr)->destroy();
 }
 
 }  // namespace qv

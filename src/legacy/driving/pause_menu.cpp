@@ -68,8 +68,7 @@ void GameplayManager::PauseMenuManager(LegacyPauseCode _ID) {
             break;
         case LegacyPauseCode::Leave:
             setTimeScale(1);
-            if (isNetworkPlay() && Gplay_LvlM_Script && Gplay_LvlM_Script->CurrentNetworkManager)
-                std::exchange(Gplay_LvlM_Script->CurrentNetworkManager, nullptr)->destroy();
+            if (isNetworkPlay() && Gplay_LvlM_Script) Gplay_LvlM_Script->Exit_MultiplayerMode();
             unmuteAll();
             // A test drive is over however it is left.
             prefs().remove(keys::isTestDrive);
