@@ -2,6 +2,7 @@
 // one end of a level, and the buttons that restart it or go on to the next in place.
 #include <gmock/gmock.h>
 
+#include "app/legacy_game.h"
 #include "engine/ui/inspection.h"
 #include "foundation/keys.h"
 #include "foundation/scene_names.h"
@@ -11,9 +12,7 @@
 #include "legacy/driving/park_setup.h"
 #include "legacy/menu/legacy_keys.h"
 #include "legacy/menu/level_manager.h"
-#include "legacy/menu/notification_manager.h"
 #include "play/playtest.h"
-#include "play/targets.h"
 #include "support/captured_log.h"
 #include "vehicle/vehicle.h"
 
@@ -68,19 +67,8 @@ struct LegacyParking {
         car().body().contactBegan(Contact{world().scene(), what, Vec3(0), axis::up, 0, 0});
         game.runFor(then);
     }
-    void tap(const std::string& target) {
-        game.press(play::pointToTap(target));
-        game.runFor(0.5s);
-    }
-    std::string takeToast() const {
-        Ref<Node>& toast = hub().NotificationManager_Script->Current_Notification;
-        if (!toast) return {};
-        Label* label = toast->findBelow<Label>();
-        std::string text = label ? label->text() : std::string();
-        toast->destroy();
-        toast = {};
-        return text;
-    }
+    void tap(const std::string& target) { test::tap(game, target, 0.5s); }
+    std::string takeToast() const { return test::takeToast(*hub().NotificationManager_Script); }
     int coins() const { return prefs().get(keys::legacyCoins); }
     long ends() const {
         return std::ranges::count(log.lines, "Level Win!") + std::ranges::count(log.lines, "Level Failed!");

@@ -1,6 +1,7 @@
 // The older drive's fuel, gas stations, repair, position reset and in-game settings, on the real scene.
 #include <gmock/gmock.h>
 
+#include "app/legacy_game.h"
 #include "engine/physics/trigger.h"
 #include "engine/render/graphics_settings.h"
 #include "engine/ui/inspection.h"
@@ -14,7 +15,6 @@
 #include "legacy/driving/gas_station.h"
 #include "legacy/driving/upkeep.h"
 #include "legacy/menu/legacy_keys.h"
-#include "legacy/menu/notification_manager.h"
 #include "play/playtest.h"
 #include "support/captured_log.h"
 #include "support/owned_car.h"
@@ -55,16 +55,7 @@ struct UpkeepDrive {
     void fuel(LegacyFuelCode code) { hub().CarEndFuelSystem_Manager(static_cast<int>(code)); }
     void station(LegacyStationCode code) { hub().GasStationFuel_Manager(static_cast<int>(code)); }
     void repair(LegacyRepairCode code) { hub().CarDamageSystem_Manager(static_cast<int>(code)); }
-    /// Takes the toast off the screen.
-    std::string takeToast() const {
-        Ref<Node>& toast = hub().NotificationManager_Script->Current_Notification;
-        if (!toast) return {};
-        Label* label = toast->findBelow<Label>();
-        std::string text = label ? label->text() : std::string();
-        toast->destroy();
-        toast = {};
-        return text;
-    }
+    std::string takeToast() const { return test::takeToast(*hub().NotificationManager_Script); }
     bool isFrozen() const { return car().body().frozen() == FrozenAxes{true, true, true}; }
 
     CapturedLog log;

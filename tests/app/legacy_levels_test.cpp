@@ -1,6 +1,7 @@
 // The older garage's level selection and tyre shop, on the real scene.
 #include <gmock/gmock.h>
 
+#include "app/legacy_game.h"
 #include "engine/ui/label.h"
 #include "foundation/keys.h"
 #include "legacy/menu/legacy_keys.h"
@@ -8,10 +9,8 @@
 #include "legacy/menu/level_manager.h"
 #include "legacy/menu/menu_animation_manager.h"
 #include "legacy/menu/menu_game_manager.h"
-#include "legacy/menu/notification_manager.h"
 #include "legacy/menu/tire_time_manager.h"
 #include "play/playtest.h"
-#include "play/targets.h"
 #include "support/owned_car.h"
 
 namespace qv::test {
@@ -29,20 +28,8 @@ struct LevelGarage {
     }
     Menu_GameManager& hub() const { return *world().find<Menu_GameManager>(); }
     Level_Manager& levels() const { return *hub().LevelM_Script; }
-    void tap(const std::string& target) {
-        game.press(play::pointToTap(target));
-        game.runFor(1s);
-    }
-    /// The text of the toast on the screen, which it then takes away; empty when there is none.
-    std::string takeToast() const {
-        Ref<Node>& toast = hub().NotificationM_Script->Current_Notification;
-        if (!toast) return {};
-        Label* label = toast->findBelow<Label>();
-        std::string text = label ? label->text() : std::string();
-        toast->destroy();
-        toast = {};
-        return text;
-    }
+    void tap(const std::string& target) { test::tap(game, target, 1s); }
+    std::string takeToast() const { return test::takeToast(*hub().NotificationM_Script); }
 
     play::Playtest game;
 };

@@ -1,13 +1,13 @@
-// The rows and tabs of the older generation's two settings panels, the garage's and the drive's. Both keep the same
-// button records, and bind each row to a handler of their own rules.
+// The rows, pages and tabs of the older generation's two settings panels, the garage's and the drive's. Both keep the
+// same button records and bind their rows to the same handlers; each adds a few rows and pages of its own.
 #pragma once
 
-#include "legacy/menu/setting_menu.h"
+#include "legacy/menu/legacy_settings_panel.h"
 #include "scenes/kit/kit.h"
 
 namespace qv::legacySettingsRows {
 
-inline constexpr float stripWidth = 250;
+inline constexpr float stripWidth = 250, tabsWidth = 140;
 
 struct Choice {
     const char* name;
@@ -104,6 +104,100 @@ void buildTabs(Node& tabs, Menu& menu, const std::vector<Tab>& list, std::vector
         menu.Setting_TitleBtns.push_back({title, icon, border(button)});
         popping.push_back(button.rect());
     }
+}
+
+/// The tabs of the pages that both panels have, in their order, followed by a panel's own.
+inline std::vector<Tab> optionTabsAnd(const std::vector<Tab>& own) {
+    std::vector<Tab> list{{"gameplay", icons::flag, "بازی"},
+                          {"graphics", icons::screen, "گرافیک"},
+                          {"controls", icons::steering, "کنترل"},
+                          {"audio", icons::volume, "صدا"}};
+    list.insert(list.end(), own.begin(), own.end());
+    return list;
+}
+
+inline const Tab supportTab{"support", icons::support, "پشتیبانی"};
+
+/// The panel's close button and its column of tabs; returns the area for the tabs' pages, which go in the tabs' order.
+template <class Menu>
+Node& buildFrame(Node& panel, Menu& menu, float bodyHeight, const std::vector<Tab>& list,
+                 std::vector<Ref<Rect>>& popping) {
+    Button& close =
+        kit::iconButton(panel, "close", icons::close, [&menu] { menu.Setting_Manager(LegacySettingsCommand::Close); });
+    close.bindKey(Key::Escape);
+    close.rect().ignoresLayout = true;
+    kit::pin(close.node(), anchor::topLeft, {kit::margin, -kit::margin}, Vec2(40));
+
+    Node& body = kit::sized(kit::area(panel, "body"), {0, bodyHeight});
+    buildTabs(kit::dock(kit::column(body, "tabs", {.spacing = 6}), Side::Right, tabsWidth), menu, list, popping);
+    return kit::stretch(kit::area(body, "pages"), {0, 0, tabsWidth + kit::margin, 0});
+}
+
+/// The gameplay page; `ownRows` adds the panel's own rows after the traffic's.
+template <class Menu>
+void buildGameplay(Page<Menu> page, Menu& menu, const std::function<void(Page<Menu>&)>& ownRows) {
+    menu.SpeedUnit_TypeBtn =
+        page.options("speedUnit", "واحد سرعت", &Menu::SpeedUnitTypeBtn, {{"mph", "مایل"}, {"kmh", "کیلومتر"}});
+    menu.ShowFPS_TypeBtn = page.options("fps", "شمارنده فریم", &Menu::ShowFPSTypeBtn);
+    menu.TrafficSystem_TypeBtn = page.options("traffic", "ترافیک", &Menu::TrafficSystemTypeBtn);
+    if (ownRows) ownRows(page);
+    menu.Minimap_TypeBtn = page.options("minimap", "نقشه کوچک", &Menu::MinimapSystemTypeBtn);
+    menu.CameraDistance_Type = page.slider("distance", "فاصله دوربین", {4, 10}, &Menu::CameraDistanceType_Slider);
+}
+
+template <class Menu>
+void buildGraphics(Page<Menu> page, Menu& menu) {
+    menu.QualitySetting_TypeBtn = page.options("quality", "کیفیت تصویر", &Menu::SetQualityTypeBTn,
+                                               {{"low", "کم"}, {"medium", "متوسط"}, {"high", "زیاد"}});
+    menu.Particle_Ststem_TypeBtn =
+        page.options("particles", "جلوه‌های ذره‌ای", &Menu::SetParticle_StstemTypeBTn, offOn);
+    menu.Skidmark_Ststem_TypeBtn = page.options("skidMarks", "رد لاستیک", &Menu::SetSkidmark_StstemTypeBTn, offOn);
+    kit::grow(kit::area(page.column(), "rest"), 2);
+}
+
+template <class Menu>
+void buildControls(Page<Menu> page, Menu& menu) {
+    menu.Steer_Setting_Type = page.controls("steering", "نوع فرمان", &Menu::SetSteerTypeBTn,
+                                            {{"buttons", icons::gamepad},
+                                             {"wheel", icons::steering},
+                                             {"joystick", icons::joystick},
+                                             {"tilt", icons::tilt}});
+    menu.Gear_TypeMode =
+        page.options("gearbox", "گیربکس", &Menu::SetGearTypeBtn, {{"automatic", "اتوماتیک"}, {"manual", "دستی"}});
+    menu.Gas_TypeMode =
+        page.controls("throttle", "پدال گاز", &Menu::SetGasTypeBtn, {{"full", icons::bolt}, {"gradual", icons::speed}});
+    kit::grow(kit::area(page.column(), "rest"), 2);
+}
+
+template <class Menu>
+void buildAudio(Page<Menu> page, Menu& menu) {
+    menu.MusicAudio_type = page.slider("music", "موسیقی", {}, &Menu::Set_MusicAudioVolume);
+    menu.FX_Audio_type = page.slider("effects", "جلوه‌های صوتی", {}, &Menu::Set_SFXAudioVolume);
+    menu.BG_Audio_type = page.slider("ambience", "صدای محیط", {}, &Menu::Set_BgSFXAudioVolume);
+    kit::grow(kit::area(page.column(), "rest"), 1);
+}
+
+/// The pages that both panels have, from the first tab on; `ownGameplayRows` as for `buildGameplay`.
+template <class Menu>
+void buildOptionPages(Node& pages, Menu& menu, const std::function<void(Page<Menu>&)>& ownGameplayRows = {}) {
+    buildGameplay<Menu>({pages, menu, "gameplay"}, menu, ownGameplayRows);
+    buildGraphics<Menu>({pages, menu, "graphics"}, menu);
+    buildControls<Menu>({pages, menu, "controls"}, menu);
+    buildAudio<Menu>({pages, menu, "audio"}, menu);
+}
+
+/// A button of the support page, `height` tall.
+inline void supportButton(Node& column, float height, const char* name, Icon icon, const char* caption,
+                          kit::Action action) {
+    kit::sized(kit::button(column, {name, icon, caption, std::move(action)}), {0, height});
+}
+
+/// The support page's links, each `height` tall; the panel adds its own buttons and the version after them.
+inline void buildSupportLinks(Node& column, LegacySettingsPanel& menu, float height) {
+    const auto open = [&menu](SupportLink type) { return [&menu, type] { menu.Support_Manager(type); }; };
+    supportButton(column, height, "channel", icons::send, "کانال ما", open(SupportLink::Channel));
+    supportButton(column, height, "social", icons::camera, "صفحه بازی", open(SupportLink::SocialPage));
+    supportButton(column, height, "email", icons::mail, "ایمیل به پشتیبانی", open(SupportLink::Email));
 }
 
 }  // namespace qv::legacySettingsRows
