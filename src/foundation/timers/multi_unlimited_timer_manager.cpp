@@ -41,6 +41,7 @@ Routine MultiUnlimitedTimerManager::countDown() {
     for (;;) {
         for (UnlimitedTimer& timer : timerDictionary) {
             if (!timer.IsUnlimited) continue;
+            cutToOneLength(timer);
             if (hasRunOut(timer)) end(timer);
             refreshTexts(timer);
         }
@@ -83,6 +84,16 @@ void MultiUnlimitedTimerManager::saveNames() const {
     IdList names;
     for (const UnlimitedTimer& timer : timerDictionary) names.push_back(timer.ItemName);
     prefs().set(keys::packNames, names);
+}
+
+// A calendar that was set back, or a damaged save, must not make a pack last longer than it was bought for.
+void MultiUnlimitedTimerManager::cutToOneLength(UnlimitedTimer& timer) const {
+    const SpecialsType* special = findSpecial(timer.ItemName);
+    if (!special) return;
+    const DateTime latest = now() + std::chrono::days(special->ItemUnlimitDay);
+    if (timer.UnlimitedEndTime <= latest) return;
+    timer.UnlimitedEndTime = latest;
+    prefs().set(keys::packEnd(timer.ItemName), latest);
 }
 
 const SpecialsType* MultiUnlimitedTimerManager::findSpecial(const std::string& itemName) const {

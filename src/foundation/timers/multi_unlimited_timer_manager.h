@@ -31,6 +31,7 @@ private:
     Routine countDown();
     UnlimitedTimer& timerFor(const std::string& itemName);
     void saveNames() const;
+    void cutToOneLength(UnlimitedTimer& timer) const;
     const SpecialsType* findSpecial(const std::string& itemName) const;
     void bindLabels(UnlimitedTimer& timer) const;
     void refreshTexts(UnlimitedTimer& timer) const;

@@ -23,12 +23,20 @@ void TireTimer_Manager::load() {
     logInfo("TireTimer_Manager Load Data");
     TireCount = std::max(0, prefs().find(tireKey).value_or(MaxTire));
     nextTireTime = prefs().find(lastTireTimeKey).value_or(now() + regenTime);
+    cutToOneWait();
     if (const std::optional<DateTime> end = prefs().find(unlimitedKey)) {
         unlimitedEndTime = *end;
         isUnlimited = now() < unlimitedEndTime;
         if (!isUnlimited) endUnlimited();
     }
     if (!isUnlimited && TireCount < MaxTire) catchUp();
+}
+
+// A calendar that was set back, or a damaged save, must not hold the next tyre back for longer than one wait.
+void TireTimer_Manager::cutToOneWait() {
+    if (nextTireTime <= now() + regenTime) return;
+    nextTireTime = now() + regenTime;
+    prefs().set(lastTireTimeKey, nextTireTime);
 }
 
 void TireTimer_Manager::catchUp() {
@@ -43,6 +51,7 @@ void TireTimer_Manager::catchUp() {
 Routine TireTimer_Manager::refill() {
     for (;;) {
         co_await wait(1s);
+        cutToOneWait();
         if (TireCount < MaxTire && now() >= nextTireTime) {
             ++TireCount;
             if (TireCount < MaxTire) nextTireTime = now() + regenTime;

@@ -38,6 +38,7 @@ private:
     void onQuit() override { save(); }
 
     void load();
+    void cutToOneWait();
     void catchUp();
     Routine refill();
     void endUnlimited();

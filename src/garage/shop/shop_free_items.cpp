@@ -21,6 +21,13 @@ bool hasCoinsToGive(const FreeItemType& item) {
     return item.ItemID == freeItems::coins || prefs().get(keys::freeItemTaken(item.ItemID)) != Flag::Yes;
 }
 
+// A wait that ends further away than one wait, as after the calendar was set back, ends one wait from now.
+bool isWaiting(const std::string& itemID) {
+    if (CooldownManager::remainingTime(itemID) > freeCoinCooldown)
+        prefs().set(keys::cooldownEnd(itemID), {now() + freeCoinCooldown});
+    return CooldownManager::IsCooldownActive(itemID);
+}
+
 }  // namespace
 
 void MenuShop_M::FreeItems_Manager() {
@@ -36,7 +43,7 @@ void MenuShop_M::FreeItems_Manager() {
             GM_Script->EncVal_CollectTxt->setText(fmt::format("+{}", item.Riward_Val));
             GM_Script->EncVal_CollectIcon->show();
         }
-        if (!CooldownManager::IsCooldownActive(item.ItemID)) continue;
+        if (!isWaiting(item.ItemID)) continue;
         GM_Script->EncVal_CollectIcon->hide();
         cooldownDisplays_[item.ItemID].stop();
         cooldownDisplays_[item.ItemID] = run(UpdateCooldownUI(item.ItemID, button));
@@ -49,7 +56,7 @@ Routine MenuShop_M::UpdateCooldownUI(std::string itemID, Ref<FreeItemBtn_Prefab>
         if (_FreeItemBtn) _FreeItemBtn->_PriceTxt->setText(left);
         GM_Script->EncVal_CollectTxt->setText(left);
         co_await wait(1s);
-    } while (CooldownManager::IsCooldownActive(itemID));
+    } while (isWaiting(itemID));
     prefs().remove(keys::cooldownEnd(itemID));
     FreeItems_Manager();
 }
@@ -62,7 +69,7 @@ void MenuShop_M::FreeItemsBtn_OnClick(const std::string& ItemID) {
     if (!CanNetworkItemBuy()) return;
     CurrentFreeItem = ItemID;
     if (ItemID != freeItems::coins) return FreeItemsRiwards(ItemID);
-    if (CooldownManager::IsCooldownActive(ItemID)) return GM_Script->refuse(texts::waitForFreeCoins);
+    if (isWaiting(ItemID)) return GM_Script->refuse(texts::waitForFreeCoins);
     GM_Script->RewardedAdsM_Script->Show_RewardedAd(ItemID);
 }
 

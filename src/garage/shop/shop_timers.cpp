@@ -12,6 +12,14 @@ namespace qv {
 void ShopCooldown::load(const std::string& id) {
     isCooldownActive = GetBool(keys::shopTimerRuns(id));
     if (isCooldownActive) endTime = prefs().get(keys::shopTimerEnd(id));
+    cutToOneWait(id);
+}
+
+void ShopCooldown::cutToOneWait(const std::string& id) {
+    const DateTime latest = now() + std::chrono::days(cooldownTime);
+    if (!isCooldownActive || endTime <= latest) return;
+    endTime = latest;
+    prefs().set(keys::shopTimerEnd(id), endTime);
 }
 
 void ShopCooldown::save(const std::string& id) const {
@@ -100,7 +108,7 @@ Routine BoxTimer_Manager::CooldownRoutine() {
     MenuShop_MScript->Boxes_Manager();
     for (;;) {
         for (ShopBox& box : shopBoxes)
-            if (box.hasRunOut()) ResetBox(box);
+            if (box.hasRunOut(box.boxID)) ResetBox(box);
         showCountdowns();
         co_await wait(1s);
     }
@@ -138,7 +146,7 @@ void CardTimer_Manager::ResetCard() {
 Routine CardTimer_Manager::CooldownRoutine() {
     MenuShop_MScript->Cards_Manager();
     for (;;) {
-        if (cycle_.hasRunOut()) ResetCard();
+        if (cycle_.hasRunOut(cardID)) ResetCard();
         UpdateUI();
         co_await wait(1s);
     }

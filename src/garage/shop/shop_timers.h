@@ -24,7 +24,12 @@ struct ShopCooldown {
     void StartCooldown();
     /// Logs the time that is left, if it runs.
     bool isStillRunning(const std::string& id) const;
-    bool hasRunOut() const { return isCooldownActive && now() >= endTime; }
+    bool hasRunOut(const std::string& id) {
+        cutToOneWait(id);
+        return isCooldownActive && now() >= endTime;
+    }
+    /// An end further away than one wait, as after the calendar was set back, is cut to one wait from now.
+    void cutToOneWait(const std::string& id);
     std::string FormatTimeSpan() const;
 };
 

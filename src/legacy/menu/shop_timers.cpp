@@ -46,6 +46,7 @@ void Shop_Timers::load(TimerButton& timer) {
     }
     timer.endTime = *end;
     timer.timerRunning = prefs().get(keys::legacy::timerRunning(timer.timerId)) == 1;
+    cutToOneWait(timer);
     if (timer.timerRunning && *end <= now()) timer.timerRunning = false;
 }
 
@@ -113,7 +114,16 @@ Routine Shop_Timers::perSecond(std::string timerId) {
     }
 }
 
+// A calendar that was set back, or a damaged save, must not hold a timer for longer than its own length.
+void Shop_Timers::cutToOneWait(TimerButton& timer) {
+    const DateTime latest = now() + Seconds(timer.requiredHours * 3600);
+    if (timer.endTime <= latest) return;
+    timer.endTime = latest;
+    prefs().set(keys::legacy::timerEnd(timer.timerId), latest);
+}
+
 void Shop_Timers::tick(TimerButton& timer) {
+    cutToOneWait(timer);
     Seconds left = timer.endTime - now();
     if (left <= Seconds(0)) {
         timer.timerRunning = false;

@@ -45,6 +45,7 @@ private:
     void load(TimerButton& timer);
     void startRoutine(TimerButton& timer);
     Routine perSecond(std::string timerId);
+    void cutToOneWait(TimerButton& timer);
     void tick(TimerButton& timer);
     void display(TimerButton& timer);
     void show(const TimerButton& timer, Seconds remaining) const;

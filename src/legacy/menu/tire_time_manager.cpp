@@ -30,9 +30,12 @@ void Tire_TimeManager::Load() {
     // An empty or damaged time reads as now.
     NextEnergyTime = prefs().find(keys::legacy::nextTireTime).value_or(now());
     LastAddedTime = prefs().find(keys::legacy::lastRefillTime).value_or(now());
-    // A calendar that was set back, or a damaged save, must not hold the next tyre back for longer than one wait.
-    const DateTime latest = now() + Seconds(RestoreDuration * 60.0);
-    NextEnergyTime = std::min(NextEnergyTime, latest);
+    cutToOneWait();
+}
+
+// A calendar that was set back, or a damaged save, must not hold the next tyre back for longer than one wait.
+void Tire_TimeManager::cutToOneWait() {
+    NextEnergyTime = std::min(NextEnergyTime, now() + Seconds(RestoreDuration * 60.0));
     LastAddedTime = std::min(LastAddedTime, now());
 }
 
@@ -50,6 +53,7 @@ void Tire_TimeManager::startRestore() {
 }
 
 bool Tire_TimeManager::refill() {
+    cutToOneWait();
     const DateTime moment = now();
     DateTime next = NextEnergyTime;
     bool added = false;

@@ -30,6 +30,7 @@ private:
     void onStart() override;
     void startRestore();
     Routine RestoreRoutine();
+    void cutToOneWait();
     /// Gives the tyres that are due by now; true when it gave any.
     bool refill();
 };
