@@ -135,10 +135,17 @@ TEST(LegacyFuel, TheGaugeShowsAThirdForAnAlmostEmptyTankAndFreeDriveSavesWhatIsB
     const struct { float litres, fill; } cases[] = {{40, 1}, {20, 0.685f}, {0.01f, 0.37f}, {60, 1}};
     for (const auto& c : cases) {
         drive.engine().fuelTank = c.litres;
+        hub.nextFuelSave_ = {};  // As when a second has passed since the last save.
         hub.CarFuelSystem_Check();
         EXPECT_NEAR(hub.MapFuelFill_Img->fill(), c.fill, 0.001f) << c.litres;
         EXPECT_FLOAT_EQ(prefs().get(tankKey), c.litres);
     }
+    // Every change of the save is flushed to disk at the end of its frame, so the burn is saved once a second.
+    drive.engine().fuelTank = 10;
+    hub.CarFuelSystem_Check();
+    EXPECT_FLOAT_EQ(prefs().get(tankKey), 60);
+    drive.game.runFor(upkeep::fuelSaveInterval + 0.1s);
+    EXPECT_NEAR(prefs().get(tankKey), 10, 0.1f);
 }
 
 TEST(LegacyFuel, UnlimitedFuelAndTestDrivesLeaveTheCopysTankAlone) {

@@ -52,9 +52,19 @@ double saveCommit(const play::PlayOptions& options) {
 
 }  // namespace
 
+Benchmark inOlderGeneration(const Benchmark& newer) {
+    std::string name = newer.name;
+    std::ranges::replace(name, '.', '_');
+    return {"legacy." + name, newer.unit, [measure = newer.measure](play::PlayOptions options) {
+                options.game.legacy = true;
+                return measure(options);
+            }};
+}
+
 std::vector<Benchmark> benchmarks() {
     std::vector<Benchmark> all{
         {"garage.fps_default", "fps", garageRate},
+        inOlderGeneration({"garage.fps_default", "fps", garageRate}),
         {"load.boot", "s", loadBoot},
         {"save.commit", "ms", saveCommit},
     };

@@ -3,7 +3,7 @@
 
 #include <chrono>
 #include <functional>
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "play/playtest.h"
@@ -11,9 +11,13 @@
 namespace qv::bench {
 
 struct Benchmark {
-    std::string_view name, unit;
+    std::string name, unit;
     std::function<double(const play::PlayOptions&)> measure;
 };
+
+/// The same measurement of the older generation's scenes, reached as `--legacy` reaches them: "race.fps_low" becomes
+/// "legacy.race_fps_low".
+Benchmark inOlderGeneration(const Benchmark& newer);
 
 std::vector<Benchmark> benchmarks();
 

@@ -12,6 +12,11 @@
 #include "engine/render/graphics_settings.h"
 #include "foundation/keys.h"
 #include "foundation/scene_names.h"
+#include "legacy/driving/gameplay_level_manager.h"
+#include "legacy/driving/gameplay_manager.h"
+#include "legacy/driving/race_calc.h"
+#include "legacy/menu/legacy_keys.h"
+#include "legacy/menu/level_manager.h"
 #include "vehicle/traffic/traffic.h"
 #include "vehicle/vehicle.h"
 
@@ -34,24 +39,85 @@ const std::string& raceOnHeaviestCircuit() {
     return level->RaceID;
 }
 
-/// The game in the garage, with a drive handed over.
+/// The older generation's racing class on the same circuit.
+int classOnHeaviestCircuit() {
+    const auto& classes = LegacyLevels::load().classes;
+    const auto race = std::ranges::find(classes, heaviestCircuit, &LegacyRace::circuit);
+    if (race == classes.end()) throw FatalError("No older racing class is driven on {}.", heaviestCircuit);
+    return static_cast<int>(race - classes.begin());
+}
+
+/// What differs between the driving scenes of the two generations: how a drive is handed over, and where the measuring
+/// looks for the laps and the starts of the city.
+struct Generation {
+    const char* garage;
+    const char* driving;
+    /// Writes the keys with which the garage hands over a race on the heaviest circuit, or free drive.
+    void (*handOver)(GameMode mode);
+    /// Laps the player has completed.
+    int (*playerLaps)();
+    const std::vector<Pose>& (*cityStarts)();
+};
+
+const Generation newer{
+    .garage = sceneNames::garage,
+    .driving = sceneNames::driving,
+    .handOver =
+        [](GameMode mode) {
+            prefs().set(keys::gameMode, mode);
+            prefs().set(keys::racingLevel, raceOnHeaviestCircuit());
+            prefs().set(keys::racingLaps, 99);
+            prefs().set(keys::racingOpponents, 7);
+            // Quick enough to stay round the autopilot, and so in the picture.
+            prefs().set(keys::racingDifficulty, 100);
+        },
+    .playerLaps = [] { return world().find<GPlay_Manager>()->PlayerCar->get<GRaceCar_Setup>()->currentLap; },
+    .cityStarts = []() -> const std::vector<Pose>& {
+        return world().find<GPlay_Manager>()->GLevel_Script->List_FreeRideSpawnPos;
+    },
+};
+
+const Generation older{
+    .garage = sceneNames::legacyGarage,
+    .driving = sceneNames::legacyDriving,
+    .handOver =
+        [](GameMode mode) {
+            namespace lk = keys::legacy;
+            // A racing class, as the older garage's level selection writes it, with the full grid of the newer race.
+            const int a = classOnHeaviestCircuit();
+            prefs().set(keys::gameMode, mode);
+            prefs().set(lk::racingClass, a);
+            prefs().set(lk::racingLaps(a), 99);
+            prefs().set(lk::racingCarCount(a), 8);
+            prefs().set(lk::racingRaceClass(a), LegacyLevels::load().classes[a].raceClass);
+        },
+    .playerLaps =
+        [] {
+            const auto& level = *world().find<Gameplay_LevelManager>();
+            return level.Races_Cars_SpawnList[level.GetPlayerID()]->get<Car_RaceCalc>()->Laps;
+        },
+    .cityStarts = []() -> const std::vector<Pose>& { return world().find<GameplayManager>()->List_SpawnCarPostion; },
+};
+
+/// The game in the garage, with a drive handed over. `--legacy` in the options makes it the older generation's.
 class Drive {
 public:
-    Drive(const PlayOptions& options, GameMode mode) : game(options), options_(options) {
+    Drive(const PlayOptions& options, GameMode mode)
+        : game(options), options_(options), generation_(options.game.legacy ? older : newer) {
         game.start();
         game.settle();
-        prefs().set(keys::gameMode, mode);
-        prefs().set(keys::racingLevel, raceOnHeaviestCircuit());
-        prefs().set(keys::racingLaps, 99);
-        prefs().set(keys::racingOpponents, 7);
-        // Quick enough to stay round the autopilot, and so in the picture.
-        prefs().set(keys::racingDifficulty, 100);
+        generation_.handOver(mode);
         game.autopilot().setOn(true);
     }
 
-    void load(const char* scene = sceneNames::driving) {
-        game.load(scene);
-        game.settle();
+    void load() { load(generation_.driving); }
+    /// The garage, then the drive again.
+    void roundTrip() {
+        for (const char* scene : {generation_.driving, generation_.garage}) {
+            load(scene);
+            game.runFor(3s);
+            draw();
+        }
     }
 
     /// Loads the drive, and draws until all that is made only once has been made.
@@ -65,10 +131,9 @@ public:
 
     /// Calls `step` until the player has completed a lap.
     void lap(const std::function<void()>& step) {
-        const auto& player = *hub().PlayerCar->get<GRaceCar_Setup>();
-        const int lap = player.currentLap;
+        const int lap = generation_.playerLaps();
         const Seconds limit = world().time() + play::Playtest::patience;
-        while (player.currentLap == lap) {
+        while (generation_.playerLaps() == lap) {
             if (world().time() > limit) throw FatalError("The autopilot does not get round the circuit.");
             step();
         }
@@ -77,10 +142,12 @@ public:
     /// Sets off from each spawn point in turn, calling `step` until ten seconds have passed at each.
     void tourCity(int traffic, const std::function<void()>& step) {
         constexpr float cruisingSpeed = 14;  ///< Metres a second.
-        hub().SetTraffic_Active(true);
-        hub().SetTraffic_Density(traffic);
-        Vehicle& car = *hub().PlayerCar->get<Vehicle>();
-        for (const Pose& start : hub().GLevel_Script->List_FreeRideSpawnPos) {
+        // As the hubs of both generations let it drive in free drive.
+        auto& streets = *world().find<Traffic>();
+        streets.node().show();
+        streets.maxActiveVehicles = traffic;
+        Vehicle& car = *world().find<DriveHub>()->playerCar()->get<Vehicle>();
+        for (const Pose& start : generation_.cityStarts()) {
             car.placeAt(start);
             car.body().setVelocity(car.node().forward() * cruisingSpeed);
             for (const Seconds end = world().time() + 10s; world().time() < end;) step();
@@ -95,9 +162,13 @@ public:
     play::Playtest game;
 
 private:
-    static GPlay_Manager& hub() { return *world().find<GPlay_Manager>(); }
+    void load(const char* scene) {
+        game.load(scene);
+        game.settle();
+    }
 
     PlayOptions options_;
+    const Generation& generation_;
 };
 
 Frames raceFrames(const PlayOptions& options, Quality quality) {
@@ -178,12 +249,7 @@ double peakMemory(const PlayOptions& options) {
 double memoryGrowth(const PlayOptions& options) {
     Drive drive(options, GameMode::Racing);
     const auto residentAfter = [&](int roundTrips) {
-        for (int trip = 0; trip < roundTrips; ++trip)
-            for (const char* scene : {sceneNames::driving, sceneNames::garage}) {
-                drive.load(scene);
-                drive.game.runFor(3s);
-                drive.draw();
-            }
+        for (int trip = 0; trip < roundTrips; ++trip) drive.roundTrip();
         malloc_trim(0);
         return megabytes("VmRSS:");
     };
@@ -208,7 +274,7 @@ std::vector<Benchmark> driveBenchmarks() {
     const auto in = [](GameMode mode, auto measure) {
         return [=](const PlayOptions& options) { return measure(options, mode); };
     };
-    return {
+    std::vector<Benchmark> newer{
         {"race.fps_low", "fps", rate(raceFrames, Low)},
         {"race.fps_default", "fps", rate(raceFrames, Medium)},
         {"race.triangles_low", "triangles", triangles(raceFrames, Low)},
@@ -227,6 +293,10 @@ std::vector<Benchmark> driveBenchmarks() {
         {"memory.peak", "MB", peakMemory},
         {"memory.growth", "MB", memoryGrowth},
     };
+    // The older drive builds the same circuits, city and cars, and is measured in the same ways.
+    std::vector<Benchmark> all = newer;
+    for (const Benchmark& benchmark : newer) all.push_back(inOlderGeneration(benchmark));
+    return all;
 }
 
 }  // namespace qv::bench

@@ -1,5 +1,6 @@
 // The hub's fuel: the gauge, the tank of the current copy, and the fuel-end menu that the HUD's fuel button opens too.
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/culture.h"
@@ -55,10 +56,14 @@ void GameplayManager::CarFuelSystem_Check() {
     if (engine.fuelTank > 0) {
         const float gauge = engine.fuelTank / engine.fuelTankCapacity * (upkeep::fullGauge - upkeep::emptyGauge);
         MapFuelFill_Img->setFill(std::clamp(gauge + upkeep::emptyGauge, upkeep::emptyGauge, upkeep::fullGauge));
-        if (savesBurntFuel() && isOwnCarOnRoad())
+        if (savesBurntFuel() && isOwnCarOnRoad() && world().time() >= nextFuelSave_) {
+            nextFuelSave_ = world().time() + upkeep::fuelSaveInterval;
             prefs().set(keys::legacy::carFuelTank({F_MyCurrentCar_Id, F_MyCurrentCar_PosId}), engine.fuelTank);
+        }
         return;
     }
+    if (savesBurntFuel() && isOwnCarOnRoad())
+        prefs().set(keys::legacy::carFuelTank({F_MyCurrentCar_Id, F_MyCurrentCar_PosId}), 0.f);
     logInfo("Fuel Has Endedddd");
     car->body().freeze({.x = true, .y = true, .z = true});
     FuelEnded = true;

@@ -164,6 +164,8 @@ public:
     int CarDamage_Price = 0;
     Ref<Label> CarDamagePriceText;
     bool FuelEnded = false;
+    /// The game time from which the burnt fuel is written again: once a second, as the save is flushed to disk.
+    Seconds nextFuelSave_{};
     std::string F_MyCurrentCar_Id;
     int F_MyCurrentCar_PosId = 0;
     Ref<Image> MapFuelFill_Img, End_FuelFill_Img, GasStationFill_Img;

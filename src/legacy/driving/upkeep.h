@@ -21,6 +21,8 @@ namespace upkeep {
 constexpr float saleShare = 0.2f;
 /// The gauge's fill for an empty tank and for a full one.
 constexpr float emptyGauge = 0.37f, fullGauge = 1;
+/// How often the fuel burnt on the road is saved. Each change of the save is written to disk at the end of its frame.
+constexpr Seconds fuelSaveInterval = 1s;
 
 /// A yellow toast and its sound.
 void refuse(GameplayManager& hub, const Text& reason);
