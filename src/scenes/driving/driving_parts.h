@@ -12,6 +12,11 @@ namespace qv {
 struct City;
 struct TrafficModel;
 
+/// The cars appear a frame after the scene, too late for the renderer's own preparations: a drive's rules carry this.
+struct WarmUpCars : Component {
+    void onStart() override;
+};
+
 struct DrivingScene {
     Node &root, &canvas;
     GPlay_Manager& hub;

@@ -16,14 +16,12 @@
 #include "vehicle/dashboard/minimap.h"
 
 namespace qv {
-namespace {
 
-/// The cars appear a frame after the scene, too late for the renderer's own preparations.
-struct WarmUpCars : Component {
-    void onStart() override {
-        if (Renderer::exists()) Renderer::current().warmUp();
-    }
-};
+void WarmUpCars::onStart() {
+    if (Renderer::exists()) Renderer::current().warmUp();
+}
+
+namespace {
 
 DrivingScene buildHub(Node& root) {
     Node& rules = root.addChild("hub");

@@ -1,6 +1,6 @@
-#include "engine/render/renderer.h"
 #include "foundation/online/screen_shot_manager.h"
 #include "scenes/cars/car_catalogue.h"
+#include "scenes/driving/driving_parts.h"
 #include "scenes/legacy_drive/legacy_drive.h"
 #include "scenes/shared/canvas_order.h"
 #include "scenes/shared/toast.h"
@@ -11,13 +11,6 @@
 
 namespace qv {
 namespace {
-
-/// The cars appear a frame after the scene, too late for the renderer's own preparations.
-struct WarmUpCars : Component {
-    void onStart() override {
-        if (Renderer::exists()) Renderer::current().warmUp();
-    }
-};
 
 LegacyDrive buildRules(Node& root) {
     Node& rules = root.addChild("rules");
