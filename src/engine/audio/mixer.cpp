@@ -119,8 +119,9 @@ void Mixer::release(Voice& voice, Seconds frame) {
         voice.cue = 0;
         voice.releaseLeft = releaseTime;
         if (!voice.isEnding) alSourcef(voice.source, AL_GAIN, 0);
-    } else if ((voice.releaseLeft -= frame) <= 0s) {
-        silence(voice);
+    } else {
+        voice.releaseLeft -= frame;
+        if (voice.releaseLeft <= 0s) silence(voice);
     }
 }
 

@@ -67,7 +67,7 @@ float Speaker::speed() const {
 void Speaker::addCues(std::vector<Cue>& cues, const Node* ears, Seconds frame) {
     if (muted_ || (state_ != State::Playing && overlapping_.empty())) return lastDistance_.reset();
     Cue heard{.gain = clamp01(volume), .pitch = speed()};
-    if (range && ears && !locate(heard, *ears)) return;
+    if (range && ears && !locate(heard, *ears, *range)) return;
 
     const auto add = [&](const Playback& playback, bool loops) {
         Cue& cue = cues.emplace_back(heard);
@@ -82,17 +82,17 @@ void Speaker::addCues(std::vector<Cue>& cues, const Node* ears, Seconds frame) {
     for (const Playback& playback : overlapping_) add(playback, false);
 }
 
-bool Speaker::locate(Cue& cue, const Node& ears) {
+bool Speaker::locate(Cue& cue, const Node& ears, const SoundRange& heardIn) {
     const Vec3 offset = glm::inverse(ears.worldRotation()) * (node().worldPosition() - ears.worldPosition());
     const float distance = glm::length(offset);
-    cue.gain *= range->gainAt(distance);
-    cue.pitch *= dopplerShift(distance);
-    cue.spread = range->spread;
+    cue.gain *= heardIn.gainAt(distance);
+    cue.pitch *= dopplerShift(distance, heardIn.doppler);
+    cue.spread = heardIn.spread;
     if (distance > 0.01f) cue.direction = offset / distance;
-    return distance < range->maxDistance;
+    return distance < heardIn.maxDistance;
 }
 
-float Speaker::dopplerShift(float distance) {
+float Speaker::dopplerShift(float distance, float doppler) {
     const float frame = world().frameTime();
     if (!lastDistance_) {
         leavingSpeed_ = 0;
@@ -102,7 +102,7 @@ float Speaker::dopplerShift(float distance) {
             leavingSpeed_ = glm::mix(leavingSpeed_, measured, frame / (frame + dopplerSmoothing));
     }
     lastDistance_ = distance;
-    return 1 / std::clamp(1 + range->doppler * leavingSpeed_ / speedOfSound, 0.5f, 2.f);
+    return 1 / std::clamp(1 + doppler * leavingSpeed_ / speedOfSound, 0.5f, 2.f);
 }
 
 void Speaker::advance(Seconds frame) {

@@ -77,8 +77,8 @@ private:
 
     void addCues(std::vector<Cue>& cues, const Node* ears, Seconds frame);
     /// Whether the speaker is within earshot.
-    bool locate(Cue& cue, const Node& ears);
-    float dopplerShift(float distance);
+    bool locate(Cue& cue, const Node& ears, const SoundRange& heardIn);
+    float dopplerShift(float distance, float doppler);
     void advance(Seconds frame);
     float speed() const;
 

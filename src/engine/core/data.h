@@ -38,7 +38,7 @@ public:
     // A value is required, unless the call gives a fallback. Ranges include both ends.
 
     std::string text() const;
-    std::string text(std::string fallback) const { return exists() ? text() : fallback; }
+    std::string text(std::string fallback) const { return exists() ? text() : std::move(fallback); }
     bool boolean() const;
     bool boolean(bool fallback) const { return exists() ? boolean() : fallback; }
     int integer(int least, int most) const;

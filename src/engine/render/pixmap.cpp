@@ -18,8 +18,10 @@ Pixmap take(SDL_Surface* loaded, std::string_view what) {
     const Surface rgba(source ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
     if (!rgba || rgba->w == 0 || rgba->h == 0) throw FatalError("{} cannot be read: {}", what, SDL_GetError());
     Pixmap pixmap({rgba->w, rgba->h});
+    const auto rowBytes = static_cast<std::size_t>(rgba->w) * 4;
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&pixmap.at(0, y).r, static_cast<const char*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4);
+        std::memcpy(&pixmap.at(0, y).r, static_cast<const char*>(rgba->pixels) + std::ptrdiff_t(y) * rgba->pitch,
+                    rowBytes);
     return pixmap;
 }
 

@@ -20,7 +20,8 @@ inline Pixel toPixel(Color color) {
 class Pixmap {
 public:
     Pixmap() = default;
-    explicit Pixmap(IVec2 size, Color fill = {0, 0, 0, 0}) : size_(size), pixels_(size.x * size.y, toPixel(fill)) {}
+    explicit Pixmap(IVec2 size, Color fill = {0, 0, 0, 0})
+        : size_(size), pixels_(static_cast<std::size_t>(size.x) * size.y, toPixel(fill)) {}
 
     /// Draws an SVG document at that size; with one side 0, that side follows the picture's shape. Throws FatalError.
     static Pixmap fromSvg(std::string_view svg, IVec2 size);

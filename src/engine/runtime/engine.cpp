@@ -15,15 +15,14 @@ Engine::~Engine() {
 }
 
 void Engine::draw() {
+    if (!window_ || !renderer_) return;
     renderer_->draw(ui_.buildOverlay());
     window_->swap();
 }
 
 Pixmap Engine::screenshot() {
-    if (!window_) {
-        window_.emplace(WindowOptions{.size = world_.screenSize, .offscreen = true});
-        renderer_.emplace();
-    }
+    if (!window_) window_.emplace(WindowOptions{.size = world_.screenSize, .offscreen = true});
+    if (!renderer_) renderer_.emplace();
     return renderer_->screenshot(ui_.buildOverlay());
 }
 

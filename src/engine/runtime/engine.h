@@ -21,7 +21,7 @@ public:
     explicit Engine(const std::optional<WindowOptions>& window = {}, AudioOutput sound = AudioOutput::None);
     ~Engine();
 
-    /// Draws the present frame into the window.
+    /// Draws the present frame into the window; without one, nothing.
     void draw();
     /// Needs no window.
     Pixmap screenshot();

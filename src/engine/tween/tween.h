@@ -116,7 +116,7 @@ public:
             member, [member](T& target, Value value) { target.*member = value; }, to, duration);
     }
     /// A number that belongs to nothing, handed to `show` at each step.
-    Tween count(float from, float to, Seconds duration, std::function<void(float)> show) const {
+    Tween count(float from, float to, Seconds duration, const std::function<void(float)>& show) const {
         return change([from](T&) { return from; }, [show](T&, float value) { show(value); }, to, duration);
     }
 
@@ -154,12 +154,6 @@ public:
 
     /// A rectangle's angle in degrees, through as many full turns as lie between.
     Tween turn(float angle, Seconds duration) const { return change(&T::angle, &T::setAngle, angle, duration); }
-    /// A node's rotation, by the shortest way.
-    Tween rotate(Quat to, Seconds duration) const {
-        return start(duration, [=](T& target) {
-            return [=, &target, from = target.rotation()](float t) { target.setRotation(glm::slerp(from, to, t)); };
-        });
-    }
 
     /// Stops every tween of the target, and the sequences that it owns.
     const TweensOf& stop() const {
