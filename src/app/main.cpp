@@ -8,6 +8,9 @@
 #include "engine/runtime/engine.h"
 #include "engine/runtime/frame_pacer.h"
 
+// runProgram catches all that the game throws; only a fault in the option table itself could escape, and that ends
+// the program as it should.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     using namespace qv;
 

@@ -19,6 +19,9 @@ bool inOwnProcess(std::string_view name) {
 
 }  // namespace
 
+// runProgram catches all that the game throws; only a fault in the option table itself could escape, and that ends
+// the program as it should.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     using namespace qv;
     using bench::Benchmark;

@@ -4,6 +4,9 @@
 
 #include "play/script.h"
 
+// runProgram catches all that the game throws; only a fault in the option table itself could escape, and that ends
+// the program as it should.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     using namespace qv;
 

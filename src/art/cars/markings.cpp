@@ -156,7 +156,7 @@ private:
     void drawEdge(const Marking& marking, const Stencil& rim, const Stencil* hole, float height) {
         Skin edge = pieceOf(rim);
         if (hole) edge.cutOut(*hole);
-        panels_.draw(edge.lifted(height), *marking.edge);
+        panels_.draw(edge.lifted(height), marking.edge.value_or(marking.finish));
     }
 
     void drawSides(const Marking& marking, const Stencil& rim, float height) {

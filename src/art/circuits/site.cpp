@@ -37,7 +37,10 @@ Site::Plot Site::Plot::under(const Bounds& bounds, const Stand& stand) {
 
 std::array<Vec2, 9> Site::Plot::samples() const {
     std::array<Vec2, 9> points;
-    for (int i = 0; i < 9; ++i) points[i] = centre + across * float(i % 3 - 1) + ahead * float(i / 3 - 1);
+    for (int i = 0; i < 9; ++i) {
+        const int side = i % 3 - 1, row = i / 3 - 1;
+        points[i] = centre + across * float(side) + ahead * float(row);
+    }
     return points;
 }
 

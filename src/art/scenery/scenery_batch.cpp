@@ -16,6 +16,7 @@ MeshBuilder& builderFor(auto& form, const MaterialPtr& material) {
 
 std::vector<ModelPart> partsOf(auto& form) {
     std::vector<ModelPart> parts;
+    parts.reserve(form.size());
     for (auto& [material, builder] : form)
         parts.push_back({std::make_shared<Mesh>(std::move(builder.geometry())), material});
     return parts;
@@ -109,6 +110,7 @@ void SceneryBatch::finish(Node& parent) {
 
 Shape shapeOf(const Geometry& geometry) {
     std::vector<Vec3> points;
+    points.reserve(geometry.vertices.size());
     for (const Vertex& vertex : geometry.vertices) points.push_back(vertex.position);
     return Shape::triangles(points, geometry.indices);
 }

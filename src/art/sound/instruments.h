@@ -1,7 +1,10 @@
 // The band that plays the music and the jingles. A note is held for `length` seconds and may ring on after it.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 
 #include "art/sound/wave.h"
@@ -11,9 +14,10 @@ namespace qv::synth {
 /// The pitch of a note such as "A4", "F#5" or "Bb3". Persian modes also need a quarter tone down, the koron, written
 /// "Ep5", and a quarter tone up, the sori, written "F>4". Nothing for any other text.
 std::optional<double> parsePitch(std::string_view note);
-/// For notes written in code.
+/// For notes written in code, where one that does not parse is a fault of the code.
 inline double pitch(std::string_view note) {
-    return parsePitch(note).value();
+    if (const std::optional<double> hertz = parsePitch(note)) return *hertz;
+    throw std::invalid_argument(fmt::format("\"{}\" is not a note", note));
 }
 
 /// A dulcimer struck with light hammers. Nothing damps its strings, so every note rings out.

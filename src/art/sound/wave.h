@@ -11,6 +11,7 @@ namespace qv::synth {
 constexpr int sampleRate = 44100;
 
 constexpr std::size_t samplesIn(double seconds) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): no length is negative, and std::lround is not constexpr.
     return static_cast<std::size_t>(seconds * sampleRate + 0.5);
 }
 

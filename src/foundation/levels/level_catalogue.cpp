@@ -103,7 +103,7 @@ ParkingLevel_Input readParkingLevel(const Data& data) {
     const auto times = data["seconds"].items(3, 3);
     const auto coins = data["coins"].items(3, 3);
     const auto tier = [&](int i) { return ParkingRewardTier{times[i].number(1, 600), coins[i].integer(1, mostCoins)}; };
-    const ParkingLevel_Input level{data["id"].text(), data["collisions"].integer(0, 99), tier(0), tier(1), tier(2)};
+    ParkingLevel_Input level{data["id"].text(), data["collisions"].integer(0, 99), tier(0), tier(1), tier(2)};
     if (level.Gold._Time >= level.Silver._Time || level.Silver._Time >= level.Bronze._Time)
         data["seconds"].fail("the times must rise from gold to bronze");
     return level;

@@ -53,6 +53,7 @@ void Traffic::onSleep() {
 
 std::vector<RoadUser> Traffic::roadUsers() const {
     std::vector<RoadUser> users;
+    users.reserve(driving_.size() + 1);
     for (const Ref<TrafficCar>& car : driving_) users.push_back(car->asRoadUser());
     if (player && player->isLive()) {
         const Body* body = player->get<Body>();
