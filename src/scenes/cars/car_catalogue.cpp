@@ -30,6 +30,7 @@ struct PartPrices {
 
 std::vector<CustomLight_Input> lightsAt(const std::vector<int>& prices, TexturePtr (*iconOf)(int)) {
     std::vector<CustomLight_Input> lights;
+    lights.reserve(prices.size());
     for (int i = 0; i < std::ssize(prices); ++i) lights.push_back({.Price = prices[i], .Icon = iconOf(i)});
     return lights;
 }

@@ -129,7 +129,8 @@ void bringToLife(Vehicle& vehicle, const CarModel& model) {
 
 }  // namespace
 
-Template carTemplate(std::shared_ptr<const CarRecord> record, const VehicleTuning& tuning, CarModelOptions options) {
+Template carTemplate(const std::shared_ptr<const CarRecord>& record, const VehicleTuning& tuning,
+                     CarModelOptions options) {
     const auto build = [=](Node& car) {
         startFleet();
         auto& vehicle = car.add<Vehicle>(tuning);

@@ -6,6 +6,7 @@
 
 namespace qv {
 
-Template carTemplate(std::shared_ptr<const CarRecord> record, const VehicleTuning& tuning, CarModelOptions options);
+Template carTemplate(const std::shared_ptr<const CarRecord>& record, const VehicleTuning& tuning,
+                     CarModelOptions options);
 
 }  // namespace qv

@@ -270,7 +270,7 @@ void buildPlatePage(Menu_GameManager& hub) {
 void buildTabs(LegacyGarageLayout& garage, Node& menu) {
     Menu_GameManager& hub = garage.hub;
     const kit::Palette& palette = kit::paletteOf(menu);
-    constexpr float rows = (customiseTab::count + 1) / 2;
+    constexpr int rows = (customiseTab::count + 1) / 2;  // Two tabs a row.
     Node& column = kit::panel(menu, "tabs");
     column.add<Grid>(tabSize, LayoutStyle{.spacing = tabSpacing, .padding = tabPadding});
     const float height = rows * tabSize.y + (rows - 1) * tabSpacing + 2 * tabPadding;

@@ -23,7 +23,7 @@ void buildActions(LegacyGarageLayout& garage, Node& panel) {
 }
 
 void buildSlotDialog(LegacyGarageLayout& garage, LegacyDialog& slot, std::string name, Ref<Label>& price,
-                     std::function<void(LegacySlotCommand)> command) {
+                     const std::function<void(LegacySlotCommand)>& command) {
     slot = garage.addDialog(std::move(name), "جایگاه جدید", 340);
     Node& panel = slot.Panel->node();
     kit::sized(kit::image(panel, "picture", Sprite::svg("pictures/car_slot.svg")), {0, 90});

@@ -25,7 +25,7 @@ constexpr Tab tabs[] = {
 };
 
 Node& page(Shop_Manager& shop, std::string name) {
-    Node& area = kit::stretch(kit::area(shop.AllShop_PageSlider->addPage(name), "frame"), {inset, 4});
+    Node& area = kit::stretch(kit::area(shop.AllShop_PageSlider->addPage(std::move(name)), "frame"), {inset, 4});
     return kit::row(area, "list", {.spacing = 8});
 }
 

@@ -48,6 +48,7 @@ Slider& stepSlider(Node& column, std::string name, const std::vector<kit::Option
 
 std::vector<kit::Option> statSteps() {
     std::vector<kit::Option> steps;
+    steps.reserve(allUpgradeTypes.size());
     for (const CardsUpgradeType stat : allUpgradeTypes)
         steps.push_back({std::string(nameOf(stat)), {}, statIcons.at(int(stat))});
     return steps;
