@@ -25,8 +25,6 @@ struct VehicleDimensions {
 
     float noseZ() const { return wheelbase / 2 + frontOverhang; }
     float tailZ() const { return noseZ() - length; }
-    Vec3 boxSize() const { return {width, height - clearance, length}; }
-    Vec3 boxCentre() const { return {0, (height + clearance) / 2, noseZ() - length / 2}; }
     /// The middle of a wheel at rest: 0 front left, 1 front right, 2 rear left, 3 rear right.
     Vec3 hub(int wheel) const {
         return {wheel % 2 ? track / 2 : -track / 2, wheelRadius, wheel < 2 ? wheelbase / 2 : -wheelbase / 2};

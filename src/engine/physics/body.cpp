@@ -66,17 +66,6 @@ Vec3 Body::centreOfMass() const {
     return fromNative(native_->rigid.getCenterOfMassPosition());
 }
 
-void Body::setCentreOfMass(Vec3 local) {
-    btRigidBody& rigid = native_->rigid;
-    const bool inWorld = rigid.isInWorld();
-    const Pose place = pose();
-    if (inWorld) physics().native().world.removeRigidBody(&rigid);
-    setup_.centreOfMass = local;
-    buildShape();
-    moveTo(place);
-    if (inWorld) physics().native().world.addRigidBody(&rigid, layer(), layer::all);
-}
-
 Vec3 Body::velocity() const {
     return fromNative(native_->rigid.getLinearVelocity());
 }

@@ -50,8 +50,6 @@ public:
     float mass() const { return setup_.mass; }
     void setMass(float kilograms);
     Vec3 centreOfMass() const;
-    /// In the node's space.
-    void setCentreOfMass(Vec3 local);
 
     Vec3 velocity() const;
     void setVelocity(Vec3 metresPerSecond);

@@ -19,11 +19,6 @@ void Slider::setValue(float value) {
     if (value_ != before) changed();
 }
 
-void Slider::setRange(const SliderRange& range) {
-    range_ = range;
-    setValue(value_);
-}
-
 void Slider::onDrag(const Press& press) {
     const Rect& track = handle ? *handle->parent() : rect();
     const float share = clamp01(track.fromScreen(press.position)[axis_] / track.extent()[axis_]);

@@ -22,7 +22,6 @@ public:
     void setValue(float value);
     void setValueQuietly(float value);
     const SliderRange& range() const { return range_; }
-    void setRange(const SliderRange& range);
     Signal<> changed;
 
     Ref<Rect> handle;  ///< Travels along its parent.

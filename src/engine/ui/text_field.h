@@ -17,7 +17,6 @@ public:
     /// Keeps what the limits below allow. Fires `changed` if that is another text than before.
     void setText(std::string_view text);
     void setTextQuietly(std::string_view text);
-    bool isEditing() const { return editing_; }
 
     Signal<> changed;
     /// Enter was pressed.

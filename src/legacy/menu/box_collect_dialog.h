@@ -44,7 +44,6 @@ public:
     void prepare(std::string boxId, std::vector<LegacyDrawnCard> cards);
     void OpenBox();
     void Collect_andClose_Box();
-    const std::vector<Ref<Box_CollectCardPrefab>>& shownCards() const { return CollectCard_List; }
 
 private:
     Routine openingSequence();

@@ -93,7 +93,6 @@ public:
     const std::vector<Ref<Lavazemi_InstalledCardBtn_Input>>& stationButtons() const {
         return LavazemiInstalledCardBtn_List;
     }
-    const std::string& selectedCard() const { return CurrentLavazemiCard; }
 
 private:
     void open();

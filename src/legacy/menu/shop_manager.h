@@ -340,7 +340,6 @@ private:
     void buildBoxes();
     void buildCards();
     void buildFree();
-    void drawDailyCards();
     /// Obtains a free or coin item once its timer has ended.
     bool timerEnded(const std::string& id) const;
 
