@@ -40,7 +40,7 @@ public:
     void LoadUpgradeMenuData();
     void UpgradeBtnAction();
     void OnUpgradeMenuBtnAction();
-    /// Back to the first stat.
+    /// Back to the first stat. Nothing calls it yet.
     void ResetUpgradeMenu();
 
 private:

@@ -69,6 +69,7 @@ public:
 
     void Bundles_Manager(BundlesCommand _ID);
     void BundleBtn_Select(const std::string& _BundleID);
+    /// Marks one row of a bundle's contents. Nothing calls it yet.
     void BundleIncludeBtn_Select(const std::string& _ItemID) const;
     void BundleRiwards(const std::string& _BundleID);
 

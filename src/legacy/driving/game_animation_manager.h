@@ -86,6 +86,7 @@ public:
     Ref<Rect> Park_LoseToGarageBtn;
 
     void RaceFinishMenuEnter();
+    /// Nothing closes the results yet: the player leaves them for another scene.
     void RaceFinishMenuExit();
     void ParkFinishMenuEnter();
     void ParkFinishMenuExit();
