@@ -18,10 +18,8 @@ struct BoxEntry {
     std::vector<BoxGroupCollect> cards;
 };
 
-}  // namespace
-
-void fillLegacyShop(Shop_Manager& shop, std::span<const CarRecord> cars) {
-    const ShopCatalogue catalogue = loadShopCatalogue(cars);
+/// The bundles, the first four coin packs and the free items of the newer shop.
+void takeNewerOffers(Shop_Manager& shop, const ShopCatalogue& catalogue) {
     for (const BundlesType& bundle : catalogue.ListOf_AllBundles) {
         BundleType& item = shop.ListOfGameBundle.emplace_back(BundleType{.Title = bundle._Title,
                                                                          .PackSaveName = bundle._ItemID,
@@ -51,7 +49,9 @@ void fillLegacyShop(Shop_Manager& shop, std::span<const CarRecord> cars) {
                                            .RiwardCoin = free.Riward_Val,
                                            .Btn_Name = button != std::end(buttons) ? button->second : "دریافت"});
     }
+}
 
+void addOwnOffers(Shop_Manager& shop) {
     // The second is the tyre shop's.
     shop.ListOfGameSpecial = {
         {"بنزین نامحدود", "UnlimitedFuel", picture("shop/fuel_pump"), "برای همیشه بدون بنزین زدن", 49000,
@@ -105,6 +105,13 @@ void fillLegacyShop(Shop_Manager& shop, std::span<const CarRecord> cars) {
         {Gold, "طلایی", picture("cards/gold"), picture("cards/gold_small")},
     };
     shop.ListOf_LavazemiCards = legacyCardClasses();
+}
+
+}  // namespace
+
+void fillLegacyShop(Shop_Manager& shop, std::span<const CarRecord> cars) {
+    takeNewerOffers(shop, loadShopCatalogue(cars));
+    addOwnOffers(shop);
 }
 
 }  // namespace qv
