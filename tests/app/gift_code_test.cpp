@@ -10,7 +10,7 @@
 #include "play/playtest.h"
 #include "play/targets.h"
 #include "support/captured_log.h"
-#include "support/loopback_server.h"
+#include "support/gift_code_server.h"
 
 namespace qv::test {
 namespace {
@@ -25,7 +25,7 @@ constexpr auto codeList =
 
 /// The gift page, open in the garage, and a server that knows the codes above.
 struct GiftCodes : Test {
-    using Form = std::map<std::string, std::string>;
+    using Form = GiftCodeServer::Form;
 
     GiftCodes() {
         prefs().set(keys::firstTutorial, Flag::Yes);
@@ -35,21 +35,6 @@ struct GiftCodes : Test {
         game.runFor(1s);
         useEndpoints("/list", "/use");
         openPage();
-    }
-
-    void addRoutes(httplib::Server& routes) {
-        routes.Get("/list", [this](const auto&, auto& reply) {
-            ++listings;
-            reply.set_content(codeList, "text/plain");
-        });
-        routes.Get("/garbage", [](const auto&, auto& reply) {
-            reply.set_content(std::string("\xff\0<html>V;|;ZJIV;;", 19), "text/html");
-        });
-        routes.Post("/use", [this](const httplib::Request& request, auto&) {
-            const std::lock_guard lock(mutex);
-            Form& form = posts.emplace_back();
-            for (const auto& [name, part] : request.files) form[name] = part.content;
-        });
     }
 
     GiftCodeExchange& exchange() const { return *SettingMenu_M::Instance->giftCodes; }
@@ -78,15 +63,13 @@ struct GiftCodes : Test {
         const Node* title = findTarget("options/toast/title");
         return title ? title->get<Label>()->text() : "";
     }
-    std::vector<Form> posted() {
-        const std::lock_guard lock(mutex);
-        return posts;
-    }
+    std::vector<Form> posted() { return server.posted(); }
 
-    std::mutex mutex;
-    std::vector<Form> posts;
-    std::atomic<int> listings = 0;
-    LoopbackServer server{[this](httplib::Server& routes) { addRoutes(routes); }};
+    GiftCodeServer server{codeList, [](httplib::Server& routes) {
+                              routes.Get("/garbage", [](const auto&, auto& reply) {
+                                  reply.set_content(std::string("\xff\0<html>V;|;ZJIV;;", 19), "text/html");
+                              });
+                          }};
     CapturedLog log;
     play::Playtest game;
 };
@@ -105,7 +88,7 @@ TEST_F(GiftCodes, AGoodCodePaysOnceWhateverHappensWhileItIsChecked) {
 
     const Form form{{"Code_Post", "goodcode"}, {"IsUsed_Post", "1"}, {"Coinvalue_Post", "500"}, {"Car_Post", "Yuz"}};
     EXPECT_THAT(posted(), ElementsAre(form));
-    EXPECT_EQ(listings, 1);
+    EXPECT_EQ(server.listings, 1);
     EXPECT_EQ(EncVal::GeVal(), 500);
     EXPECT_EQ(prefs().get(keys::ownedCopies("Yuz")), 1);
     EXPECT_FALSE(findTarget("options/menu"));
@@ -141,9 +124,9 @@ TEST_F(GiftCodes, ARefusedCodeGetsItsMessageAndPaysNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        listings = 0;
+        server.listings = 0;
         EXPECT_EQ(toastAfter(c.code), c.message.str());
-        EXPECT_EQ(listings, c.asksServer);
+        EXPECT_EQ(server.listings, c.asksServer);
         EXPECT_EQ(field().text(), c.asksServer ? "" : c.code);
     }
     useEndpoints("/garbage", "/use");

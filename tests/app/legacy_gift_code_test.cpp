@@ -9,7 +9,7 @@
 #include "legacy/menu/setting_menu.h"
 #include "play/playtest.h"
 #include "play/targets.h"
-#include "support/loopback_server.h"
+#include "support/gift_code_server.h"
 
 namespace qv::test {
 namespace {
@@ -23,7 +23,7 @@ constexpr int firstCoins = 1000;
 
 /// The older garage's gift tab, open, and a server that knows the codes above and takes every use.
 struct LegacyGiftCodes : Test {
-    using Form = std::map<std::string, std::string>;
+    using Form = GiftCodeServer::Form;
 
     LegacyGiftCodes() : game({.game{.legacy = true}}) {
         prefs().set(keys::firstTutorial, Flag::Yes);
@@ -34,18 +34,6 @@ struct LegacyGiftCodes : Test {
         useEndpoints("/list", "/use");
         tap("main/support/giftCode");
         game.runFor(1s);
-    }
-
-    void addRoutes(httplib::Server& routes) {
-        routes.Get("/list", [this](const auto&, auto& reply) {
-            ++listings;
-            reply.set_content(codeList, "text/plain");
-        });
-        routes.Post("/use", [this](const httplib::Request& request, auto&) {
-            const std::lock_guard lock(mutex);
-            Form& form = posts.emplace_back();
-            for (const auto& [name, part] : request.files) form[name] = part.content;
-        });
     }
 
     Setting_Menu& menu() const { return *world().find<Setting_Menu>(); }
@@ -78,15 +66,9 @@ struct LegacyGiftCodes : Test {
         const CarRecord& car = *world().find<Menu_GameManager>()->FindCarDB_ByName(id);
         return shape(car.CarCompanyName + " " + car.CarName).str();
     }
-    std::vector<Form> posted() {
-        const std::lock_guard lock(mutex);
-        return posts;
-    }
+    std::vector<Form> posted() { return server.posted(); }
 
-    std::mutex mutex;
-    std::vector<Form> posts;
-    std::atomic<int> listings = 0;
-    LoopbackServer server{[this](httplib::Server& routes) { addRoutes(routes); }};
+    GiftCodeServer server{codeList};
     play::Playtest game;
 };
 
@@ -202,10 +184,10 @@ TEST_F(LegacyGiftCodes, ARefusedCodeGetsItsMessageAndPaysNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        listings = 0;
+        server.listings = 0;
         check(c.code);
         EXPECT_EQ(toast(), c.message.str());
-        EXPECT_EQ(listings, c.asksServer);
+        EXPECT_EQ(server.listings, c.asksServer);
         EXPECT_EQ(field().text(), c.asksServer ? "" : c.code);
         EXPECT_FALSE(dialogOpen());
     }
