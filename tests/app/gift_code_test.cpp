@@ -97,6 +97,22 @@ TEST_F(GiftCodes, AGoodCodePaysOnceWhateverHappensWhileItIsChecked) {
     EXPECT_THAT(log.lines, Not(Contains(HasSubstr("goodcode"))));
 }
 
+TEST_F(GiftCodes, ClosingTheGameWaitsForAUseUnderWayAndPaysIt) {
+    {
+        const std::lock_guard holdsThePost(mutex);
+        confirm("goodcode");
+        while (!std::ranges::any_of(log.lines, [](const std::string& line) { return line.find("found") != line.npos; }))
+            game.runFrame();
+        world().requestQuit();
+        game.runFor(1s);
+        EXPECT_TRUE(exchange().isBusy());
+        EXPECT_FALSE(world().isQuitRequested());
+    }
+    awaitAnswer();
+    EXPECT_EQ(EncVal::GeVal(), 500);
+    EXPECT_TRUE(world().isQuitRequested());
+}
+
 TEST_F(GiftCodes, ACarThatTheGarageDoesNotKnowIsLeftOut) {
     toastAfter("onlycoin");
     EXPECT_EQ(EncVal::GeVal(), 70);

@@ -246,16 +246,36 @@ double peakMemory(const PlayOptions& options) {
     return megabytes("VmHWM:");
 }
 
-double memoryGrowth(const PlayOptions& options) {
+/// What the allocator has handed out and not had back, however it is laid out in pages.
+double heapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+}
+
+/// How much `measure` rises over 50 round trips between the garage and a race. The first trips fill the caches of
+/// meshes, shaders and glyphs, so they are not counted. After a trip the garage may still hold a few megabytes that it
+/// lets go of soon after, more after some trips than others; what stays for good raises the least reading. So this is
+/// the least of the last ten readings over the least of the first ten.
+double growthOverRoundTrips(const PlayOptions& options, double (*measure)()) {
+    constexpr int warmUp = 5, trips = 50, window = 10;
     Drive drive(options, GameMode::Racing);
-    const auto residentAfter = [&](int roundTrips) {
-        for (int trip = 0; trip < roundTrips; ++trip) drive.roundTrip();
+    for (int trip = 0; trip < warmUp; ++trip) drive.roundTrip();
+    std::vector<double> readings;
+    for (int trip = 0; trip < trips; ++trip) {
+        drive.roundTrip();
         malloc_trim(0);
-        return megabytes("VmRSS:");
-    };
-    // The first trips fill the caches of meshes, shaders and glyphs.
-    const double before = residentAfter(5);
-    return residentAfter(50) - before;
+        readings.push_back(measure());
+    }
+    const auto least = [](auto from, auto to) { return *std::min_element(from, to); };
+    return least(readings.end() - window, readings.end()) - least(readings.begin(), readings.begin() + window);
+}
+
+double memoryGrowth(const PlayOptions& options) {
+    return growthOverRoundTrips(options, [] { return megabytes("VmRSS:"); });
+}
+
+double heapGrowth(const PlayOptions& options) {
+    return growthOverRoundTrips(options, heapMegabytes);
 }
 
 }  // namespace
@@ -292,6 +312,7 @@ std::vector<Benchmark> driveBenchmarks() {
         {"load.city", "s", in(GameMode::FreeDrive, loadTime)},
         {"memory.peak", "MB", peakMemory},
         {"memory.growth", "MB", memoryGrowth},
+        {"memory.heap_growth", "MB", heapGrowth},
     };
     // The older drive builds the same circuits, city and cars, and is measured in the same ways.
     std::vector<Benchmark> all = newer;

@@ -34,9 +34,23 @@ public:
     Signal<>& on(Phase phase) { return phases_[static_cast<int>(phase)]; }
     Routines& routines() { return routines_; }
 
-    /// Asks the program to close after this frame.
+    /// While one is kept, a quit that is asked for waits: for work that must not be cut off halfway, such as a payment
+    /// whose request is under way. Whatever keeps one must let it go within a limit of its own.
+    class QuitHold {
+    public:
+        explicit QuitHold(World& world) : world_(&world) { ++world.quitHolds_; }
+        QuitHold(const QuitHold&) = delete;
+        QuitHold& operator=(const QuitHold&) = delete;
+        ~QuitHold() { --world_->quitHolds_; }
+
+    private:
+        World* world_;
+    };
+
+    /// Asks the program to close after this frame, or once the last hold is let go.
     void requestQuit() { quitRequested_ = true; }
-    bool isQuitRequested() const { return quitRequested_; }
+    bool isQuitRequested() const { return quitRequested_ && quitHolds_ == 0; }
+    QuitHold holdQuit() { return QuitHold(*this); }
     /// Calls every onQuit, then destroys every node. Call it before the services that components use are stopped.
     void shutDown();
 
@@ -116,6 +130,7 @@ private:
     float frameTime_ = 0, unscaledFrameTime_ = 0;
     double physicsDebt_ = 0;
     bool quitRequested_ = false;
+    int quitHolds_ = 0;
 };
 
 inline World& world() {

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/text_field.h"
 #include "engine/web/web_request.h"
@@ -110,6 +111,8 @@ void GiftCodeExchange::redeem() {
 }
 
 Routine GiftCodeExchange::markUsed(GiftCode gift) {
+    // Once the server may have marked the code, closing the game must not leave it unpaid.
+    const World::QuitHold unpaid = world().holdQuit();
     isBusy_ = true;
     WebRequest request(
         server.SetDataURL, server.timeLimit,
