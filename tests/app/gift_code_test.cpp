@@ -76,7 +76,7 @@ struct GiftCodes : Test {
 
 TEST_F(GiftCodes, AGoodCodePaysOnceWhateverHappensWhileItIsChecked) {
     {
-        const std::lock_guard holdsThePost(mutex);
+        const auto holdsThePost = server.holdUses();
         confirm("GoodCode");
         EXPECT_EQ(field().text(), "goodcode");
         tap("form/confirm");
@@ -99,7 +99,7 @@ TEST_F(GiftCodes, AGoodCodePaysOnceWhateverHappensWhileItIsChecked) {
 
 TEST_F(GiftCodes, ClosingTheGameWaitsForAUseUnderWayAndPaysIt) {
     {
-        const std::lock_guard holdsThePost(mutex);
+        const auto holdsThePost = server.holdUses();
         confirm("goodcode");
         while (!std::ranges::any_of(log.lines, [](const std::string& line) { return line.find("found") != line.npos; }))
             game.runFrame();
@@ -175,7 +175,7 @@ TEST_F(GiftCodes, AFailingServerPaysNothingAndLeavesTheCodeTyped) {
 
 TEST_F(GiftCodes, ARequestOutlivesItsSceneAndADrivePaysInSilence) {
     {
-        const std::lock_guard holdsThePost(mutex);
+        const auto holdsThePost = server.holdUses();
         useEndpoints("/list", "/use", 10min);
         confirm("onlyacar");
         prefs().set(keys::gameMode, GameMode::FreeDrive);
