@@ -81,7 +81,7 @@ TEST_F(LegacyGiftCodes, AGoodCodeWaitsForCollectionThenPaysOnceInTheOlderCoins) 
     EXPECT_EQ(prefs().get(keys::legacyCoins), firstCoins);
 
     {
-        const std::lock_guard holdsThePost(mutex);
+        const auto holdsThePost = server.holdUses();
         tap("gift/panel/buttons/collect");
         game.runFor(0.1s);
         tap("gift/panel/buttons/collect");
@@ -111,7 +111,7 @@ TEST_F(LegacyGiftCodes, AGoodCodeWaitsForCollectionThenPaysOnceInTheOlderCoins) 
 TEST_F(LegacyGiftCodes, TheDialogCannotBeClosedWhileTheUseIsOut) {
     check("goodcode");
     {
-        const std::lock_guard holdsThePost(mutex);
+        const auto holdsThePost = server.holdUses();
         tap("gift/panel/buttons/collect");
         game.runFor(0.1s);
         ASSERT_TRUE(exchange().isBusy());
