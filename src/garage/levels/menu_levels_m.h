@@ -54,6 +54,8 @@ public:
     Ref<Node> LevelModeBtns_Parrent;
 
     void LevelModes_Manager(LevelsCommand ID);
+    /// Saves the mode for the drive to read, then opens the mode's list or, for free drive, the drive itself. The start
+    /// buttons of the lists write the rest of the hand-off keys.
     void Select_LevelMode(GameMode LevelID);
 
     // Rewards
@@ -96,6 +98,7 @@ public:
     void RacingLevels_Load();
     void RacingLevels_Select(const std::string& _RaceID);
     void RacingLevelsInformation_Load(const CustomRace_Input& _RaceLvl);
+    /// Spends the level's tyres, writes its hand-off keys and loads the drive.
     void RacingLevelStartRaceBtn();
 
     // The parking levels
