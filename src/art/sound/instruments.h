@@ -41,5 +41,10 @@ Instrument findInstrument(std::string_view name);
 ///   daf      "dum" in the middle, "tak" on the edge, "zanjir" a shake of its rings
 ///   kit      "kick", "snare", "hat", "open", "crash"
 std::optional<Wave> drumStroke(std::string_view name);
+/// For strokes written in code, where an unknown one is a fault of the code.
+inline Wave stroke(std::string_view name) {
+    if (std::optional<Wave> wave = drumStroke(name)) return std::move(*wave);
+    throw std::invalid_argument(fmt::format("\"{}\" is not a stroke of a drum", name));
+}
 
 }  // namespace qv::synth

@@ -90,14 +90,14 @@ Wave win() {
         .add(tune(brass, {"D4", "A4", "F#5"}, 0, 0.1), 0.8, 0.78);
     fanfare.add(tune(brass, {"G3", "D4", "B4", "G5"}, 0, 1), 1.1, 0.91);
     fanfare.add(tune(santur, {"G5", "B5", "D6", "G6", "D6", "G6"}, 0.065, 0), 0.45, 0.91);
-    for (double at : {0.0, 0.52, 0.91}) fanfare.add(*drumStroke("dum"), 0.35, at);
-    return fanfare.add(*drumStroke("crash"), 0.3, 0.91).room(1.1, 0.3);
+    for (double at : {0.0, 0.52, 0.91}) fanfare.add(stroke("dum"), 0.35, at);
+    return fanfare.add(stroke("crash"), 0.3, 0.91).room(1.1, 0.3);
 }
 
 Wave lose() {
     Wave lament =
         tune(ney, {"D5", "C5", "Bb4", "Ap4"}, 0.26, 0.22).add(ney(pitch("G4"), 0.9).normalise().decay(0.7), 1, 1.04);
-    lament.add(tune(setar, {"G3", "Eb3", "G2"}, 0.52, 0.7), 0.9).add(*drumStroke("tom"), 0.4, 1.04);
+    lament.add(tune(setar, {"G3", "Eb3", "G2"}, 0.52, 0.7), 0.9).add(stroke("tom"), 0.4, 1.04);
     return lament.room(1.1, 0.3);
 }
 

@@ -24,9 +24,9 @@ Wave beep(double hertz, double length) {
 Wave countdown() {
     constexpr double go = 2.3;
     Wave count;
-    for (double at : {0.0, 0.6, 1.4}) count.add(beep(pitch("D5"), 0.26), 0.5, at).add(*drumStroke("dum"), 0.5, at);
+    for (double at : {0.0, 0.6, 1.4}) count.add(beep(pitch("D5"), 0.26), 0.5, at).add(stroke("dum"), 0.5, at);
     count.add(whoosh(0.7, {{0, 400}, {0.7, 4000}}, 2), 0.2, go - 0.65);
-    count.add(beep(pitch("D6"), 0.8), 0.55, go).add(*drumStroke("kick"), 0.5, go).add(*drumStroke("crash"), 0.4, go);
+    count.add(beep(pitch("D6"), 0.8), 0.55, go).add(stroke("kick"), 0.5, go).add(stroke("crash"), 0.4, go);
     return count.room(0.6, 0.2);
 }
 
