@@ -52,7 +52,7 @@ void SimpleUI::onStart() {
     run(watchConnection());
 }
 
-void SimpleUI::bind(Button& button, std::function<void()> command) {
+void SimpleUI::bind(Button& button, const std::function<void()>& command) {
     button.clicked.disconnectAll();
     button.clicked.connect(*this, [command] {
         playSfx(sfx::buttonClick);

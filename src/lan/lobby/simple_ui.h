@@ -50,7 +50,7 @@ private:
     void onCreate() override;
     void onStart() override;
     void onFrame() override { UpdatePingDisplay(); }
-    void bind(Button& button, std::function<void()> command);
+    void bind(Button& button, const std::function<void()>& command);
     void joinRoom(int serverIndex);
     Routine showLobbyAfter(Seconds delay);
     Routine watchConnection();
