@@ -99,8 +99,8 @@ NumberPlates::NumberPlates(std::span<Node* const> mounts, const PlateTexts& text
     }
 }
 
-void NumberPlates::setBody(TexturePtr custom) {
-    body_->texture = custom ? std::move(custom) : plateStyles().front().texture;
+void NumberPlates::setBody(const TexturePtr& custom) {
+    body_->texture = custom ? custom : plateStyles().front().texture;
 }
 
 void NumberPlates::setTexts(const PlateTexts& texts) {

@@ -30,7 +30,7 @@ public:
     NumberPlates(std::span<Node* const> mounts, const PlateTexts& texts);
 
     /// Shows the default body, or with a texture the custom one. The characters keep their colour.
-    void setBody(TexturePtr custom);
+    void setBody(const TexturePtr& custom);
     void setTextColor(Color color) { lettering_->color = color; }
     void setTexts(const PlateTexts& texts);
 
