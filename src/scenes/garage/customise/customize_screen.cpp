@@ -45,7 +45,8 @@ Node& rowOn(Node& page, std::string name) {
 }
 
 void buildTabs(GarageLayout& garage, CustomizeMenu& menu, Node& screen) {
-    constexpr float rows = (std::size(tabs) + 1) / 2, spacing = 4;
+    constexpr int rows = (std::ssize(tabs) + 1) / 2;  // Two tabs a row.
+    constexpr float spacing = 4;
     Node& list = kit::panel(screen, "tabs");
     list.add<Grid>(tabSize, LayoutStyle{.spacing = spacing, .padding = 6});
     const float height = rows * (tabSize.y + spacing) + 8;
