@@ -80,7 +80,7 @@ Script::Action Script::read(Words& words) {
         };
     if (command == "shot") return [this, file = words.word("a file")] { saveShot(game_.engine(), file); };
 
-    const Action action = command == "ui" ? [this] { listElements(); } : readInput(command, words);
+    Action action = command == "ui" ? [this] { listElements(); } : readInput(command, words);
     if (!game_.isStarted()) throw Failure("the game has not been started");
     return action;
 }
