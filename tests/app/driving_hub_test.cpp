@@ -245,7 +245,7 @@ TEST(Fuel, AStationServesACarWhoseEngineIsOff) {
     drive.tap("engine");
     EXPECT_THAT(untidy(), testing::IsEmpty());
     const Vec2 slider = play::pointToDrag("station/steps");
-    drive.game.drag(slider, slider + Vec2(300, 0));
+    drive.game.drag(slider, slider - Vec2(300, 0));
     drive.tap("pay");
     EXPECT_EQ(EncVal::GeVal(), EncVal::firstRunGrant - 4 * 70);
     EXPECT_NEAR(drive.car().engine.fuelTank, 40, 0.1f);

@@ -1,5 +1,5 @@
 // Keeps its rectangle over a point of the 3D scene, such as a name above a car. It shows only while the point is in
-// front of the main camera and within reach.
+// front of the main camera and within reach, and not over a panel that is marked to be kept clear.
 #pragma once
 
 #include "engine/ui/widget.h"
@@ -19,6 +19,19 @@ public:
 
 private:
     bool isInSight_ = false;
+};
+
+/// Marks a panel of the interface that no follower shows under: the scene passes behind a list of racers, and a name
+/// seen through it would make both unreadable.
+class KeptClearOfFollowers : public Widget {
+public:
+    KeptClearOfFollowers();
+    ~KeptClearOfFollowers() override;
+    KeptClearOfFollowers(const KeptClearOfFollowers&) = delete;
+    KeptClearOfFollowers& operator=(const KeptClearOfFollowers&) = delete;
+
+    /// Whether a live marked panel overlaps the box, in pixels.
+    static bool isAnyOver(const Box& box);
 };
 
 }  // namespace qv

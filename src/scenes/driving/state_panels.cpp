@@ -1,6 +1,7 @@
 // What the top of the screen tells during a race, a parking level and a test drive.
 #include "driving/parking/park_cup_time_input.h"
 #include "driving/race/ranking_rows.h"
+#include "engine/ui/follower.h"
 #include "scenes/driving/driving_parts.h"
 #include "scenes/driving/medal_art.h"
 #include "scenes/driving/state_readouts.h"
@@ -58,6 +59,7 @@ void buildParkingWait(DrivingScene& scene) {
 
 Node& statePane(Node& node, float radius) {
     node.add<Image>(Sprite::rounded(radius), withAlpha(kit::paletteOf(node).panel, 0.72f));
+    node.add<KeptClearOfFollowers>();
     return node;
 }
 

@@ -74,17 +74,19 @@ FuelMenu_Input fuelLayout(Node& panel, GPlay_Manager& hub, const char* name, int
     Node& card = kit::sized(kit::card(panel, name), {0, 112});
     kit::pin(kit::image(card, "picture", picture(fmt::format("fuel_{}", name))), anchor::right, {-10, 0}, Vec2(92));
 
-    // The tank is a row of cells, and the slider's knob stops at their ends.
+    // The tank is a row of cells, and the slider's knob stops at their ends. Both fill from the right, as the dialog
+    // reads.
     constexpr Vec2 tankSize{250, 36};
     constexpr float tankX = 28, knobRoom = 10;
     Node& tank = kit::image(card, "tank", Sprite::rounded(7), palette.sunken).node();
     kit::pin(tank, anchor::topLeft, {tankX, -14}, tankSize);
     Image& fill = kit::image(tank, "fill", Sprite::rounded(7), palette.gold);
+    fill.fillStyle = Fill::FromRight;
     fill.gradient = {Color(1), {1, 0.68f, 0.4f, 1}};
     for (int step = 1; step < fuelSteps; ++step)
         kit::place(kit::image(tank, fmt::format("line{}", step), {}, rgb(0x222d3f)), anchor::left,
                    {tankSize.x * step / fuelSteps, 0}, {3, tankSize.y});
-    Slider& slider = kit::slider(card, "steps", {0, fuelSteps, true});
+    Slider& slider = kit::slider(card, "steps", {0, fuelSteps, true}, Side::Right);
     kit::pin(slider, anchor::topLeft, {tankX - knobRoom, -50}, {tankSize.x + 2 * knobRoom, 36});
     slider.changed.connect(hub, [&hub] { hub.OnChangeCarFuel_Slider(); });
     kit::pin(kit::note(card, "rate", fmt::format("هر خانه {} سکه", price)), anchor::bottomLeft, {tankX, 6},

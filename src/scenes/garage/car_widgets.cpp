@@ -40,9 +40,12 @@ void buildStatBar(Node& node) {
     stat.Value_txt = kit::label(line, "value").setSize(11).setBold();
     Image& track =
         kit::dock(kit::image(node, "bar", Sprite::circle(), withAlpha(palette.text, 0.12f)), Side::Bottom, 6, {0, 3});
+    // Like the kit's progress bars, both fills grow from the right.
     stat.Slider_ADDFill = kit::image(track, "added", Sprite::circle(), palette.good);
+    stat.Slider_ADDFill->fillStyle = Fill::FromRight;
     stat.Slider_Fill = kit::image(track, "fill", Sprite::circle(), palette.accent);
-    stat.Slider_Fill->gradient = {{1, 0.72f, 0.72f, 1}, Color(1), true};
+    stat.Slider_Fill->fillStyle = Fill::FromRight;
+    stat.Slider_Fill->gradient = {Color(1), {1, 0.72f, 0.72f, 1}, true};
     stat.NormalColor = palette.good;
     stat.WeightColor = palette.selection;
 }

@@ -118,7 +118,9 @@ Image& progressBar(Element parent, std::string name) {
     bar.add<Image>(Sprite::circle(), palette.sunken);
     bar.add<Image>(Sprite::ring(1), palette.edge);
     Image& fill = stretch(image(bar, "fill", Sprite::circle(), palette.accent), 2);
-    fill.gradient = {{1, 0.72f, 0.72f, 1}, Color(1), true};
+    // Like the text it sits in, a bar reads from the right: it grows leftward, brightest at its leading end.
+    fill.fillStyle = Fill::FromRight;
+    fill.gradient = {Color(1), {1, 0.72f, 0.72f, 1}, true};
     fill.setFill(0);
     return fill;
 }

@@ -39,7 +39,7 @@ Image& image(Element parent, std::string name, Sprite sprite = {}, Color color =
 Sprite coinSprite();
 /// A coin and an amount. It returns the amount's label; place the tag itself, `frameOf(label)`.
 Label& priceTag(Element parent, std::string name, Text amount = {});
-/// Returns the image whose fill shows the progress; place the bar itself, `frameOf(image)`.
+/// Fills from the right. Returns the image whose fill shows the progress; place the bar itself, `frameOf(image)`.
 Image& progressBar(Element parent, std::string name);
 /// The node that a priceTag or a progressBar was named for.
 inline Node& frameOf(const Widget& part) {

@@ -66,5 +66,30 @@ TEST_F(Layouts, AFollowerShowsOnlyInFrontOfTheCamera) {
     EXPECT_EQ(Screen().find(tag.node()), nullptr);
 }
 
+TEST_F(Layouts, AFollowerHidesWhereAPanelIsKeptClear) {
+    world.screenSize = {1600, 900};
+    world.scene().addChild("camera").add<Camera>();
+    Node& car = world.scene().addChild("car");
+    Follower& tag = put<Follower>(canvas, "tag", {{0, 0}, {20, 10}}, car, Vec3(0, 2, 0));
+    car.setPosition({0, -2, 10});
+    // The tag covers 390..410 by 220..230 of the canvas.
+    struct {
+        Box list;
+        bool listShown, tagShows;
+    } cases[] = {{{{0, 0}, {40, 40}}, true, true},
+                 {{{380, 200}, {420, 240}}, true, false},
+                 {{{380, 200}, {420, 240}}, false, true},
+                 {{{405, 225}, {445, 265}}, true, false},
+                 {{{411, 200}, {451, 240}}, true, true}};
+    for (const auto& c : cases) {
+        Node& list = put<KeptClearOfFollowers>(canvas, "list", c.list).node();
+        list.setShown(c.listShown);
+        layOut(canvas);
+        layOut(canvas);
+        EXPECT_EQ(Screen().find(tag.node()) != nullptr, c.tagShows) << c.list.min.x << " " << c.listShown;
+        list.destroy();
+    }
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -75,7 +75,6 @@ Opposition opposition(Node& panel, float top) {
     kit::sized(kit::area(line, "gap"), {4, 0});
     kit::note(line, "difficultyCaption", "سختی");
     Image& bar = kit::progressBar(line, "difficulty");
-    bar.fillStyle = Fill::FromRight;
     kit::grow(kit::frameOf(bar));
     return {badge, bar};
 }
