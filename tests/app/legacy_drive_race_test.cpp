@@ -77,6 +77,7 @@ struct LegacyRace {
 TEST(LegacyDriveRace, KeysThatNameNoRaceLeadBackToTheGarage) {
     const Keys cases[] = {
         {{"Current_Chapter", 2}},
+        {{"Current_Chapter", std::numeric_limits<int>::max()}},
         {{"CurrentCh1_Level", 6}},
         {{"CurrentCh1_Level", -1}},
         {{"GameMode", 3}, {"RacingMode_ClassID", 3}, {"RacingMode_RaceLaps3", 1}, {"RacingMode_AICount3", 2}},

@@ -25,12 +25,13 @@ Prefs::~Prefs() {
 }
 
 const PrefValue* Prefs::findRaw(const std::string& name) const {
+    if (reader_) reader_(name);
     const auto entry = values_.find(name);
     return entry == values_.end() ? nullptr : &entry->second;
 }
 
 void Prefs::setRaw(const std::string& name, PrefValue value) {
-    if (const PrefValue* old = findRaw(name); old && *old == value) return;
+    if (const auto old = values_.find(name); old != values_.end() && old->second == value) return;
     values_[name] = std::move(value);
     changed_.insert(name);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "engine/core/clock.h"
@@ -44,7 +45,7 @@ public:
     /// Whether anything at all is stored under the key.
     template <class T>
     bool has(const PrefKey<T>& key) const {
-        return values_.contains(key.name);
+        return findRaw(key.name) != nullptr;
     }
     template <class T>
     void remove(const PrefKey<T>& key) {
@@ -53,6 +54,10 @@ public:
 
     const PrefValue* findRaw(const std::string& name) const;
     void setRaw(const std::string& name, PrefValue value);
+
+    /// Is told the name of every key looked up, present or not, until it is replaced by an empty one. It shows which
+    /// keys a scene depends on.
+    void watchReads(std::function<void(const std::string&)> reader) { reader_ = std::move(reader); }
 
     /// Saves all changes in one transaction. When the disk refuses, they are kept for the next try.
     bool commit();
@@ -70,6 +75,7 @@ private:
     PrefValues values_;
     std::set<std::string> changed_;
     std::filesystem::path damagedSave_;
+    std::function<void(const std::string&)> reader_;
     bool failing_ = false;
     Seconds sinceFailure_{0};
 };

@@ -39,7 +39,8 @@ struct StoryLevel {
 };
 
 StoryLevel handedOverStoryLevel() {
-    const int c = prefs().get(lk::currentChapter);
+    // No chapter has the last number, which must not overflow as it is counted from 1.
+    const int c = std::min(prefs().get(lk::currentChapter), std::numeric_limits<int>::max() - 1);
     return {c, c + 1, prefs().get(lk::chosenStoryLevel(c + 1))};
 }
 

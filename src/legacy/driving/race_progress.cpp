@@ -276,7 +276,7 @@ void Gameplay_LevelManager::grantBossCar() {
             if (auto* label = name->get<Label>()) label->setText(car.CarCompanyName + " " + car.CarName);
     }
     if (prefs().has(lk::chapterBossCarGiven(C))) return;
-    prefs().set(keys::ownedCopies(car.Car_ID), prefs().get(keys::ownedCopies(car.Car_ID)) + 1);
+    prefs().add(keys::ownedCopies(car.Car_ID), 1);
     prefs().set(lk::chapterBossCarGiven(C), Flag::Yes);
     logInfo("Final Level Riward Colected!!!");
 }
