@@ -46,7 +46,6 @@ public:
     /// Goes back as far as the general menu. False when a menu on the way refuses to close.
     bool backToGeneral();
 
-    /// Stops the target's tweens and slides it from one place to another. The menus' tweens do without it so far.
     static void KillAndAnimate(Rect& target, Vec2 from, Vec2 to, Seconds duration, Seconds delay);
     static void AnimateVerticalOffset(Rect& target, float minY, float maxY, Seconds duration);
 
@@ -55,30 +54,44 @@ public:
     Ref<Node> GeneralUI;
     Ref<Rect> ProfileUI_Btn, CarInfoUI_Btn, ChallengeUI_Btn, AchievementUI_Btn, DailyRiwardUI_Btn, ShopUI_Btn;
     Ref<Rect> DownItemsUI_Btn, StartUI_Btn, WheelSpinUI_Btn, FreeCoinUI_Btn, BundleOfferUI_Btn;
+    void GeneralUI_AnimOpen() { playGeneral(true); }
+    void GeneralUI_AnimClose() { playGeneral(false); }
 
     Ref<Node> CarsShop;
     Ref<Group> CarsShop_Shadows;
     Ref<Rect> Shop_Car_Colors, Shop_NextCar_Btn, Shop_PrevCar_Btn, Shop_AllShopCars, Shop_CarsInfo;
     Ref<Rect> Shop_TestDrive_Btn, Shop_CarsSortingSlider;
+    void CarsShopUI_AnimOpen() { playCarShop(true); }
+    void CarsShopUI_AnimClose() { playCarShop(false); }
 
     Ref<Node> MyCars;
     Ref<Rect> MyCars_PrevCar_Btn, MyCars_NextCar_Btn, MyCars_AllCars, MyCars_CarsInfo, MyCars_CarsSorting;
+    void MyCarsUI_AnimOpen() { playMyCars(true); }
+    void MyCarsUI_AnimClose() { playMyCars(false); }
 
     Ref<Node> CustomizeCars;
     Ref<Group> Customize_Left_BGBlack;
     Ref<Rect> CustomizeTabs_Menu, CustomizeMenus, Customize_InstallBtn;
+    void CustomizeCarsUI_AnimOpen() { playCustomize(true); }
+    void CustomizeCarsUI_AnimClose() { playCustomize(false); }
 
     Ref<Node> LavazemiUI;
     Ref<Group> Lavazemi_BGBlack;
     Ref<Rect> Lavazemi_InstalledCards_Menu, Lavazemi_ListMyCards_Menu, Lavazemi_CarUpgrade_Menu, Lavazemi_CarInfo_Menu;
+    void LavazemiUI_AnimOpen() { playAccessories(true); }
+    void LavazemiUI_AnimClose() { playAccessories(false); }
 
     Ref<Node> ShopUI;
     Ref<Group> Shop_BgBlack, Shop_BgBundlesBlur, Shop_BgBlur;
     Ref<Rect> Shop_DownShadow, Shop_LightNeon, Shop_LightNeon2, Shop_Tabs, Shop_ItemSider;
+    void ShopUI_AnimOpen() { playShop(true); }
+    void ShopUI_AnimClose() { playShop(false); }
 
     Ref<Node> ChallengeAndGift;
     Ref<Group> Chall_BgBlack;
     Ref<Rect> Chall_TitleTxt, Chall_Line_Img, Chall_InstagramPage_Btn, ListOfChallenge_ScrollView;
+    void ChallengeAndGiftUI_AnimOpen() { playChallenges(true); }
+    void ChallengeAndGiftUI_AnimClose() { playChallenges(false); }
 
     Ref<Node> LevelsUI;
     Ref<Group> SelectLevel_BGBlack, SelectLevelMode, SelectStoryMode, SelectParkingMode, SelectRacingMode;
