@@ -32,13 +32,13 @@ void AllMenuAnimation_M::AllMenuAnim_Manager(const std::string& MenuID, bool IsE
     const auto playLevels = [&](LevelsPage page) {
         IsEnter ? SelectLevelsUI_AnimOpen(page) : SelectLevelsUI_AnimClose(page);
     };
-    if (MenuID == menus::general) playGeneral(IsEnter);
-    if (MenuID == menus::shop) playShop(IsEnter);
-    if (MenuID == menus::carShop) playCarShop(IsEnter);
-    if (MenuID == menus::myCars) playMyCars(IsEnter);
-    if (MenuID == menus::customize) playCustomize(IsEnter);
-    if (MenuID == menus::accessories) playAccessories(IsEnter);
-    if (MenuID == menus::challenges) playChallenges(IsEnter);
+    if (MenuID == menus::general) IsEnter ? GeneralUI_AnimOpen() : GeneralUI_AnimClose();
+    if (MenuID == menus::shop) IsEnter ? ShopUI_AnimOpen() : ShopUI_AnimClose();
+    if (MenuID == menus::carShop) IsEnter ? CarsShopUI_AnimOpen() : CarsShopUI_AnimClose();
+    if (MenuID == menus::myCars) IsEnter ? MyCarsUI_AnimOpen() : MyCarsUI_AnimClose();
+    if (MenuID == menus::customize) IsEnter ? CustomizeCarsUI_AnimOpen() : CustomizeCarsUI_AnimClose();
+    if (MenuID == menus::accessories) IsEnter ? LavazemiUI_AnimOpen() : LavazemiUI_AnimClose();
+    if (MenuID == menus::challenges) IsEnter ? ChallengeAndGiftUI_AnimOpen() : ChallengeAndGiftUI_AnimClose();
     if (MenuID == menus::levels) playLevels(LevelsPage::Modes);
     if (MenuID == menus::story) playLevels(LevelsPage::Story);
     if (MenuID == menus::parking) playLevels(LevelsPage::Parking);
