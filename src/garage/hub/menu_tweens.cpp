@@ -199,7 +199,7 @@ void AllMenuAnimation_M::SelectLevelsUI_AnimClose(LevelsPage ModeID) {
     if (ModeID == LevelsPage::Modes) return;
 
     CurrentMenuID = menus::general;
-    GeneralUI_AnimOpen();
+    playGeneral(true);
     BackBtnUpdate("");
     play(Fade{.element = SelectLevel_BGBlack, .out = 0.3s}, false);
     hideAfter(LevelsUI, 0.3s);
