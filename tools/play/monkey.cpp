@@ -1,6 +1,8 @@
 #include "play/monkey.h"
 
 #include "engine/ui/inspection.h"
+#include "foundation/boot/scene_loading.h"
+#include "foundation/scene_names.h"
 
 namespace qv::play {
 namespace {
@@ -21,6 +23,34 @@ Key anyKey(Random& random) {
     return random.chance(0.6f) ? random.pick(common) : static_cast<Key>(random.below(keyCount));
 }
 
+bool isHome() {
+    const std::string& scene = world().sceneName();
+    return (scene == sceneNames::garage || scene == sceneNames::legacyGarage) && !isBetweenScenes();
+}
+
+std::string lowered(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+/// The first tappable control, front to back, whose name is one of `names`.
+const VisibleElement* controlNamed(const std::vector<VisibleElement>& elements,
+                                   std::initializer_list<const char*> names) {
+    for (const VisibleElement& element : elements | std::views::reverse) {
+        if (!element.tappable) continue;
+        const std::string name = lowered(element.node->name());
+        if (std::ranges::find(names, name) != names.end() && tapPoint(*element.node)) return &element;
+    }
+    return nullptr;
+}
+
+std::string tappableOnScreen() {
+    std::vector<std::string> paths;
+    for (const VisibleElement& element : visibleElements())
+        if (element.tappable) paths.push_back(element.node->path());
+    return paths.empty() ? "nothing" : fmt::format("{}", fmt::join(paths, ", "));
+}
+
 }  // namespace
 
 void monkeyStep(Playtest& game, Random& random) {
@@ -37,6 +67,32 @@ void monkeyStep(Playtest& game, Random& random) {
     if (roll < 82) return game.hold({anyKey(random)}, moment);
     if (roll < 85) return game.type(random.pick(texts));
     game.runFor(moment);
+}
+
+void goHome(Playtest& game, int moves) {
+    // Whatever leads straight to a garage comes first. Otherwise Escape and the buttons that close what is open take
+    // turns, as Escape may open the pause menu that the garage button is on, or do nothing while a dialog is up.
+    std::vector<std::string> tried;
+    bool escapeLast = false;
+    for (int move = 0;; ++move) {
+        game.settle();
+        if (isHome()) return;
+        if (move == moves)
+            throw Failure("no garage after {} moves ({}) in {}; it shows {}", moves, fmt::join(tried, ", "),
+                          world().sceneName(), tappableOnScreen());
+        const std::vector<VisibleElement> elements = visibleElements();
+        const VisibleElement* control = controlNamed(elements, {"garage", "leave", "exit", "home"});
+        if (!control && escapeLast) control = controlNamed(elements, {"back", "close", "cancel", "resume", "ok"});
+        escapeLast = !control;
+        if (control) {
+            tried.push_back(control->node->path());
+            game.press(*tapPoint(*control->node));
+        } else {
+            tried.emplace_back("Escape");
+            game.hold({Key::Escape}, 0s);
+        }
+        game.runFor(1.5s);
+    }
 }
 
 }  // namespace qv::play

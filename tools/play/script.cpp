@@ -124,7 +124,15 @@ Script::Action Script::readInput(const std::string& command, Words& words) {
     if (command == "type") return [this, text = words.rest()] { game_.type(text); };
     if (command == "monkey")
         return [this, steps = static_cast<long>(words.number("a number of steps", 0, 1e9))] {
-            for (long step = 0; step < steps; ++step) monkeyStep(game_, monkeyRandom_);
+            for (long step = 0; step < steps; ++step) try {
+                    monkeyStep(game_, monkeyRandom_);
+                } catch (const std::exception& error) {
+                    throw Failure("step {}: {}", step + 1, error.what());
+                }
+        };
+    if (command == "home")
+        return [this, moves = words.empty() ? 30 : static_cast<int>(words.number("a number of moves", 1, 1000))] {
+            goHome(game_, moves);
         };
     throw Failure("\"{}\" is not a command", command);
 }

@@ -27,11 +27,14 @@ Tween fade(const Ref<Group>& group, float alpha, TimeBase clock) {
     return tween(group).fade(alpha, fadeTime).unscaled(clock == TimeBase::Real);
 }
 
-/// Each element grows out of nothing to the scale it had, or to `to` when one is given.
-void popIn(const std::vector<Ref<Rect>>& elements, Seconds duration, TimeBase clock, std::optional<float> to = {}) {
+/// Each element grows out of nothing to the scale it had before its first pop, or to `to` when one is given. The scale
+/// of the moment would be a partial one while an earlier pop still runs, and a pop begun at its very start would leave
+/// the element at nothing for good.
+void popIn(std::unordered_map<const Rect*, Vec2>& restScales, const std::vector<Ref<Rect>>& elements, Seconds duration,
+           TimeBase clock, std::optional<float> to = {}) {
     for (const Ref<Rect>& element : elements) {
         if (!element) continue;
-        const Vec2 rest = to ? Vec2(*to) : element->scale();
+        const Vec2 rest = to ? Vec2(*to) : restScales.try_emplace(element.get(), element->scale()).first->second;
         element->setScale(0);
         tween(element).scale(rest, duration).ease(Ease::OutBack).delay(popDelay).unscaled(clock == TimeBase::Real);
     }
@@ -193,7 +196,7 @@ void GameAnimationManager::enterUpkeep(GameDialog& menu) {
     if (isShown(menu.Dialog)) return;
     slide(menu.Panel, {0, 0}, TimeBase::Game);
     fade(menu.Bg, 1, TimeBase::Game);
-    popIn(menu.UIElements, 0.4s, TimeBase::Game);
+    popIn(restScales_, menu.UIElements, 0.4s, TimeBase::Game);
     opened(menu.Dialog);
 }
 
@@ -223,7 +226,7 @@ void GameAnimationManager::MobilePauseMenu_Enter() {
     opened(MobilePause.Dialog);
     slide(MobilePause.Panel, {0, -340}, TimeBase::Real, {.ease = Ease::OutQuart});
     fade(MobilePause.Bg, 1, TimeBase::Real);
-    popIn(MobilePause.UIElements, 0.3s, TimeBase::Real);
+    popIn(restScales_, MobilePause.UIElements, 0.3s, TimeBase::Real);
 }
 
 void GameAnimationManager::MobilePauseMenu_Exit() {
@@ -235,7 +238,7 @@ void GameAnimationManager::MobilePauseMenu_Exit() {
 void GameAnimationManager::PhotoShotMenuEnter() {
     opened(PhotoShot_MenuDialog);
     slide(PhotoShot_RightMenu, {-47, 0}, TimeBase::Real, {0.15s, Ease::OutQuart});
-    popIn(PhotoShot_UIElement, 0.4s, TimeBase::Real, 1);
+    popIn(restScales_, PhotoShot_UIElement, 0.4s, TimeBase::Real, 1);
 }
 
 void GameAnimationManager::PhotoShotMenuExit() {
@@ -251,7 +254,7 @@ void GameAnimationManager::SettingMenuEnter() {
     opened(Setting.Dialog);
     slide(Setting.Panel, {0, 0}, TimeBase::Real);
     fade(Setting.Bg, 1, TimeBase::Real);
-    popIn(Setting.UIElements, 0.4s, TimeBase::Real, 1);
+    popIn(restScales_, Setting.UIElements, 0.4s, TimeBase::Real, 1);
 }
 
 void GameAnimationManager::SettingMenuExit() {

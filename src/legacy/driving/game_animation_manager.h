@@ -101,6 +101,8 @@ private:
     void exitUpkeep(GameDialog& menu);
 
     std::unordered_map<const Node*, int> openings_;
+    /// The scale that each element that pops in comes to rest at.
+    std::unordered_map<const Rect*, Vec2> restScales_;
 };
 
 }  // namespace qv

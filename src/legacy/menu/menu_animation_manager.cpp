@@ -52,11 +52,12 @@ Tween spacing(const Ref<Rect>& column, float to) {
     return tween(*stack).change(get, set, to, 0.2s).ease(Ease::OutBack);
 }
 
-/// Each element grows back to its own size out of nothing.
-void pop(const std::vector<Ref<Rect>>& elements) {
+/// Each element grows back to its own size out of nothing: the scale it had before its first pop, as the scale of the
+/// moment would be a partial one while an earlier pop still runs.
+void pop(std::unordered_map<const Rect*, Vec2>& restScales, const std::vector<Ref<Rect>>& elements) {
     for (const Ref<Rect>& element : elements) {
         if (!element) continue;
-        const Vec2 rest = element->scale();
+        const Vec2 rest = restScales.try_emplace(element.get(), element->scale()).first->second;
         element->setScale(0);
         tween(element).scale(rest, 0.4s).ease(Ease::OutBack).delay(0.02s);
     }
@@ -131,7 +132,7 @@ void MenuAnimationManager::enter(LegacyDialog& dialog) {
 
 void MenuAnimationManager::enterWithElements(LegacyDialog& dialog) {
     enter(dialog);
-    pop(dialog.UIElement);
+    pop(restScales_, dialog.UIElement);
 }
 
 void MenuAnimationManager::guardedDrop(LegacyDialog& dialog) {
@@ -453,7 +454,7 @@ void MenuAnimationManager::StoryChaptersMode_MenuEnter(const std::vector<Ref<Rec
     slide(StoryChapter_RaceInfoPanel, {-85, -16}, after(0.15s));
     for (const Ref<Rect>& button : StoryCh_Btns)
         if (button) button->node().show();
-    pop(StoryCh_Btns);
+    pop(restScales_, StoryCh_Btns);
     storyButtonsDown();
     slide(SelectLevel_BackBtn, {-170, -22});
 }
@@ -471,7 +472,7 @@ void MenuAnimationManager::StoryChapter_StartRaceDialogEnter() {
     show(StoryChapter1_StartRace.Dialog);
     fade(StoryChapter1_StartRace.Bg, 1);
     slide(StoryChapter1_StartRace.Panel, {0, 0});
-    pop(StoryChapter1_StartRace.UIElement);
+    pop(restScales_, StoryChapter1_StartRace.UIElement);
 }
 
 void MenuAnimationManager::StoryChapter_StartRaceDialogExit() {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/tween/tween.h"
@@ -153,6 +154,9 @@ private:
     void storyButtonsUp();
     void modesIn(Seconds panelDelay);
     void modesOut();
+
+    /// The scale that each element that pops in comes to rest at.
+    std::unordered_map<const Rect*, Vec2> restScales_;
 };
 
 }  // namespace qv
