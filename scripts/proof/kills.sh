@@ -249,6 +249,7 @@ check() {
             echo "goods were saved without coins: $(grep -v ' absent$' "$said" | tr '\n' ' ')"
             return 1
         fi
+        echo "before its first save"
         return 0
     fi
     awk -v generation="$generation" -v base="$base" '
@@ -385,7 +386,7 @@ kill_round() {
         echo "round $round ($generation): $verdict"
         cp -r "$dir" "$dir.seen" "$dir.err" "$dir.said" "$work/kept/" 2>/dev/null || true
     else
-        [ $status -eq 137 ] && echo "killed $generation" || echo "finished $generation"
+        [ $status -eq 137 ] && echo "killed $generation${verdict:+, $verdict}" || echo "finished $generation"
     fi
     rm -rf "$dir" "$dir".*
 }
@@ -533,11 +534,11 @@ wait
 count() { grep -c "^$1" "$2" || true; }
 faults=$(grep -v -e '^killed ' -e '^finished ' "$work/results" || true)
 diskFaults=$(grep -v -e '^full$' -e '^full, killed$' "$work/disk-results" || true)
-echo "Kills: $(count killed "$work/results") delivered ($(count 'killed new' "$work/results") in the newer garage," \
-    "$(count 'killed fresh' "$work/results") in it from a new profile, $(count 'killed legacy' "$work/results") in" \
-    "the older), $(count finished "$work/results") runs ended first," \
-    "$(echo -n "$faults" | grep -c '^' || true) faults," \
-    "in about $killMinutes min."
+results=$work/results
+echo "Kills: $(count killed "$results") delivered ($(count 'killed new' "$results") in the newer garage," \
+    "$(count 'killed fresh' "$results") in it from a new profile, $(count 'killed fresh, before' "$results") of these" \
+    "before its first save, $(count 'killed legacy' "$results") in the older), $(count finished "$results") runs" \
+    "ended first, $(echo -n "$faults" | grep -c '^' || true) faults, in about $killMinutes min."
 echo "Full disk: $(count 'full$' "$work/disk-results") runs to the end, $(count 'full, killed' "$work/disk-results")" \
     "killed, $(echo -n "$diskFaults" | grep -c '^' || true) faults, in about $(((SECONDS - started + 30) / 60)) min."
 [ -z "$faults$diskFaults" ] || {
