@@ -26,8 +26,8 @@ export ALSOFT_DRIVERS=null DBUS_SESSION_BUS_ADDRESS=disabled:
 # Every profile starts here: one car, and coins enough for all that the runs buy.
 readonly base=200000
 
-# The ledger of each garage: KEY, the value that means the good is saved, the coins that it paid (or won), and the key
-# that it came with, if any. "cards" is the sum of the copies of every card.
+# The ledger of each garage: KEY, the value that means the good is saved, the coins that it paid (or won), the key that
+# it came with ("-" for none), and the copies of cards that it brought. "cards" is the sum of the copies of every card.
 ledger_new() {
     cat <<'EOF'
 MyCarsGonjeshk 1 -18000
@@ -44,8 +44,8 @@ ledger_legacy() {
     cat <<'EOF'
 MyCarsGonjeshk 1 -18000
 _CarRimGonjeshk0 3 -1000
-BoxItem.2_TimerRunning 1 -6000
-CardIsCollectedCardItem.3 2 -3000
+BoxItem.2_TimerRunning 1 -6000 - 5
+CardIsCollectedCardItem.3 2 -3000 - 1
 BundleBundle_Starter 2 15000
 MyCarsParastu 1 0 BundleBundle_Starter
 Ch1_Level0 1 1200
@@ -181,6 +181,7 @@ wait 1
 tap boxDialog/panel/buttons/buy
 wait 1
 get BoxItem.2_TimerRunning
+get cards
 tap boxOpening/open
 wait 4
 tap boxOpening/collect
@@ -190,6 +191,7 @@ wait 1
 tap CardItem.3
 wait 1
 get CardIsCollectedCardItem.3
+get cards
 tap shop/panel/header/tabs/1.Bundle
 wait 1
 tap Bundle_Starter
@@ -227,30 +229,43 @@ check() {
     said=$profile.said
     {
         for key in envalR QvCoin $(ledger_"$generation" | awk '$1 != "cards" { print $1 }'); do echo "get $key"; done
-        [ "$generation" = legacy ] || card_keys | sed 's/^/get /'
+        card_keys | sed 's/^/get /'
         echo start
         echo "until scene $scene"
         echo "expect hidden damaged"
         echo "get QvCoin"
     } >"$profile.check"
-    if ! "$bin/quvaro-play" "${legacy[@]}" --profile "$profile" "$profile.check" >"$said" 2>&1; then
-        echo "the save does not open: $(tail -3 "$said")"
+    if ! "$bin/quvaro-play" "${legacy[@]}" --profile "$profile" "$profile.check" >"$said" 2>"$profile.log"; then
+        echo "the save does not open: $(tail -3 "$profile.log" | tr '\n' ' ')"
         return 1
     fi
     if compgen -G "$profile/save.db.damaged-*" >/dev/null; then
         echo "the save was damaged"
         return 1
     fi
-    awk -v generation="$generation" -v base="$base" -v witnessed="$witnesses" '
+    # Killed before its first save, a new profile holds nothing at all.
+    if grep -q '^envalR absent$' "$said"; then
+        if grep -v -e '^envalR ' -e '^QvCoin ' "$said" | grep -qv ' absent$' || [ -s "$witnesses" ]; then
+            echo "goods were saved without coins: $(grep -v ' absent$' "$said" | tr '\n' ' ')"
+            return 1
+        fi
+        echo "before its first save"
+        return 0
+    fi
+    awk -v generation="$generation" -v base="$base" '
         FNR == 1 { file++ }
-        file == 1 { owned[$1] = $2; paid[$1] = $3; with[$1] = $4; order[++keys] = $1; next }
+        file == 1 {
+            owned[$1] = $2; paid[$1] = $3; with[$1] = $4 == "-" ? "" : $4; copies[$1] = $5; order[++keys] = $1
+            next
+        }
         file == 2 && $1 ~ /^L_CardsCounts/ { if ($2 != "absent") cards += $3; next }
         file == 2 && $1 == "QvCoin" && ("QvCoin" in value) { settled = $3; next }
         file == 2 && NF >= 2 { value[$1] = $2 == "absent" ? "absent" : $3; next }
-        file == 3 && $1 ~ /^L_CardsCounts/ { seen["cards"] += $2 == "absent" ? 0 : $3; next }
+        file == 3 && $1 ~ /^L_CardsCounts/ { seenCard[$1] = $2 == "absent" ? 0 : $3; next }
         file == 3 && NF == 3 { seen[$1] = $3 }
         END {
             value["cards"] = cards
+            for (card in seenCard) seen["cards"] += seenCard[card]
             balance = generation == "new" ? "envalR" : "QvCoin"
             other = generation == "new" ? "QvCoin" : "envalR"
             expected = base
@@ -258,15 +273,27 @@ check() {
                 key = order[i]
                 has = value[key] == owned[key]
                 if (key == "cards") has = cards == owned[key]
-                if (key == "cards" && cards != 0 && !has) problem = problem sprintf(" %d copies of cards, not 0 or %d;", cards, owned[key])
+                if (key == "cards" && cards != 0 && !has)
+                    problem = problem sprintf(" %d copies of cards, not 0 or %d;", cards, owned[key])
                 if (has) expected += paid[key]
                 if (with[key] != "" && has != (value[with[key]] == owned[with[key]]))
                     problem = problem sprintf(" %s is %s but %s is %s;", key, value[key], with[key], value[with[key]])
                 if ((key in seen) && seen[key] == owned[key] && !has)
                     problem = problem sprintf(" %s was saved as %s and is now %s;", key, seen[key], value[key])
             }
+            for (i = 1; i <= keys; i++) {
+                key = order[i]
+                if (copies[key] == "") continue
+                counted = 1
+                if (value[key] == owned[key]) want += copies[key]
+            }
+            if (counted && cards != want)
+                problem = problem sprintf(" %d copies of cards where the goods held account for %d;", cards, want)
+            if (("cards" in seen) && cards < seen["cards"])
+                problem = problem sprintf(" %d copies of cards were saved and %d are left;", seen["cards"], cards)
             if (value[balance] + 0 != expected)
-                problem = problem sprintf(" %s is %s where the goods held account for %d;", balance, value[balance], expected)
+                problem = problem sprintf(" %s is %s where the goods held account for %d;", balance, value[balance],
+                                          expected)
             if (value[other] + 0 != base) problem = problem sprintf(" %s is %s, not %d;", other, value[other], base)
             # An ordinary start sets the older balance from the newer; a start of the older garage keeps it.
             if (settled + 0 != (generation == "new" ? int(value["envalR"]) : value["QvCoin"]))
@@ -276,8 +303,9 @@ check() {
 }
 
 # The script of a run on a disk that fills: once all is bought, the script waits for the disk to fill ("ReadyToFill"),
-# writes, and the notice must show. The harness frees the disk soon after it sees "DiskFull"; ten minutes of the game
-# take about a second, so the script gives it twenty. The game must save again, and then every good is seen once more.
+# writes, and the notice must show, once. The harness frees the disk soon after it sees "DiskFull"; ten minutes of the
+# game take about a second, so the script gives it twenty. The game must save again, and then every good is seen once
+# more.
 play_disk() {
     script_of "$1"
     cat <<'EOF2'
@@ -287,13 +315,15 @@ set KillsProbe int 1
 until visible failing
 get DiskFull
 tap failing/ok
+wait 5
+expect hidden failing
 wait 600
 until log Progress is being saved again
 wait 1
 get SavedAgain
 EOF2
     ledger_"$1" | awk '$1 != "cards" { print "get " $1 }'
-    [ "$1" = legacy ] || card_keys | sed 's/^/get /'
+    card_keys | sed 's/^/get /'
 }
 
 # The script of a run, with the copies of every card in place of "get cards".
@@ -303,10 +333,12 @@ script_of() {
     done
 }
 
-legacy_flag() { [ "$1" = new ] || echo --legacy; }
+legacy_flag() { [ "$1" != legacy ] || echo --legacy; }
 
 # Seconds, from 0 to LIMIT, that repeat for the same seed and round.
-moment() { awk -v seed="$seed" -v round="$1" -v limit="$2" 'BEGIN { srand(seed * 7919 + round); printf "%.3f", rand() * limit }'; }
+moment() {
+    awk -v seed="$seed" -v round="$1" -v limit="$2" 'BEGIN { srand(seed * 7919 + round); printf "%.3f", rand() * limit }'
+}
 
 # Plays the whole script once, with nothing in its way: every good is bought and every race won, and the time that
 # it takes bounds the moments of the kills.
@@ -350,11 +382,11 @@ kill_round() {
     wait "$game" 2>/dev/null || status=$?
     if [ $status -ne 137 ] && [ $status -ne 0 ]; then
         echo "round $round ($generation): the game failed by itself ($status): $(tail -2 "$dir.err" | tr "\n" " ")"
-    elif ! verdict=$(check "$generation" "$dir" "$dir.seen"); then
+    elif ! verdict=$(check "${generation/fresh/new}" "$dir" "$dir.seen"); then
         echo "round $round ($generation): $verdict"
         cp -r "$dir" "$dir.seen" "$dir.err" "$dir.said" "$work/kept/" 2>/dev/null || true
     else
-        [ $status -eq 137 ] && echo killed || echo finished
+        [ $status -eq 137 ] && echo "killed $generation${verdict:+, $verdict}" || echo "finished $generation"
     fi
     rm -rf "$dir" "$dir".*
 }
@@ -375,6 +407,7 @@ disk_round() {
     mount -t tmpfs -o size=8m tmpfs "$dir.mount"
     cp -r "$work/profile-$generation" "$dir.mount/profile"
     local profile=$dir.mount/profile began
+    : >"$dir.seen"
     began=$(now_ms)
     # shellcheck disable=SC2046
     "$bin/quvaro-play" $(legacy_flag "$generation") --verbose --profile "$profile" "$work/disk-$generation" \
@@ -401,7 +434,8 @@ disk_round() {
     wait "$filler" || true
     rm -f "$dir.mount/filler"
     if [ -z "$killed" ] && [ $status -ne 0 ]; then
-        echo "disk round $round ($generation): the script failed ($status): $(grep -v '^info' "$dir.err" | tail -2 | tr '\n' ' ')"
+        echo "disk round $round ($generation): the script failed ($status):" \
+            "$(grep -v '^info' "$dir.err" | tail -2 | tr '\n' ' ')"
     elif [ $status -ne 0 ] && [ $status -ne 137 ]; then
         echo "disk round $round ($generation): the game failed by itself ($status): $(tail -2 "$dir.err" | tr '\n' ' ')"
     elif ! verdict=$(check "$generation" "$profile" <(sed -n '/^SavedAgain /,$p' "$dir.seen")); then
@@ -438,11 +472,19 @@ for generation in new legacy; do
     [ $generation = new ] || scene=1_Menu
     profile_setup $scene >"$work/setup-$generation"
     # shellcheck disable=SC2046
-    "$bin/quvaro-play" $(legacy_flag $generation) --profile "$work/profile-$generation" "$work/setup-$generation" >/dev/null
+    "$bin/quvaro-play" $(legacy_flag $generation) --profile "$work/profile-$generation" "$work/setup-$generation" \
+        >/dev/null
     script_of $generation >"$work/play-$generation"
     play_disk $generation >"$work/disk-$generation"
     calibrate $generation
 done
+# A quarter of the kills start from nothing, so that some fall while the save is first made.
+mkdir "$work/profile-fresh"
+{
+    profile_setup 1_MenuNew | sed '/^start$/,$d'
+    cat "$work/play-new"
+} >"$work/play-fresh"
+cp "$work/length-new" "$work/length-fresh"
 # The judge itself: a save that lost a bundle's car, or a coin, must be refused.
 for tamper in "set MyCarsGoraz int 0" "set envalR float $((base - 1))"; do
     cp -r "$work/calibrate-new" "$work/tampered"
@@ -453,18 +495,20 @@ for tamper in "set MyCarsGoraz int 0" "set envalR float $((base - 1))"; do
     fi
     rm -rf "$work/tampered" "$work"/tampered.*
 done
-echo "Seed $seed; a whole run takes $(cat "$work/length-new") s in the newer garage, $(cat "$work/length-legacy") s in the older."
+echo "Seed $seed; a whole run takes $(cat "$work/length-new") s in the newer garage," \
+    "$(cat "$work/length-legacy") s in the older."
 
 started=$SECONDS
 # Each worker kills its share, in rounds that alternate between the garages.
 worker() {
     local worker=$1 share=$2 round=$1 done=0 result
     while [ $done -lt "$share" ] && [ $round -lt $((share * jobs * 4 + jobs)) ]; do
-        local generation=new
-        [ $((round % 2)) -eq 0 ] || generation=legacy
+        local generation=legacy
+        [ $((round % 4)) -ne 0 ] || generation=new
+        [ $((round % 4)) -ne 2 ] || generation=fresh
         result=$(kill_round $round $generation)
         echo "$result" >>"$work/results"
-        [ "$result" != killed ] || done=$((done + 1))
+        [[ $result != killed* ]] || done=$((done + 1))
         round=$((round + jobs))
     done
 }
@@ -487,13 +531,16 @@ started=$SECONDS
 for ((w = 0; w < jobs; w++)); do disk_worker $w & done
 wait
 
-count() { grep -c "^$1\$" "$2" || true; }
-faults=$(grep -v -e '^killed$' -e '^finished$' "$work/results" || true)
+count() { grep -c "^$1" "$2" || true; }
+faults=$(grep -v -e '^killed ' -e '^finished ' "$work/results" || true)
 diskFaults=$(grep -v -e '^full$' -e '^full, killed$' "$work/disk-results" || true)
-echo "Kills: $(count killed "$work/results") delivered, $(count finished "$work/results") runs ended first," \
-    "$(echo -n "$faults" | grep -c '^' || true) faults, in about $killMinutes min."
-echo "Full disk: $(count full "$work/disk-results") runs to the end, $(count 'full, killed' "$work/disk-results") killed," \
-    "$(echo -n "$diskFaults" | grep -c '^' || true) faults, in about $(((SECONDS - started + 30) / 60)) min."
+results=$work/results
+echo "Kills: $(count killed "$results") delivered ($(count 'killed new' "$results") in the newer garage," \
+    "$(count 'killed fresh' "$results") in it from a new profile, $(count 'killed fresh, before' "$results") of these" \
+    "before its first save, $(count 'killed legacy' "$results") in the older), $(count finished "$results") runs" \
+    "ended first, $(echo -n "$faults" | grep -c '^' || true) faults, in about $killMinutes min."
+echo "Full disk: $(count 'full$' "$work/disk-results") runs to the end, $(count 'full, killed' "$work/disk-results")" \
+    "killed, $(echo -n "$diskFaults" | grep -c '^' || true) faults, in about $(((SECONDS - started + 30) / 60)) min."
 [ -z "$faults$diskFaults" ] || {
     echo "$faults"
     echo "$diskFaults"
