@@ -212,6 +212,8 @@ KeyTrials::KeyTrials() {
         play::Playtest game;
         game.start();
         game.settle();
+        // Every car owned, so that the garages look at the keys of each.
+        for (const CarRecord& car : carCatalogue()) prefs().set(keys::ownedCopies(car.Car_ID), 1);
         ownCar("Gonjeshk");
         game.runFor(1s);
         baseline_ = snapshot(game);

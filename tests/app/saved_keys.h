@@ -51,8 +51,8 @@ struct Outcome {
     std::vector<std::string> errors;
 };
 
-/// Saves from which the starts begin: a player past the welcome with one car, and the keys that the garage's own level
-/// selection hands its drive for each mode.
+/// Saves from which the starts begin: a player past the welcome who owns a copy of every car, and the keys that the
+/// garage's own level selection hands its drive for each mode.
 class KeyTrials {
 public:
     KeyTrials();
