@@ -15,6 +15,8 @@ namespace {
 
 constexpr float slack = 1;               ///< Pixels by which things may touch.
 constexpr float dimmingCoverage = 0.4f;  ///< A panel with this alpha or more pushes text into the background.
+/// A name over the scene stays bright and moves, so through anything less than this it is still read.
+constexpr float hidingCoverage = 0.95f;
 
 template <class T>
 T* live(const Placed& placed) {
@@ -42,6 +44,7 @@ private:
     struct Line {
         const Placed* placed;
         Box box;
+        bool follows;  ///< A point of the scene.
     };
 
     void report(const Placed& placed, const std::string& problem) {
@@ -58,23 +61,25 @@ private:
             for (const char32_t character : line.visual)
                 if (findGlyph(character, label.style().font).index == 0)
                     report(placed, fmt::format("no font has U+{:04X}", static_cast<unsigned>(character)));
-            // What follows the scene is bound to pass behind other things.
-            if (!label.isIcon() && !placed.node().findAbove<Follower>()) checkOverlap({&placed, box});
+            // What follows the scene may pass behind the interface, and one name behind another, but not be read
+            // through the text of a panel.
+            if (!label.isIcon()) checkOverlap({&placed, box, placed.node().findAbove<Follower>() != nullptr});
         }
     }
 
     void checkOverlap(const Line& line) {
         for (const Line& below : lines_) {
             const Box shared = line.box.overlap(below.box).grown(-slack);
-            if (below.placed != line.placed && !shared.isEmpty() && !isCovered(*below.placed, shared))
+            if (below.placed != line.placed && !(line.follows && below.follows) && !shared.isEmpty() &&
+                !isCovered(*below.placed, shared, below.follows ? hidingCoverage : dimmingCoverage))
                 report(*line.placed, "the text overlaps " + below.placed->node().path());
         }
         lines_.push_back(line);
     }
 
-    bool isCovered(const Placed& text, const Box& part) const {
+    bool isCovered(const Placed& text, const Box& part, float enough) const {
         return std::any_of(&text + 1, &screen_.elements().back() + 1, [&](const Placed& above) {
-            return coverage(above) * above.alpha >= dimmingCoverage && above.visibleBox().contains(part);
+            return coverage(above) * above.alpha >= enough && above.visibleBox().contains(part);
         });
     }
 

@@ -1,5 +1,6 @@
 #include "scenes/driving/instruments.h"
 
+#include "engine/ui/follower.h"
 #include "engine/ui/slider.h"
 #include "scenes/kit/displays.h"
 #include "scenes/kit/icons.h"
@@ -46,6 +47,7 @@ Node& glass(Element parent, std::string name, Vec2 size) {
     const float radius = std::min(size.x, size.y) / 2;
     pane.add<Image>(Sprite::rounded(radius), withAlpha(kit::paletteOf(pane).panel, 0.72f));
     pane.add<Image>(Sprite::outline(radius, 1.2f), Color(1, 1, 1, 0.34f)).gradient.to.a = 0.35f;
+    pane.add<KeptClearOfFollowers>();
     return pane;
 }
 
@@ -102,6 +104,7 @@ Minimap& minimap(Element parent) {
     Node& disc = kit::sized(kit::area(parent, "minimap"), Vec2(106));
     disc.add<Group>();
     disc.add<Image>(Sprite::circle(), withAlpha(palette.panel, 0.8f));
+    disc.add<KeptClearOfFollowers>();
     Minimap& map = disc.add<Minimap>();
     map.roadColor = glm::mix(palette.faintText, palette.text, 0.15f);
     map.inkColor = palette.ink;

@@ -52,8 +52,15 @@ Node& seatGrid(Node& panel, std::string name) {
 void buildSeats(Node& panel, SimpleUI& lobby) {
     const kit::Palette& palette = kit::paletteOf(panel);
     Node& seats = seatGrid(panel, "seats");
-    for (int seat = 0; seat < lobby.roomManager->maxPlayers; ++seat)
-        kit::surface(kit::area(seats, "seat"), withAlpha(palette.sunken, 0.4f), kit::controlRadius);
+    // A seat that nobody takes still says what it is for; a player's row covers it.
+    for (int seat = 0; seat < lobby.roomManager->maxPlayers; ++seat) {
+        Node& node = kit::area(seats, "seat");
+        kit::surface(node, withAlpha(palette.sunken, 0.4f), kit::controlRadius);
+        Node& mark = kit::row(node, "vacant", {.spacing = 8, .align = 0.5f});
+        kit::place(mark, anchor::center, Vec2(0), {200, 24});
+        kit::icon(mark, "icon", icons::profile, 18).setColor(withAlpha(palette.faintText, 0.6f));
+        kit::note(mark, "caption", "جایگاه خالی").setColor(withAlpha(palette.faintText, 0.6f));
+    }
     lobby.playerList = seatGrid(panel, "players");
     lobby.playerItemPrefab = {"player", buildPlayerRow};
 }
