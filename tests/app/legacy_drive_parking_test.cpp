@@ -183,6 +183,19 @@ TEST(LegacyParkingLevel, TheResultsBringEveryPartOntoTheirPanelAndTakeTheMinimap
     EXPECT_FALSE(showsMinimap(parking.hub()));
 }
 
+TEST(LegacyParkingLevel, ACarThatFallsOutOfTheWorldComesBackToItsStart) {
+    LegacyParking parking;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const Pose start = parking.level().currentParkSetup()->PlayerSpawn_Position;
+        parking.car().placeAt({{start.position.x, -150, start.position.z}, start.rotation});
+        parking.game.runFor(3s);
+        EXPECT_LT(glm::distance(parking.car().node().worldPosition(), start.position), 1.5f);
+        parking.level().Restart_ParkingLvl();
+        parking.game.runFor(0.5s);
+    }
+}
+
 TEST(LegacyParkingLevel, OnlyTwoSecondsInTheBayWinAndLeavingItRunsTheClockOn) {
     LegacyParking parking;
     parking.standInBay();

@@ -112,7 +112,7 @@ void Gameplay_LevelManager::Parking_ParkSetup_LoadValues() {
 }
 
 void Gameplay_LevelManager::Parking_CarSpawnCar() {
-    const Park_Setup* layout = currentParkSetup();
+    Park_Setup* layout = currentParkSetup();
     GameplayManager& hub = *GPManager_Script;
     if (!layout || hub.AllCars_Prefab.empty()) return;
     if (hub.CurrentPlayerCar) hub.CurrentPlayerCar->destroy();
@@ -128,6 +128,7 @@ void Gameplay_LevelManager::Parking_CarSpawnCar() {
     records.LoadLavazemi_SavedValue(records.copy());
     car.add<Car_Collision>(*this);
     car.setTag("Player");
+    resetToStart(car, layout->node(), layout->PlayerSpawn_Position);
     GPS_Arrow = car.spawn(PlayerPark_Prefab).find("Gps_Arroow");
 
     Vehicle& vehicle = *car.get<Vehicle>();
