@@ -7,6 +7,7 @@
 #include "foundation/keys.h"
 #include "foundation/scene_names.h"
 #include "legacy/driving/drive_texts.h"
+#include "legacy/driving/game_animation_manager.h"
 #include "legacy/driving/gameplay_level_manager.h"
 #include "legacy/driving/gameplay_manager.h"
 #include "legacy/driving/park_setup.h"
@@ -156,20 +157,43 @@ std::vector<std::string> partsOffThePanel(const Gameplay_LevelManager& level) {
     return off;
 }
 
-TEST(LegacyParkingLevel, TheResultsBringEveryPartOntoTheirPanel) {
+/// Whether anything of the minimap is on the screen.
+bool showsMinimap(const GameplayManager& hub) {
+    const Node& minimap = hub.GAnimManager->MiniMap_UI->node();
+    return std::ranges::any_of(visibleElements(), [&](const VisibleElement& e) { return e.node->isWithin(minimap); });
+}
+
+TEST(LegacyParkingLevel, TheResultsBringEveryPartOntoTheirPanelAndTakeTheMinimapAway) {
     LegacyParking parking;
+    EXPECT_TRUE(showsMinimap(parking.hub()));
     parking.standInBay();
     parking.game.runFor(4s);
     ASSERT_TRUE(parking.isShown(legacyPanel::parkingWon));
     EXPECT_TRUE(parking.level().EndPark_Medal->node().isLive());
     EXPECT_THAT(partsOffThePanel(parking.level()), testing::IsEmpty());
+    EXPECT_FALSE(showsMinimap(parking.hub()));
 
     parking.level().Restart_ParkingLvl();
     parking.game.runFor(0.5s);
+    EXPECT_TRUE(showsMinimap(parking.hub())) << "back with the level";
     for (int i = 0; i < 3; ++i) parking.bump(layer::obstacle, 2s);
     parking.game.runFor(1s);
     ASSERT_TRUE(parking.isShown(legacyPanel::parkingLost));
     EXPECT_THAT(partsOffThePanel(parking.level()), testing::IsEmpty());
+    EXPECT_FALSE(showsMinimap(parking.hub()));
+}
+
+TEST(LegacyParkingLevel, ACarThatFallsOutOfTheWorldComesBackToItsStart) {
+    LegacyParking parking;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const Pose start = parking.level().currentParkSetup()->PlayerSpawn_Position;
+        parking.car().placeAt({{start.position.x, -150, start.position.z}, start.rotation});
+        parking.game.runFor(3s);
+        EXPECT_LT(glm::distance(parking.car().node().worldPosition(), start.position), 1.5f);
+        parking.level().Restart_ParkingLvl();
+        parking.game.runFor(0.5s);
+    }
 }
 
 TEST(LegacyParkingLevel, OnlyTwoSecondsInTheBayWinAndLeavingItRunsTheClockOn) {
@@ -267,6 +291,10 @@ TEST(LegacyParkingLevel, NextOnTheLastLevelDoesNothingAndALevelThatIsNotThereTur
         parking.game.autopilot().setOn(true);
         ASSERT_TRUE(parking.game.runUntil([&] { return parking.isShown(legacyPanel::parkingWon); }));
         EXPECT_FALSE(parking.level().ParkNextLevel_Btn->isShown());
+        parking.game.runFor(1s);
+        const Box garage = parking.hub().GAnimManager->Park_WinToGarageBtn->screenBox();
+        const Box panel = rectOf(*parking.level().ListOfUI[legacyPanel::parkingResults]->find("back")).screenBox();
+        EXPECT_NEAR(garage.center().x, panel.center().x, 1) << "the garage button alone stands in the middle";
         parking.level().ParkingUi_BtnManager(Gameplay_LevelManager::parkNext);
         EXPECT_EQ(prefs().get(lk::tireCount), 5);
         EXPECT_EQ(prefs().get(lk::currentParkingLevel), last);

@@ -160,6 +160,26 @@ TEST(LegacyDriveRace, TheCountdownShowsThreeTwoOneOneAtATimeAndTheRaceGoesAtItsE
     EXPECT_FALSE(level.RaceBgEffect->isShown());
 }
 
+TEST(LegacyDriveRace, ACarThatFallsOutOfTheWorldComesBackToItsStartOrTheLastGatePassed) {
+    LegacyRace race;
+    race.game.runFor(4s);
+    Vehicle& car = *race.player().node().get<Vehicle>();
+    const Vec3 start = car.node().worldPosition();
+    const auto fallAndComeBack = [&](Vec3 expected) {
+        car.placeAt({{expected.x, -150, expected.z}, car.node().worldRotation()});
+        race.game.runFor(3s);
+        EXPECT_LT(glm::distance(car.node().worldPosition() * Vec3(1, 0, 1), expected * Vec3(1, 0, 1)), 1.5f);
+        EXPECT_GT(car.node().worldPosition().y, expected.y - 1);
+    };
+    fallAndComeBack(start);
+
+    const Pose gate = race.level().currentTrack()->Checkpoints.front()->node().worldPose();
+    car.placeAt({gate.position + Vec3(0, 0.5f, 0), gate.rotation});
+    race.game.runFor(1s);
+    ASSERT_EQ(race.player().CurrentWaypoint, 1) << "through the first gate";
+    fallAndComeBack(gate.position);
+}
+
 TEST(LegacyDriveRace, TheHudsRestartShowsInRacesAndNotInFreeDrive) {
     for (const int mode : {0, 3, 1}) {
         SCOPED_TRACE(mode);

@@ -67,6 +67,16 @@ TEST(LegacyGarage, TheCounterCountsInThirtyEqualStepsThenShowsTheBalance) {
     }
 }
 
+TEST(LegacyGarage, TheSideTilesOfTheMainScreenLineUpInsideTheScreen) {
+    LegacyGarage garage([] { ownCar("Gonjeshk"); });
+    const auto box = [](const std::string& tile) { return rectOf(*play::findTarget("main/" + tile)).screenBox(); };
+    const float left = box("profile").min.x, right = box("bundleOffer").max.x;
+    EXPECT_GT(left, 4);
+    EXPECT_LT(right, rectOf(*play::findTarget("main")).screenBox().max.x - 4);
+    for (const char* tile : {"carName", "challengeGift"}) EXPECT_NEAR(box(tile).min.x, left, 1) << tile;
+    for (const char* tile : {"freeCoin", "tuningShop"}) EXPECT_NEAR(box(tile).max.x, right, 1) << tile;
+}
+
 TEST(LegacyGarage, MyCarsListsEachCopyThenTheFreeSlotsThenALockedOne) {
     LegacyGarage garage([] {
         ownCar("Dorna");

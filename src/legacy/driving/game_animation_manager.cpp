@@ -294,7 +294,12 @@ void GameAnimationManager::RaceFinishMenuExit() {
 
 void GameAnimationManager::ParkFinishMenuEnter() {
     fade(ParkFinish_MenuBg, 1, TimeBase::Game);
-    for (const Place& place : parkingResults) slide(this->*place.element, place.enter, TimeBase::Game);
+    // After the last level there is no next one, and the garage button stands alone in the middle.
+    const bool hasNext = Park_WinNextLvlBtn && Park_WinNextLvlBtn->node().isShown();
+    for (const Place& place : parkingResults) {
+        const bool alone = place.element == &Manager::Park_WinToGarageBtn && !hasNext;
+        slide(this->*place.element, alone ? Vec2(0, place.enter.y) : place.enter, TimeBase::Game);
+    }
 }
 
 void GameAnimationManager::ParkFinishMenuExit() {

@@ -114,6 +114,9 @@ public:
     Node& spawnPlayer(Race_Setup& track, int slot);
     Node& spawnOpponent(Race_Setup& track, int slot, bool isStory, const CarRecord& model);
     void enterRace(Node& car, Race_Setup& track, int slot);
+    /// A player's car that falls out of the world before it has passed a reset zone comes back to `start`, which a
+    /// point under `place` keeps.
+    static void resetToStart(Node& car, Node& place, const Pose& start);
     /// Says so, and goes back to the older garage.
     void refuseDrive(std::string_view reason);
     Routine startRace();

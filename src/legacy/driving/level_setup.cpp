@@ -215,6 +215,7 @@ Node& Gameplay_LevelManager::spawnPlayer(Race_Setup& track, int slot) {
     db.LoadLavazemi_SavedValue(db.copy());
     enterRace(car, track, slot);
     car.setTag("Player");
+    resetToStart(car, track.node(), track.CarsSpawnPositions[slot]);
     hub.CurrentPlayerCar = car;
     Vehicle& vehicle = *car.get<Vehicle>();
     if (Fleet::exists()) fleet().activePlayerVehicle = vehicle;
@@ -224,6 +225,13 @@ Node& Gameplay_LevelManager::spawnPlayer(Race_Setup& track, int slot) {
     if (hub.DrivingControls_Canvas)
         if (auto* minimap = hub.DrivingControls_Canvas->findBelow<Minimap>()) minimap->target = car;
     return car;
+}
+
+void Gameplay_LevelManager::resetToStart(Node& car, Node& place, const Pose& start) {
+    Node* point = place.find("start");
+    if (!point) point = &place.addChild("start");
+    point->setWorldPose(start);
+    car.get<CarDB_Input>()->ResetPos_Location = *point;
 }
 
 Node& Gameplay_LevelManager::spawnOpponent(Race_Setup& track, int slot, bool isStory, const CarRecord& model) {

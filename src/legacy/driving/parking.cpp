@@ -105,11 +105,14 @@ void Gameplay_LevelManager::Parking_ParkSetup_LoadValues() {
     ParkingTimer = 0;
     ParkCollision_Count = 0;
     if (ParkPlayerTime_Txt) ParkPlayerTime_Txt->setText(GameplayManager::UpdateTimeText(0));
-    if (hub.GAnimManager) hub.GAnimManager->GeneralUI_Active();
+    if (hub.GAnimManager) {
+        hub.GAnimManager->GeneralUI_Active();
+        hub.GAnimManager->MiniMap_Active();
+    }
 }
 
 void Gameplay_LevelManager::Parking_CarSpawnCar() {
-    const Park_Setup* layout = currentParkSetup();
+    Park_Setup* layout = currentParkSetup();
     GameplayManager& hub = *GPManager_Script;
     if (!layout || hub.AllCars_Prefab.empty()) return;
     if (hub.CurrentPlayerCar) hub.CurrentPlayerCar->destroy();
@@ -125,6 +128,7 @@ void Gameplay_LevelManager::Parking_CarSpawnCar() {
     records.LoadLavazemi_SavedValue(records.copy());
     car.add<Car_Collision>(*this);
     car.setTag("Player");
+    resetToStart(car, layout->node(), layout->PlayerSpawn_Position);
     GPS_Arrow = car.spawn(PlayerPark_Prefab).find("Gps_Arroow");
 
     Vehicle& vehicle = *car.get<Vehicle>();
@@ -205,14 +209,16 @@ Routine Gameplay_LevelManager::CompleteParking_Check(bool IsWinLevel) {
         car.engine.stop();
     }
     UiActivate(legacyPanel::parkingResults);
+    const int n = CurrentParking_Level;
+    // Before the results come in, so that the garage button of the last level takes the middle.
+    if (ParkNextLevel_Btn) ParkNextLevel_Btn->setShown(n + 1 <= std::ssize(Park_Levels_Setup) - 1);
     if (GameAnimationManager* panels = hub.GAnimManager.get()) {
         panels->GeneralUI_DeActive();
+        panels->MiniMap_DeActive();
         panels->MobilePauseMenu_Exit();
         panels->ParkFinishMenuEnter();
     }
     if (AudioManager::instance) AudioManager::instance->StopAllSource_Sounds();
-    const int n = CurrentParking_Level;
-    if (ParkNextLevel_Btn) ParkNextLevel_Btn->setShown(n + 1 <= std::ssize(Park_Levels_Setup) - 1);
     const int limit = prefs().get(lk::parkingMostCollisions);
     if (ParkEndPlayerTime_Txt) ParkEndPlayerTime_Txt->setText(GameplayManager::UpdateTimeText(ParkingTimer));
     if (ParkEndPlayerColl_Txt) ParkEndPlayerColl_Txt->setText(collisionsText(limit, ParkCollision_Count));

@@ -66,6 +66,7 @@ void LegacySettingsPanel::SpeedUnitTypeBtn(int index) {
 
 void LegacySettingsPanel::ShowFPSTypeBtn(int index) {
     choose(*this, ShowFPS_TypeBtn, choices::frameCounter, index);
+    if (FrameCounter) FrameCounter->setShown(index == 0);
 }
 
 void LegacySettingsPanel::TrafficSystemTypeBtn(int index) {

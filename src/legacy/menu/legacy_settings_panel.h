@@ -49,6 +49,7 @@ public:
     InSlider CameraDistance_Type, MusicAudio_type, FX_Audio_type, BG_Audio_type;
 
     Ref<Label> VersionText;
+    Ref<Node> FrameCounter;  ///< The garage's, shown only when it is chosen.
     SupportLinks links;
 
     /// Lights tab `index` and shows its page alone.

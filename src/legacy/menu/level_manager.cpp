@@ -392,7 +392,7 @@ bool Level_Manager::ParkingModeManager(LevelModeCommand _ID) {
         case LevelModeCommand::Open:
             playSfx(sfx::selectItemClick);
             MGameManager->MAnimM_Script->ParkingModeMenuEnter();
-            setShown(StartParking_Btn, false);
+            showParkingStart(false);
             setShown(ParkingCollects, false);
             buildParkingLevels();
             return true;
@@ -435,14 +435,19 @@ void Level_Manager::buildParkingLevels() {
     }
 }
 
+void Level_Manager::showParkingStart(bool shown) {
+    setShown(StartParking_Btn, shown);
+    setShown(ParkingChoose_Hint, !shown);
+}
+
 void Level_Manager::ParkingLvl_BtnAction(int _LevelID) {
     if (_LevelID < 0 || _LevelID >= static_cast<int>(Parking_LevelSetup.size())) return;
     playSfx(sfx::selectItemClick);
-    setShown(StartParking_Btn, false);
+    showParkingStart(false);
     CurrentParking_LevelID = _LevelID;
     switch (stateOf(keys::legacy::parkingLevelState(_LevelID))) {
         case LevelState::Unlocked:
-            setShown(StartParking_Btn, true);
+            showParkingStart(true);
             setShown(ParkingCollects, true);
             break;
         case LevelState::Completed:

@@ -121,6 +121,7 @@ public:
     Ref<Node> Parking_AllLevelBtn_Parrent;
     std::vector<Ref<ParkingLvlBtn_Input>> Parking_LevelBtn_List;
     Ref<Node> StartParking_Btn, ParkingCollects;
+    Ref<Node> ParkingChoose_Hint;  ///< Asks for an open level while the start button is hidden.
     std::vector<Ref<Label>> ParkingRiwards_txt, ParkingTimes_txt;  ///< By cup.
 
     /// False, with the toast said, when there is no car to drive.
@@ -159,6 +160,8 @@ private:
     void onStart() override;
     void buildStoryLevels();
     void buildParkingLevels();
+    /// The start button of the parking levels, or in its place the line that asks for an open level.
+    void showParkingStart(bool shown);
     /// The level chosen in chapter c0, or the first when the stored one is not in it.
     int chosenLevel(int c0) const;
 };

@@ -8,6 +8,7 @@
 #include "foundation/scene_names.h"
 #include "foundation/toast/notification_m.h"
 #include "legacy/menu/notification_manager.h"
+#include "legacy/menu/setting_menu.h"
 #include "scenes/cars/car_catalogue.h"
 #include "scenes/garage/car_widgets.h"
 #include "scenes/garage/orbit_camera.h"
@@ -96,7 +97,7 @@ SceneBuild buildLegacyGarageScene(Node& scene) {
     hub.openShop = hub.openShopBoxes = garage.comingSoon;
     hub.ScreenShotM_Script->reported.connect(
         [&toasts = *hub.NotificationM_Script](const Text& message) { toasts.succeed(message); });
-    buildFrameCounter(garage.barLayer);
+    Node& frameCounter = buildFrameCounter(garage.barLayer).node();
     loadCars(hub);
     co_yield 0.2f;
 
@@ -112,6 +113,7 @@ SceneBuild buildLegacyGarageScene(Node& scene) {
     buildLegacyProfile(garage);
     buildLegacyUpgrades(garage);
     buildLegacySettings(garage);
+    hub.SettingM_Script->FrameCounter = frameCounter;
     buildLegacyShop(garage);
 
     bindLegacyComingSoon(garage);

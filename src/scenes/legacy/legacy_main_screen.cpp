@@ -7,9 +7,13 @@ namespace {
 
 constexpr float barHeight = 32;
 
-/// A dark tile with a coloured icon and a caption, which the animations move by `grip`, the tile's middle.
+/// The animations place the side tiles at fixed points; each tile is held `grip` units from its left side, at its
+/// middle, so that the tiles of a side line up this far from the screen's edge.
+constexpr float sideMargin = 10;
+
+/// A dark tile with a coloured icon and a caption, which the animations move by a point `grip` units from its left.
 Button& tile(Node& screen, std::string name, Icon icon, Color color, Text caption, Vec2 anchor, Vec2 size,
-             Ref<Rect>& moved, Vec2 hidden) {
+             Ref<Rect>& moved, Vec2 hidden, float grip) {
     const kit::Palette& palette = kit::paletteOf(screen);
     Button& button = kit::cardButton(screen, std::move(name));
     kit::paint(button, palette.panel, palette.text);
@@ -17,7 +21,7 @@ Button& tile(Node& screen, std::string name, Icon icon, Color color, Text captio
     Image& chip = kit::sized(kit::image(button, "chip", Sprite::rounded(7), withAlpha(color, 0.2f)), Vec2(28));
     kit::icon(chip, "icon", icon, 19).setColor(color);
     kit::grow(kit::label(button, "label", std::move(caption))).setSize(13).setBold().setAlignment(anchor::right);
-    moved = hang(button, anchor, size);
+    moved = hang(button, anchor, size, Vec2(grip, size.y / 2));
     moved->setPosition(hidden);
     return button;
 }
@@ -27,7 +31,7 @@ void buildCarName(LegacyGarageLayout& garage, Node& screen) {
     const kit::Palette& palette = kit::paletteOf(screen);
     Button& plate = kit::cardButton(screen, "carName");
     kit::paint(plate, palette.panel, palette.text);
-    garage.menus.CarNameUI_Btn = hang(plate, anchor::topLeft, {150, 52});
+    garage.menus.CarNameUI_Btn = hang(plate, anchor::topLeft, {150, 52}, Vec2(80 - sideMargin, 26));
     garage.menus.CarNameUI_Btn->setPosition({-104, -88});
     garage.hub.CarInfoPanel = plate.node();
     fillCarHeader(plate.node(), garage.hub.SelectedCarHeader);
@@ -38,16 +42,18 @@ void buildSides(LegacyGarageLayout& garage, Node& screen) {
     MenuAnimationManager& menus = garage.menus;
     LegacyGarageLayout::Entries& entries = garage.entries;
     const kit::Palette& palette = kit::paletteOf(screen);
+    // Their places on the screen, whose x the grips below cancel: 75, 60 and 80 on the left; -70, -70, -60 on the
+    // right.
     entries.profile = tile(screen, "profile", icons::profile, palette.selection, "پروفایل", anchor::topLeft, {130, 44},
-                           menus.ProfileUI_Btn, {-100, -35});
+                           menus.ProfileUI_Btn, {-100, -35}, 75 - sideMargin);
     entries.challengeGift = tile(screen, "challengeGift", icons::gift, rgb(0xff7a66), "جایزه‌ها",
-                                 anchor::topLeft, {120, 40}, menus.ChallengeGiftUI_Btn, {-93, -186});
+                                 anchor::topLeft, {120, 40}, menus.ChallengeGiftUI_Btn, {-93, -186}, 60 - sideMargin);
     entries.bundleOffer = tile(screen, "bundleOffer", icons::sale, palette.gold, "بسته ویژه", anchor::topRight,
-                               {120, 48}, menus.BundleOfferUI_Btn, {130, -100});
+                               {120, 48}, menus.BundleOfferUI_Btn, {130, -100}, 120 - (70 - sideMargin));
     entries.freeCoin = tile(screen, "freeCoin", icons::video, palette.gold, "سکه رایگان", anchor::topRight, {120, 44},
-                            menus.FreeCoinUI_Btn, {130, -175});
+                            menus.FreeCoinUI_Btn, {130, -175}, 120 - (70 - sideMargin));
     entries.tuningShop = tile(screen, "tuningShop", icons::rim, palette.selection, "فروشگاه تایر", anchor::topRight,
-                              {120, 44}, menus.TuningShopUI_Btn, {130, -250});
+                              {120, 44}, menus.TuningShopUI_Btn, {130, -250}, 120 - (60 - sideMargin));
 }
 
 /// Small round buttons in a column whose spacing closes as it leaves.

@@ -75,6 +75,9 @@ void buildLegacyParkingMenu(LegacyGarageLayout& garage, Level_Manager& levels, N
     kit::sized(kit::note(column, "hint", "زودتر پارک کن، جام بهتر ببر."), {0, 20});
     buildCups(levels, column);
     kit::grow(kit::area(column, "space"));
+    levels.ParkingChoose_Hint = kit::sized(kit::note(column, "choose", "یک مرحله باز را انتخاب کن"), {0, 22})
+                                    .setColor(kit::paletteOf(column).selection)
+                                    .node();
     const kit::Action start = garage.startDrive;
     Button& go = kit::button(column, {"start", icons::parking, "شروع",
                                       [&levels, start] {

@@ -1,9 +1,10 @@
 // The tracks of the older story and racing classes: one for each level and class, and only the one that is driven
-// built, with its checkpoints and what its opponents are dressed in.
+// built, with its checkpoints, which are its reset points too, and what its opponents are dressed in.
 #include "art/circuits/circuit.h"
 #include "engine/physics/trigger.h"
 #include "engine/ui/follower.h"
 #include "legacy/driving/drive_texts.h"
+#include "legacy/driving/gas_station.h"
 #include "legacy/driving/race_calc.h"
 #include "legacy/menu/level_manager.h"
 #include "scenes/driving/name_tag.h"
@@ -51,6 +52,8 @@ Checkpoint_Trigger& buildCheckpoint(Node& node, const Checkpoint& place, int id,
     Node& volume = node.addChild("volume");
     volume.add<Trigger>(Shape::box({place.width + 4, 12, 1}, {0, 4, 0.5f}))
         .entered.connect(checkpoint, [&checkpoint](Node& visitor) { checkpoint.HandleTriggerEnter(visitor); });
+    // A player who falls out of the world comes back here, at the last gate passed.
+    volume.add<ResetPos_Trigger>().Spwan_Pos = node.addChild("resetPoint");
 
     Node& gate = node.addChild("gate");
     buildGate(gate, place.width, signColor);
