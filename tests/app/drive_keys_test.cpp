@@ -97,6 +97,19 @@ TEST(DriveKeys, EachKeyThatPressesAButtonWorksInBothDrives) {
          {Key::I, Key::F},
          [](AnyDrive& d) { return shows(d.game.isLegacy() ? "fuelEndMenu" : "fuelMenu"); }},
         {"repair", {Key::T}, [](AnyDrive&) { return shows("repairMenu"); }},
+        {"horn on the pad", {Key::PadB}, [](AnyDrive& d) { return d.carDb().Horn_AudioSource->isPlaying(); }},
+        {"engine off on the pad", {Key::PadDown}, [](AnyDrive& d) { return !d.car().engine.engineRunning; }},
+        {"head lights on the pad", {Key::PadUp}, [](AnyDrive& d) { return d.car().lights.anyOn(); }},
+        {"left indicator on the pad",
+         {Key::PadLeft},
+         [](AnyDrive& d) { return d.car().lights.indicatorsOn == Indicators::Left; }},
+        {"right indicator on the pad",
+         {Key::PadRight},
+         [](AnyDrive& d) { return d.car().lights.indicatorsOn == Indicators::Right; }},
+        {"next camera view on the pad",
+         {Key::PadY},
+         [](AnyDrive& d) { return d.camera().view != ChaseCamera::View::Chase; }},
+        {"pause on the pad", {Key::PadStart}, [](AnyDrive&) { return world().timeScale == 0; }},
     };
     for (const bool legacy : bothDrives) {
         for (const Case& c : cases) {
@@ -124,16 +137,17 @@ TEST(DriveKeys, PauseKeysAlsoResumeTheDrive) {
     }
 }
 
-TEST(DriveKeys, RTakesTheCarBackToTheRoadInBothDrives) {
-    for (const bool legacy : bothDrives) {
-        SCOPED_TRACE(nameOf(legacy));
+TEST(DriveKeys, ROrBackOnThePadTakesTheCarBackToTheRoadInBothDrives) {
+    for (const auto& [legacy, key] :
+         {std::pair{false, Key::R}, {false, Key::PadBack}, {true, Key::R}, {true, Key::PadBack}}) {
+        SCOPED_TRACE(fmt::format("{}, {}", nameOf(legacy), key == Key::R ? "R" : "Back"));
         AnyDrive drive(legacy);
         const Node& point = *drive.carDb().ResetPos_Location;
         const Vec3 start = drive.car().node().worldPosition();
         drive.car().placeAt({start + Vec3(40, 6, 40), fromEuler({0, 0, 180})});
         drive.game.runFor(1s);
         ASSERT_GT(glm::distance(drive.car().node().worldPosition(), point.worldPosition()), 30);
-        drive.press(Key::R);
+        drive.press(key);
         drive.game.runFor(2s);
         EXPECT_LT(glm::distance(drive.car().node().worldPosition(), point.worldPosition()), 3);
         EXPECT_GT(drive.car().node().up().y, 0.9f);
@@ -158,6 +172,8 @@ TEST(DriveKeys, TheCarsOwnKeysWorkItWhileHeldInBothDrives) {
         {Key::Shift, [](AnyDrive& d) { return d.car().input.boost == 1; }},
         {Key::N, [](AnyDrive& d) { return d.car().input.boost == 1; }},
         {Key::B, [](AnyDrive& d) { return d.camera().glance == 180; }},
+        {Key::PadA, [](AnyDrive& d) { return d.car().input.handbrake == 1; }},
+        {Key::PadX, [](AnyDrive& d) { return d.car().input.boost == 1; }},
     };
     for (const bool legacy : bothDrives) {
         AnyDrive drive(legacy);
@@ -202,7 +218,7 @@ TEST(DriveKeys, TheDigitsWorkTheFittedAccessoriesInBothDrives) {
     }
 }
 
-TEST(DriveKeys, WithManualGearsEShiftsUpAndQDownIntoReverseInBothDrives) {
+TEST(DriveKeys, WithManualGearsEAndQOrTheShouldersShiftIntoReverseAndBackInBothDrives) {
     for (const bool legacy : bothDrives) {
         SCOPED_TRACE(nameOf(legacy));
         AnyDrive drive(legacy, [] { prefs().set(keys::gearMode, 1); });
@@ -214,6 +230,11 @@ TEST(DriveKeys, WithManualGearsEShiftsUpAndQDownIntoReverseInBothDrives) {
         drive.press(Key::Q);
         drive.press(Key::Q);
         EXPECT_EQ(std::pair(gearbox.gear, gearbox.direction), std::pair(0, -1));
+        drive.press(Key::PadRightShoulder);
+        drive.press(Key::PadRightShoulder);
+        EXPECT_EQ(std::pair(gearbox.gear, gearbox.direction), std::pair(1, 1));
+        drive.press(Key::PadLeftShoulder);
+        EXPECT_EQ(std::pair(gearbox.gear, gearbox.direction), std::pair(0, 1));
     }
 }
 
