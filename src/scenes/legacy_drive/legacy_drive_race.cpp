@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/ui/follower.h"
 #include "legacy/driving/gameplay_level_manager.h"
 #include "scenes/legacy_drive/legacy_drive.h"
 
@@ -14,6 +15,7 @@ constexpr float countdownHeight = 60;  ///< Of the numbers' middle over the scre
 
 Node& pane(Node& node, float radius, float alpha = 0.72f) {
     node.add<Image>(Sprite::rounded(radius), withAlpha(kit::paletteOf(node).panel, alpha));
+    node.add<KeptClearOfFollowers>();
     return node;
 }
 
@@ -30,6 +32,7 @@ void buildRankingRow(Node& node) {
     kit::sized(node, {0, rowHeight});
     auto& row = node.add<PlayerPosition_input>();
     row.Bg_Image = node.add<Image>(Sprite::rounded(6), withAlpha(palette.panel, 0.72f));
+    node.add<KeptClearOfFollowers>();
     Image& disc = kit::dock(kit::image(node, "disc", Sprite::circle(), withAlpha(palette.text, 0.9f)), Side::Right,
                             rowHeight - 4, {0, 2, 2, 2});
     row.PlayerPosTxt = kit::stretch(kit::label(disc, "place").setSize(11).setBold().setColor(palette.ink));
