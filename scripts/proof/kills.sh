@@ -310,7 +310,7 @@ play_disk() {
     script_of "$1"
     cat <<'EOF2'
 get ReadyToFill
-wait 60
+wait 600
 set KillsProbe int 1
 until visible failing
 get DiskFull
@@ -417,7 +417,10 @@ disk_round() {
         local fill
         fill=$(ms_of "$(moment "$round" "$length")")
         until grep -q '^ReadyToFill ' "$dir.seen" || [ $(($(now_ms) - began)) -ge "$fill" ]; do sleep 0.02; done
+        # The game is held while the disk fills, so that on a busy machine it cannot write its probe first.
+        kill -STOP "$game" 2>/dev/null || true
         dd if=/dev/zero of="$dir.mount/filler" bs=64k 2>/dev/null || true
+        kill -CONT "$game" 2>/dev/null || true
         until grep -q '^DiskFull ' "$dir.seen"; do
             kill -0 "$game" 2>/dev/null || exit 0
             sleep 0.02
