@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/ui/follower.h"
 #include "legacy/driving/gameplay_level_manager.h"
 #include "scenes/legacy_drive/legacy_drive.h"
 
@@ -20,6 +21,7 @@ Node& pane(Node& node, float radius, float alpha = 0.72f) {
 /// The digits start at the left, so that a running clock does not tremble.
 Label& readout(Node& column, std::string name, Icon icon) {
     Node& plate = pane(kit::sized(kit::area(column, std::move(name)), {0, 28}), 8);
+    plate.add<KeptClearOfFollowers>();
     kit::pin(kit::icon(plate, "icon", icon, 17).setColor(kit::paletteOf(plate).accent), anchor::left, {6, 0}, Vec2(17));
     return kit::stretch(kit::label(plate, "value").setBold().setAlignment(anchor::left), {28, 0, 2, 0});
 }
@@ -30,6 +32,7 @@ void buildRankingRow(Node& node) {
     kit::sized(node, {0, rowHeight});
     auto& row = node.add<PlayerPosition_input>();
     row.Bg_Image = node.add<Image>(Sprite::rounded(6), withAlpha(palette.panel, 0.72f));
+    node.add<KeptClearOfFollowers>();
     Image& disc = kit::dock(kit::image(node, "disc", Sprite::circle(), withAlpha(palette.text, 0.9f)), Side::Right,
                             rowHeight - 4, {0, 2, 2, 2});
     row.PlayerPosTxt = kit::stretch(kit::label(disc, "place").setSize(11).setBold().setColor(palette.ink));
