@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The long form of the fuzzing: builds the targets of tests/fuzz with libFuzzer and the address and undefined-behaviour
-# sanitizers, and runs each for SECONDS (600 by default), three at once. What each finds is kept in
-# build/fuzz/findings/KIND, and the corpus that it grows in build/fuzz/corpus/KIND. It ends with a line for each target.
+# sanitizers, and runs each for SECONDS (600 by default), three at once; or only the KINDs named. What each finds is
+# kept in build/fuzz/findings/KIND, and the corpus that it grows in build/fuzz/corpus/KIND. It ends with a line for each
+# target.
 #
-#     scripts/proof/fuzz.sh [SECONDS]
+#     scripts/proof/fuzz.sh [SECONDS [KIND...]]
 #
 # The compiler is clang 16 from Debian 12: clang 14, the default there, cannot compile the game's code against the
 # standard library of GCC 12, whose ranges it takes for unavailable.
@@ -12,6 +13,7 @@ cd "$(dirname "$0")/../.."
 seconds=${1:-600}
 folder=build/fuzz
 kinds=(packets gift_codes stored_texts data_files)
+[ $# -le 1 ] || kinds=("${@:2}")
 
 source scripts/setup.sh
 install_debian_packages

@@ -24,7 +24,8 @@ std::uint64_t hexNumber(const Data& field) {
     const std::string digits = field.text();
     std::uint64_t number = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number, 16);
-    if (error != std::errc() || *end != '\0') field.fail("must be 1 to 16 hexadecimal digits");
+    // A text from TOML may hold a zero byte, so the end is where the digits must reach.
+    if (error != std::errc() || end != digits.data() + digits.size()) field.fail("must be 1 to 16 hexadecimal digits");
     return number;
 }
 

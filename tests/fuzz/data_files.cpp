@@ -16,6 +16,7 @@
 #include "garage/profile/challenge_menu.h"
 #include "garage/profile/tire_shop.h"
 #include "garage/shop/shop_catalogue.h"
+#include "lan/lan_settings.h"
 #include "legacy/menu/level_manager.h"
 #include "vehicle/tuning.h"
 
@@ -52,6 +53,7 @@ public:
             texts_.push_back(text.substr(0, end));
         texts_.push_back(text);
     }
+    std::string text(std::size_t place) const { return std::string(place < texts_.size() ? texts_[place] : ""); }
     /// Each file is parsed only when its reader asks for it, as the game loads them one by one.
     Data operator[](std::size_t place) const {
         return Data::parse(place < texts_.size() ? texts_[place] : "", fmt::format("fuzzed{}.toml", place + 1));
@@ -76,6 +78,11 @@ constexpr Reader readers[] = {
     [](const Files& files) { readTireOffers(files[0]); },
     [](const Files& files) { readBundles(files[0], cars()); },
     [](const Files& files) { LegacyLevels::read(files[0]); },
+    // The settings of the local network, which the environment can override.
+    [](const Files& files) {
+        setenv("QUVARO_LAN", files.text(0).c_str(), 1);
+        LanSettings::load();
+    },
 };
 
 }  // namespace
