@@ -159,6 +159,23 @@ TEST(LegacyDriveRace, TheCountdownShowsThreeTwoOneOneAtATimeAndTheRaceGoesAtItsE
     EXPECT_FALSE(level.RaceBgEffect->isShown());
 }
 
+TEST(LegacyDriveRace, TheCountdownStandsClearOfFourRowsOfTheRanking) {
+    LegacyRace race({{"CurrentCh1_AICount0", 8}});
+    Gameplay_LevelManager& level = race.level();
+    ASSERT_EQ(level.PlayerPosition_List.size(), 8u);
+    const Box ranking = rectOf(*level.PlayerPositionS_Parrent).screenBox();
+    int shown = 0;
+    while (!level.IsRaceTimer) {
+        for (const Ref<Rect>& number : {level.RaceNumThree, level.RaceNumTwo, level.RaceNumOne}) {
+            if (!number->node().isLive()) continue;
+            ++shown;
+            EXPECT_TRUE(number->screenBox().overlap(ranking).isEmpty()) << shown;
+        }
+        race.game.runFrame();
+    }
+    EXPECT_GT(shown, 0);
+}
+
 TEST(LegacyDriveRace, ACarThatFallsOutOfTheWorldComesBackToItsStartOrTheLastGatePassed) {
     LegacyRace race;
     race.game.runFor(4s);

@@ -10,7 +10,7 @@ namespace qv {
 namespace {
 
 constexpr float rowHeight = 20;
-constexpr float countdownHeight = 60;  ///< Of the numbers' middle over the screen's.
+constexpr float countdownHeight = 28;  ///< Of the numbers' middle over the screen's: below four rows of the ranking.
 
 Node& pane(Node& node, float radius, float alpha = 0.72f) {
     node.add<Image>(Sprite::rounded(radius), withAlpha(kit::paletteOf(node).panel, alpha));
