@@ -30,7 +30,7 @@ constexpr Color savedPaint{0.1f, 0.9f, 0.2f, 1};
 
 /// The first level of the first chapter as the older garage hands it over, unless `changes` say otherwise.
 struct LegacyRace {
-    explicit LegacyRace(Keys changes = {}) : game({.game{.legacy = true}}) {
+    explicit LegacyRace(Keys changes = {}, IVec2 size = {1280, 720}) : game({.game{.legacy = true, .size = size}}) {
         game.start();
         game.settle();
         changes.merge(Keys{{"GameMode", 0},
@@ -160,6 +160,23 @@ TEST(LegacyDriveRace, TheCountdownShowsThreeTwoOneOneAtATimeAndTheRaceGoesAtItsE
     EXPECT_FALSE(level.RaceBgEffect->isShown());
 }
 
+TEST(LegacyDriveRace, TheCountdownStandsClearOfFourRowsOfTheRanking) {
+    LegacyRace race({{"CurrentCh1_AICount0", 8}});
+    Gameplay_LevelManager& level = race.level();
+    ASSERT_EQ(level.PlayerPosition_List.size(), 8u);
+    const Box ranking = rectOf(*level.PlayerPositionS_Parrent).screenBox();
+    int shown = 0;
+    while (!level.IsRaceTimer) {
+        for (const Ref<Rect>& number : {level.RaceNumThree, level.RaceNumTwo, level.RaceNumOne}) {
+            if (!number->node().isLive()) continue;
+            ++shown;
+            EXPECT_TRUE(number->screenBox().overlap(ranking).isEmpty()) << shown;
+        }
+        race.game.runFrame();
+    }
+    EXPECT_GT(shown, 0);
+}
+
 TEST(LegacyDriveRace, ACarThatFallsOutOfTheWorldComesBackToItsStartOrTheLastGatePassed) {
     LegacyRace race;
     race.game.runFor(4s);
@@ -178,6 +195,29 @@ TEST(LegacyDriveRace, ACarThatFallsOutOfTheWorldComesBackToItsStartOrTheLastGate
     race.game.runFor(1s);
     ASSERT_EQ(race.player().CurrentWaypoint, 1) << "through the first gate";
     fallAndComeBack(gate.position);
+}
+
+TEST(LegacyDriveRace, TheResultsKeepTheirPartsApartOnScreensOfEveryShape) {
+    for (const IVec2 size : {IVec2{1280, 720}, IVec2{1024, 768}, IVec2{2400, 1080}}) {
+        SCOPED_TRACE(size.x);
+        LegacyRace race({}, size);
+        race.driveToTheEnd(false);
+        race.game.runFor(2s);  // The parts come in.
+        Gameplay_LevelManager& level = race.level();
+        const auto box = [&](int panel, const char* part) {
+            return rectOf(*level.ListOfUI[panel]->find(part)).screenBox();
+        };
+        const Box title = box(legacyPanel::raceLost, "title"), emblem = box(legacyPanel::raceLost, "emblem");
+        const Box reward = box(legacyPanel::raceResults, "reward"), button = box(legacyPanel::raceLost, "garage");
+        for (const char* tile : {"position", "time"}) {
+            const Box figure = box(legacyPanel::raceResults, tile);
+            EXPECT_TRUE(title.overlap(figure).isEmpty()) << tile;
+            EXPECT_TRUE(emblem.overlap(figure).isEmpty()) << tile;
+            EXPECT_TRUE(reward.overlap(figure).isEmpty()) << tile;
+        }
+        EXPECT_TRUE(reward.overlap(button).isEmpty());
+        EXPECT_TRUE(title.overlap(emblem).isEmpty());
+    }
 }
 
 TEST(LegacyDriveRace, TheHudsRestartShowsInRacesAndNotInFreeDrive) {

@@ -11,7 +11,7 @@ namespace qv {
 namespace {
 
 constexpr float rowHeight = 20;
-constexpr float countdownHeight = 60;  ///< Of the numbers' middle over the screen's.
+constexpr float countdownHeight = 28;  ///< Of the numbers' middle over the screen's: below four rows of the ranking.
 
 Node& pane(Node& node, float radius, float alpha = 0.72f) {
     node.add<Image>(Sprite::rounded(radius), withAlpha(kit::paletteOf(node).panel, alpha));
@@ -74,7 +74,16 @@ void buildCountdown(LegacyDrive& drive) {
 }
 
 // The results. The animation manager brings each part to its place, which the builders give it too: the emblem above
-// the middle, the time and the place below it, the reward under them and the buttons at the bottom.
+// the middle, the time and the place below it, the reward under them and the buttons at the bottom. The places are
+// on an 800 x 450 stage in the middle of the screen, so that a taller screen keeps them apart.
+
+constexpr Vec2 stageSize{800, 450};
+
+Node& stage(LegacyDrive& drive, std::string name) {
+    Node& root = kit::place(kit::area(drive.menuLayer, std::move(name)), anchor::center, Vec2(0), stageSize);
+    root.hide();
+    return root;
+}
 
 struct Ending {
     Node& root;
@@ -82,8 +91,7 @@ struct Ending {
 };
 
 Ending ending(LegacyDrive& drive, std::string name, Icon emblem, Text heading, Color color) {
-    Node& root = kit::area(drive.menuLayer, std::move(name));
-    root.hide();
+    Node& root = stage(drive, std::move(name));
     Node& logoBg = kit::place(kit::area(root, "emblem"), anchor::center, {0, 127}, Vec2(76));
     logoBg.add<Image>(Sprite::circle(), withAlpha(color, 0.22f));
     logoBg.add<Image>(Sprite::ring(3), color);
@@ -112,9 +120,10 @@ Label& tile(Node& root, std::string name, Icon icon, Text caption, float x) {
 void buildSummary(LegacyDrive& drive) {
     Gameplay_LevelManager& level = drive.level;
     GameAnimationManager& panels = drive.panels;
-    Node& root = kit::area(drive.menuLayer, "raceResults");
-    root.hide();
+    Node& root = stage(drive, "raceResults");
+    // Over the whole screen, whatever its shape.
     panels.RaceFinish_MenuBg = kit::shade(root, "shade");
+    kit::stretch(panels.RaceFinish_MenuBg->node(), Insets(-stageSize.x));
     level.Final_PlayerPositionTxt = tile(root, "position", icons::podium, "رتبه", 70);
     level.Final_PlayerTimeTxt = tile(root, "time", icons::timer, "زمان", -70);
     panels.Race_PlayerPosition = rectOf(*root.find("position"));
