@@ -19,7 +19,7 @@ Words::Words(std::string_view line) : left_(trimmed(line)) {}
 
 std::string Words::word(std::string_view what) {
     if (empty()) throw Failure("{} is missing", what);
-    const std::string word(left_.substr(0, left_.find_first_of(blanks)));
+    std::string word(left_.substr(0, left_.find_first_of(blanks)));
     left_ = trimmed(left_.substr(word.size()));
     return word;
 }

@@ -61,6 +61,7 @@ CentreLine readLine(const Data& data, const RoadPlan& road) {
     const float width = data["width"].number(10, 30);
     const std::vector<Data> items = data["corners"].items(3, 60);
     std::vector<Corner> corners;
+    corners.reserve(items.size());
     for (const Data& item : items)
         corners.push_back({readPlace(item["at"]), item["radius"].number(1, 1000), item["height"].number(-50, 200, 0),
                            item["width"].number(10, 30, width)});

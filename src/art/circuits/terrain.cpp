@@ -89,6 +89,7 @@ void Terrain::addOpenPoints() {
 
 void Terrain::joinPoints() {
     std::vector<Vec2> flat;
+    flat.reserve(points_.size());
     for (Vec3 point : points_) flat.push_back(onMap(point));
     for (const Face& face : triangulate(flat)) {
         const Vec2 a = flat[face[0]], b = flat[face[1]], c = flat[face[2]];

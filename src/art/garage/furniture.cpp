@@ -91,7 +91,7 @@ void tyreRack(Bay& bay, Vec3 foot) {
         tyre(mesh);
     }
     for (int i = 0; i < 6; ++i)
-        wheel(mesh, {0.74f * (i % 3 - 1), 1.28f + 0.8f * (i / 3), -0.05f}, i % 2 ? brass : steel);
+        wheel(mesh, {0.74f * float(i % 3 - 1), 1.28f + 0.8f * float(i / 3), -0.05f}, i % 2 ? brass : steel);
 }
 
 void tyreStack(Bay& bay, Vec3 foot, int tyres) {

@@ -34,7 +34,7 @@ Prop grandstand(int seed, Color accent) {
         pillar(far.color(tier ? concrete : accent), {0, -2, front - (tier + 0.5f) * tread},
                {length, 2 + deck + tier * rise, tread});
     for (int bay = 0; bay < bays; ++bay) {
-        const auto tilted = far.at({(bay + 0.5f - bays / 2) * length / bays, 9, 0.4f}, {-9, 0, 0});
+        const auto tilted = far.at({(bay + 0.5f - bays / 2.f) * length / bays, 9, 0.4f}, {-9, 0, 0});
         far.color(bay % 2 ? white : accent).box(Vec3(0), {length / bays, 0.3f, 9});
     }
     pillar(far.color(shade(accent, 0.6f)), {0, 0, back + 0.1f}, {length - 0.1f, 6.6f, 0.3f});

@@ -80,7 +80,7 @@ void GPlayLevel_Manager::countDown(std::vector<Ref<Node>> cars, std::function<vo
     }
     GPlayAnimation_Manager& panels = *GPlay_Script->GPlayAnim_Script;
     panels.GplayGeneralUI_Active();
-    run(panels.RaceStartAnimation([cars, start] {
+    run(panels.RaceStartAnimation([cars = std::move(cars), start = std::move(start)] {
         start();
         AudioManager::instance->PlayMusic_Sounds(music::race);
         for (const Ref<Node>& car : cars) car->get<Body>()->release();

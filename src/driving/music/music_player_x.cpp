@@ -27,7 +27,7 @@ std::unique_ptr<TempFolder> newCopyFolder() {
 
 /// A slice in each frame. It stops early when either file fails, so the caller compares the sizes.
 Routine copyFile(fs::path from, fs::path to, std::uintmax_t bytes) {
-    std::vector<char> slice(512 * 1024);
+    std::vector<char> slice(std::size_t{512} * 1024);
     std::ifstream source(from, std::ios::binary);
     std::ofstream copy(to, std::ios::binary);
     for (std::uintmax_t done = 0; done < bytes && source && copy; done += source.gcount()) {
@@ -72,7 +72,7 @@ Routine MusicPlayerX::LoadDialogCoroutineX() {
     picker->open(device().musicFolder(), std::string(mp3));
     co_await waitUntil([this] { return !picker->isOpen(); });
     if (wasPlaying && !IsPlaying) PlayXMusic();
-    if (picker->picked()) co_await LoadAudioClipX(*picker->picked());
+    if (const std::optional<fs::path> file = picker->picked()) co_await LoadAudioClipX(*file);
 }
 
 Routine MusicPlayerX::LoadAudioClipX(fs::path file) {

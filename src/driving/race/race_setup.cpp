@@ -190,8 +190,9 @@ std::string GPlayLevel_Manager::GenerateAIRandomName() {
 
 void GPlayLevel_Manager::RaceSetupAndStart() {
     std::vector<Ref<Node>> cars;
+    cars.reserve(ListOf_AllRacerCars.size());
     for (const auto& racer : ListOf_AllRacerCars) cars.push_back(racer->node());
-    countDown(cars, [this] {
+    countDown(std::move(cars), [this] {
         StartRace();
         GPlay_Script->GPlayAnim_Script->RacingStateMenu_Open();
     });

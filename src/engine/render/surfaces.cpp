@@ -44,7 +44,7 @@ public:
           cellRows_(static_cast<int>(rows.size()) - 1),
           cellColumns_(static_cast<int>(rows[0].size()) - (options.closed ? 0 : 1)),
           leastAgreement_(std::cos(glm::radians(options.crease)) - 1e-5f),
-          madeAt_((cellRows_ + 1) * (cellColumns_ + 1)) {
+          madeAt_(static_cast<std::size_t>(cellRows_ + 1) * (cellColumns_ + 1)) {
         for (int row = 0; row < cellRows_; ++row)
             for (int column = 0; column < cellColumns_; ++column) {
                 const Vec3 area = glm::cross(point(row + 1, column + 1) - point(row, column),
@@ -133,6 +133,7 @@ Vec3 areaVector(const std::vector<Vec3>& outline) {
 
 std::vector<Vec3> circle(float radius, float height, int sides) {
     std::vector<Vec3> points;
+    points.reserve(sides);
     for (int i = 0; i < sides; ++i)
         points.emplace_back(radius * std::cos(2 * pi * i / sides), height, radius * std::sin(2 * pi * i / sides));
     return points;

@@ -109,8 +109,9 @@ void Ui::endGrip(int pointer, Release release) {
 }
 
 void Ui::handle(const WheelEvent& event) {
-    if (!input().mouse()) return;
-    for (Control* control = Screen().controlAt(*input().mouse()); control; control = control->outer())
+    const std::optional<Vec2> mouse = input().mouse();
+    if (!mouse) return;
+    for (Control* control = Screen().controlAt(*mouse); control; control = control->outer())
         if (control->isUsable() && control->onWheel(event.steps)) return;
 }
 
@@ -175,7 +176,8 @@ const Overlay& Ui::buildOverlay() {
     atlas_.beginFrame(world().screenSize);
 
     const Screen screen(Screen::Purpose::Drawing);
-    hovered_ = input().mouse() && !input().isBlocked() ? screen.controlAt(*input().mouse()) : nullptr;
+    const std::optional<Vec2> mouse = input().mouse();
+    hovered_ = mouse && !input().isBlocked() ? screen.controlAt(*mouse) : nullptr;
 
     const auto& elements = screen.elements();
     const auto backdrop = std::find_if(elements.rbegin(), elements.rend(), hidesAllBehind);

@@ -110,7 +110,8 @@ void Camera_Controller::readInput() {
     else
         isDragging = false;
     // Over a list, the wheel belongs to the list.
-    if (input().wheel() != 0 && (!input().mouse() || isOnDragArea(*input().mouse())))
+    const std::optional<Vec2> cursor = input().mouse();
+    if (input().wheel() != 0 && (!cursor || isOnDragArea(*cursor)))
         distance = limited(distance - metresPerNotch * input().wheel());
 }
 

@@ -48,14 +48,14 @@ private:
     }
 
     LavazemiType readAccessory(const Data& data, const LavazemiCardInput& kind) {
-        const LavazemiType card{._CardName = data["name"].text(),
-                                ._CardID = claim(data["id"], data["id"].text()),
-                                .IsActive = data["active"].boolean(true),
-                                .Install_Station = data["station"].integer(0, int(all.stationNames.size()) - 1),
-                                ._CardIcon = Sprite::svg(data["picture"].text()),
-                                ._Description = data["description"].text(),
-                                ._Stage = readStage(data),
-                                .Install_Value = data["copies"].integer(1, mostCopies)};
+        LavazemiType card{._CardName = data["name"].text(),
+                          ._CardID = claim(data["id"], data["id"].text()),
+                          .IsActive = data["active"].boolean(true),
+                          .Install_Station = data["station"].integer(0, int(all.stationNames.size()) - 1),
+                          ._CardIcon = Sprite::svg(data["picture"].text()),
+                          ._Description = data["description"].text(),
+                          ._Stage = readStage(data),
+                          .Install_Value = data["copies"].integer(1, mostCopies)};
         if (card.IsActive)
             all.cards.push_back({.id = card._CardID,
                                  .itemId = card._CardID,

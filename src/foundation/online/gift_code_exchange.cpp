@@ -22,8 +22,9 @@ std::optional<std::string_view> after(char marker, std::string_view record) {
 /// From the first `marker` to the bar that follows it.
 std::optional<std::string_view> field(char marker, std::string_view record) {
     const auto rest = after(marker, record);
-    const std::size_t bar = rest ? rest->find('|') : record.npos;
-    return bar == record.npos ? std::nullopt : std::optional(rest->substr(0, bar));
+    if (!rest) return std::nullopt;
+    const std::size_t bar = rest->find('|');
+    return bar == rest->npos ? std::nullopt : std::optional(rest->substr(0, bar));
 }
 
 std::optional<int> wholeNumber(std::string_view text) {

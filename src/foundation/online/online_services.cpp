@@ -17,7 +17,7 @@ std::string link(const Data& field) {
 }
 
 std::string endpoint(const Data& field) {
-    const std::string url = field.text("");
+    std::string url = field.text("");
     if (!url.empty() && !url.starts_with("https://") && !url.starts_with("http://"))
         field.fail("must be empty, or start with https:// or http://");
     return url;

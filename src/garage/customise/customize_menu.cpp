@@ -100,7 +100,7 @@ void CustomizeMenu::purchase(int price, const std::function<void()>& save, std::
 }
 
 std::vector<CustomizeItemBtn_Input*> CustomizeMenu::itemButtons(Node& list, int count) {
-    const auto buttons = buttonsOf<CustomizeItemBtn_Input>(list, Customize_ItemBtn_Prefab, count);
+    auto buttons = buttonsOf<CustomizeItemBtn_Input>(list, Customize_ItemBtn_Prefab, count);
     for (int i = 0; i < count; ++i) {
         buttons[i]->menu = this;
         buttons[i]->_CurrentMenuID = Customize_CurrentMenuID;

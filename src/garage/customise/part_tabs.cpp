@@ -10,6 +10,7 @@ namespace {
 template <class T>
 std::vector<T> each(const std::vector<CustomLight_Input>& lights, T CustomLight_Input::*field) {
     std::vector<T> values;
+    values.reserve(lights.size());
     for (const CustomLight_Input& light : lights) values.push_back(light.*field);
     return values;
 }

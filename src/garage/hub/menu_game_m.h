@@ -168,7 +168,7 @@ private:
     void rebuildMyCars();
     MyCars_Btn_Input& addSlotButton(std::string name, SlotMode mode);
     void markMyCars();
-    void selectCopy(CarCopy copy);
+    void selectCopy(const CarCopy& copy);
     CarCopy loadedCopy_;
     int MyCars_CurrentCar_ListID = 0;
     std::vector<Ref<MyCars_Btn_Input>> MyCars_AllCarsBtn_List;

@@ -47,7 +47,7 @@ void MenuGame_M::closeMyCars() {
     General_CarInfoData->LoadCar_InformationsData(CurrentCar);
 }
 
-void MenuGame_M::selectCopy(CarCopy copy) {
+void MenuGame_M::selectCopy(const CarCopy& copy) {
     playSfx(sfx::selectItemClick);
     prefs().set(keys::currentCar, copy.text());
     prefs().set(keys::currentCarId, copy.Car_ID);

@@ -57,7 +57,7 @@ void SimpleDiscovery::ConnectToServer(int serverIndex) {
 }
 
 void SimpleDiscovery::onFrame() {
-    if (asking_) search();
+    if (asking_) search(*asking_);
     if (!answering_) return;
     answering_->receive([this](WireReader& in, const Endpoint& asker) {
         in.read<DiscoveryRequest>();
@@ -66,8 +66,8 @@ void SimpleDiscovery::onFrame() {
     });
 }
 
-void SimpleDiscovery::search() {
-    asking_->receive([this](WireReader& in, const Endpoint& host) {
+void SimpleDiscovery::search(DiscoverySocket& asking) {
+    asking.receive([this](WireReader& in, const Endpoint& host) {
         const auto response = in.read<DiscoveryResponse>();
         if (in.isComplete()) ProcessResponse(response, host);
     });
@@ -75,7 +75,7 @@ void SimpleDiscovery::search() {
     const Seconds now = world().unscaledTime();
     if (now < nextAsk_) return;
     nextAsk_ = now + askInterval_;
-    asking_->askEverybody(WireWriter().write(DiscoveryRequest()).bytes());
+    asking.askEverybody(WireWriter().write(DiscoveryRequest()).bytes());
     const auto isGone = [&](const DiscoveryResponse& room) {
         return now - room.heardAt > missedSearches * askInterval_;
     };

@@ -55,7 +55,7 @@ public:
 
 private:
     void onFrame() override;
-    void search();
+    void search(DiscoverySocket& asking);
     std::optional<DiscoveryResponse> ProcessRequest(const Endpoint& asker) const;
     void ProcessResponse(DiscoveryResponse response, const Endpoint& host);
 

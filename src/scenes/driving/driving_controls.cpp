@@ -176,7 +176,7 @@ DrivingControls buildAll(Node& root, ChaseCamera& camera, DashboardHub* hub) {
     };
     Node &first = accessoryRow(root, "accessories1"), &second = accessoryRow(root, "accessories2");
     Node& third = accessoryRow(root, "accessories3");
-    const DrivingControls controls{
+    DrivingControls controls{
         .root = root,
         .touch = touch,
         .dashboard = dashboard,

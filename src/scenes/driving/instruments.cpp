@@ -113,7 +113,7 @@ Minimap& minimap(Element parent) {
     return map;
 }
 
-Button& pedal(Element parent, std::string name, Vec2 size) {
+Button& pedal(Element parent, const std::string& name, Vec2 size) {
     return tappable(pedalPlate(parent, name, name, size));
 }
 

@@ -33,7 +33,7 @@ Image& warningMark(kit::Element button);
 
 Node& speedometer(kit::Element parent, Dashboard& dashboard);
 Minimap& minimap(kit::Element parent);
-Button& pedal(kit::Element parent, std::string name, Vec2 size);
+Button& pedal(kit::Element parent, const std::string& name, Vec2 size);
 TouchAxis& gradualPedal(kit::Element parent, Vec2 size);
 TouchAxis& steeringWheel(kit::Element parent);
 TouchAxis& joystick(kit::Element parent);

@@ -93,7 +93,7 @@ Label& icon(Element parent, std::string name, Icon icon, float size) {
     return picture;
 }
 
-Image& image(Element parent, std::string name, Sprite sprite, Color color) {
+Image& image(Element parent, std::string name, const Sprite& sprite, Color color) {
     Image& picture = area(parent, std::move(name)).add<Image>(sprite, color);
     if (sprite.border() == 0) picture.fit = Fit::Contain;
     return picture;

@@ -34,7 +34,7 @@ Label& label(Element parent, std::string name, Text text = {});
 Label& note(Element parent, std::string name, Text text = {});
 Label& icon(Element parent, std::string name, Icon icon, float size = 22);
 /// A drawing or a texture keeps its shape.
-Image& image(Element parent, std::string name, Sprite sprite = {}, Color color = Color(1));
+Image& image(Element parent, std::string name, const Sprite& sprite = {}, Color color = Color(1));
 
 Sprite coinSprite();
 /// A coin and an amount. It returns the amount's label; place the tag itself, `frameOf(label)`.

@@ -17,7 +17,7 @@ void fill(GLenum target, const Buffer& buffer, const std::vector<T>& items, GLen
 
 /// An offset into a buffer, which OpenGL takes as a pointer.
 inline const void* bytesIn(std::size_t offset) {
-    return reinterpret_cast<const void*>(offset);
+    return reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr): it is what OpenGL asks for.
 }
 
 /// Feeds a shader's input from a field of the bound buffer's records. Bytes are read as 0..1.
