@@ -216,7 +216,7 @@ run_one() {
     if [ $status -eq 124 ] || [ $status -eq 137 ]; then
         verdict="HANG (no end within ${run_limit}s)"
     elif [ $status -ne 0 ]; then
-        verdict="FAILED ($status): $(grep -m1 -E 'ERROR: (Address|Leak)Sanitizer|runtime error|^line [0-9]+' "$out/$name.log" | cut -c1-400)"
+        verdict="FAILED ($status): $(grep -m1 -E 'ERROR: (Address|Leak)Sanitizer|LeakSanitizer has encountered|runtime error|^quvaro-play: line [0-9]+' "$out/$name.log" | cut -c1-400)"
     elif grep -q -E 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$out/$name.log"; then
         verdict="FAILED: a sanitizer reported"
     fi
