@@ -376,8 +376,10 @@ kill_round() {
     "$bin/quvaro-play" $(legacy_flag "$generation") --profile "$dir" "$work/play-$generation" \
         >"$dir.seen" 2>"$dir.err" &
     local game=$!
-    # Beyond the length of a lone run, as three at once run slower.
-    sleep "$(moment "$round" "$(awk -v l="$(cat "$work/length-$generation")" 'BEGIN { print l * 1.3 }')")"
+    # Beyond the length of a lone run, as three at once run slower. A new profile is killed early, about its first save.
+    local within=1.3
+    [ "$generation" != fresh ] || within=0.3
+    sleep "$(moment "$round" "$(awk -v l="$(cat "$work/length-$generation")" -v w=$within 'BEGIN { print l * w }')")"
     kill -KILL "$game" 2>/dev/null || true
     wait "$game" 2>/dev/null || status=$?
     if [ $status -ne 137 ] && [ $status -ne 0 ]; then
