@@ -302,16 +302,18 @@ check() {
         }' <(ledger_"$generation") "$said" "$witnesses"
 }
 
-# The script of a run on a disk that fills: once all is bought, the script waits for the disk to fill ("ReadyToFill"),
-# writes, and the notice must show, once. The harness frees the disk soon after it sees "DiskFull"; ten minutes of the
+# The script of a run on a disk that fills: once all is bought, the script waits for the disk to fill ("ReadyToFill")
+# while it writes, and the notice must show, once. The harness frees the disk soon after it sees "DiskFull"; ten minutes of the
 # game take about a second, so the script gives it twenty. The game must save again, and then every good is seen once
 # more.
 play_disk() {
     script_of "$1"
     cat <<'EOF2'
 get ReadyToFill
-wait 60
-set KillsProbe int 1
+EOF2
+    # Ten minutes of the game take about a second: the probes write for some seconds while the harness fills the disk.
+    for probe in $(seq 40); do printf 'set KillsProbe int %d\nwait 30\n' "$probe"; done
+    cat <<'EOF2'
 until visible failing
 get DiskFull
 tap failing/ok
