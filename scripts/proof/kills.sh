@@ -303,9 +303,9 @@ check() {
 }
 
 # The script of a run on a disk that fills: once all is bought, the script waits for the disk to fill ("ReadyToFill")
-# while it writes, and the notice must show, once. The harness frees the disk soon after it sees "DiskFull"; ten minutes of the
-# game take about a second, so the script gives it twenty. The game must save again, and then every good is seen once
-# more.
+# while it writes, and the notice must show, once. The harness frees the disk soon after it sees "DiskFull"; ten
+# minutes of the game take about a second, so the script gives it twenty. The game must save again, and then every
+# good is seen once more.
 play_disk() {
     script_of "$1"
     cat <<'EOF2'
