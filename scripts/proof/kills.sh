@@ -302,16 +302,18 @@ check() {
         }' <(ledger_"$generation") "$said" "$witnesses"
 }
 
-# The script of a run on a disk that fills: once all is bought, the script waits for the disk to fill ("ReadyToFill"),
-# writes, and the notice must show, once. The harness frees the disk soon after it sees "DiskFull"; ten minutes of the
-# game take about a second, so the script gives it twenty. The game must save again, and then every good is seen once
-# more.
+# The script of a run on a disk that fills: once all is bought, the script waits for the disk to fill ("ReadyToFill")
+# while it writes, and the notice must show, once. The harness frees the disk soon after it sees "DiskFull"; ten
+# minutes of the game take about a second, so the script gives it twenty. The game must save again, and then every
+# good is seen once more.
 play_disk() {
     script_of "$1"
     cat <<'EOF2'
 get ReadyToFill
-wait 600
-set KillsProbe int 1
+EOF2
+    # Ten minutes of the game take about a second: the probes write for some seconds while the harness fills the disk.
+    for probe in $(seq 40); do printf 'set KillsProbe int %d\nwait 30\n' "$probe"; done
+    cat <<'EOF2'
 until visible failing
 get DiskFull
 tap failing/ok
@@ -376,8 +378,10 @@ kill_round() {
     "$bin/quvaro-play" $(legacy_flag "$generation") --profile "$dir" "$work/play-$generation" \
         >"$dir.seen" 2>"$dir.err" &
     local game=$!
-    # Beyond the length of a lone run, as three at once run slower.
-    sleep "$(moment "$round" "$(awk -v l="$(cat "$work/length-$generation")" 'BEGIN { print l * 1.3 }')")"
+    # Beyond the length of a lone run, as three at once run slower. A new profile is killed early, about its first save.
+    local within=1.3
+    [ "$generation" != fresh ] || within=0.3
+    sleep "$(moment "$round" "$(awk -v l="$(cat "$work/length-$generation")" -v w=$within 'BEGIN { print l * w }')")"
     kill -KILL "$game" 2>/dev/null || true
     wait "$game" 2>/dev/null || status=$?
     if [ $status -ne 137 ] && [ $status -ne 0 ]; then
