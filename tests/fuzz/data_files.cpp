@@ -90,8 +90,7 @@ constexpr Reader readers[] = {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace qv::fuzz;
-    static const bool quiet = (qv::setPrintedLogLevel(qv::LogLevel::Silent), true);
-    (void)quiet;
+    silenceTheLog();
     Input bytes(data, size);
     const int way = pick(bytes, std::size(readers));
     if (way < 0) return 0;

@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/core/log.h"
+
 namespace qv::fuzz {
 
 using Input = std::span<const std::uint8_t>;
@@ -20,6 +22,12 @@ inline void require(bool holds, const char* what) {
 
 inline std::string_view asText(Input bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+/// Whatever the readers log about a bad input would only slow the run down.
+inline void silenceTheLog() {
+    static const bool silenced = (setPrintedLogLevel(LogLevel::Silent), true);
+    (void)silenced;
 }
 
 /// The first byte picks one of `count` ways to read the rest.

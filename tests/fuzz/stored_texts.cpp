@@ -103,8 +103,7 @@ void readSave(Input bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace qv::fuzz;
-    static const bool quiet = (qv::setPrintedLogLevel(qv::LogLevel::Silent), true);
-    (void)quiet;
+    silenceTheLog();
     Input bytes(data, size);
     if (asText(bytes).starts_with("SQLite format 3")) return readSave(bytes), 0;
     const int way = pick(bytes, 3);
