@@ -90,8 +90,10 @@ void tyreRack(Bay& bay, Vec3 foot) {
         const auto upright = mesh.at({-0.93f + 0.31f * i, 0.46f, 0}, {0, 0, 90});
         tyre(mesh);
     }
-    for (int i = 0; i < 6; ++i)
-        wheel(mesh, {0.74f * float(i % 3 - 1), 1.28f + 0.8f * float(i / 3), -0.05f}, i % 2 ? brass : steel);
+    for (int i = 0; i < 6; ++i) {
+        const int side = i % 3 - 1, shelf = i / 3;
+        wheel(mesh, {0.74f * float(side), 1.28f + 0.8f * float(shelf), -0.05f}, i % 2 ? brass : steel);
+    }
 }
 
 void tyreStack(Bay& bay, Vec3 foot, int tyres) {
