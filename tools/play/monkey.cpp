@@ -83,10 +83,11 @@ void goHome(Playtest& game, int moves) {
         const std::vector<VisibleElement> elements = visibleElements();
         const VisibleElement* control = controlNamed(elements, {"garage", "leave", "exit", "home"});
         if (!control && escapeLast) control = controlNamed(elements, {"back", "close", "cancel", "resume", "ok"});
-        escapeLast = !control;
-        if (control) {
+        const std::optional<Vec2> point = control ? tapPoint(*control->node) : std::nullopt;
+        escapeLast = !point;
+        if (point) {
             tried.push_back(control->node->path());
-            game.press(*tapPoint(*control->node));
+            game.press(*point);
         } else {
             tried.emplace_back("Escape");
             game.hold({Key::Escape}, 0s);
