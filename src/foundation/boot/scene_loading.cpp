@@ -10,18 +10,26 @@
 #include "foundation/single_instance.h"
 
 namespace qv {
+namespace {
+
+bool hasInstance() {
+    if (Scene_Loading::instance) return true;
+    logError("Scene_Loading instance not found! Add Scene_Loading to the scene.");
+    return false;
+}
+
+}  // namespace
 
 void Scene_Loading::onCreate() {
     keepFirstInstance(*this);
 }
 
 void Scene_Loading::LoadSceneStatic(const std::string& sceneName) {
-    if (!instance) return logError("Scene_Loading instance not found! Add Scene_Loading to the scene.");
-    instance->LoadScene(sceneName);
+    if (hasInstance()) instance->LoadScene(sceneName);
 }
 
 void Scene_Loading::RestartSceneStatic() {
-    LoadSceneStatic(world().sceneName());
+    if (hasInstance()) instance->RestartScene();
 }
 
 void Scene_Loading::RestartScene() {

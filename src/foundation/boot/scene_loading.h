@@ -24,7 +24,7 @@ public:
 
     /// Dropped during another load. The bar runs on game time, so let that run first.
     void LoadScene(const std::string& sceneName);
-    /// Nothing calls it yet; RestartSceneStatic does the same without an instance at hand.
+    /// Loads the scene that runs again, the same way.
     void RestartScene();
 
     /// From a request until the screen has faded out. All that time no tap or key reaches the game.

@@ -17,6 +17,7 @@ class Camera;
 class Particles;
 class Speaker;
 class Vehicle;
+struct Wheel;
 
 class CarDB_Input : public Component, public CarRecord {
 public:
@@ -61,6 +62,8 @@ public:
     /// The springs' target position, 0..1.
     void SetCarFrontSuspension(float _FrontSuspension);
     void SetCarRearSuspension(float _RearSuspension);
+    /// One wheel's spring target position; its spring and damper stay as they are.
+    static void AdjustWheelSuspension(Wheel& wheelCollider, float suspensionValue);
     /// Degrees.
     void SetCarFrontCamber(float _FrontCamber);
     void SetCarRearCamber(float _RearCamber);

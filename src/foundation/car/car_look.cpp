@@ -95,11 +95,17 @@ void CarDB_Input::SetRearLight(int _LightID) {
 }
 
 void CarDB_Input::SetCarFrontSuspension(float _FrontSuspension) {
-    setAxle(*_carController, FrontLeft, &Wheel::targetPosition, _FrontSuspension);
+    for (const WheelIndex wheel : {FrontLeft, FrontRight})
+        AdjustWheelSuspension(_carController->wheels[wheel], _FrontSuspension);
 }
 
 void CarDB_Input::SetCarRearSuspension(float _RearSuspension) {
-    setAxle(*_carController, RearLeft, &Wheel::targetPosition, _RearSuspension);
+    for (const WheelIndex wheel : {RearLeft, RearRight})
+        AdjustWheelSuspension(_carController->wheels[wheel], _RearSuspension);
+}
+
+void CarDB_Input::AdjustWheelSuspension(Wheel& wheelCollider, float suspensionValue) {
+    wheelCollider.targetPosition = suspensionValue;
 }
 
 void CarDB_Input::SetCarFrontCamber(float _FrontCamber) {

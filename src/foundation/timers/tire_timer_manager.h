@@ -27,7 +27,7 @@ public:
     void AddTire(int amount);
     /// From now, in place of any unlimited period that is running.
     void SetUnlimited(int days);
-    /// Nothing asks this yet: a level's start spends through TryUseTire.
+    /// Unlimited, or one tyre at least. A level is started through TryUseTire, which also spends.
     bool HasTire() const { return isUnlimited || TireCount > 0; }
     bool IsUnlimited() const { return isUnlimited; }
     /// Back to the state of a first run.
