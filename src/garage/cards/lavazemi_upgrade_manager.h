@@ -40,7 +40,7 @@ public:
     void LoadUpgradeMenuData();
     void UpgradeBtnAction();
     void OnUpgradeMenuBtnAction();
-    /// Back to the first stat. Nothing calls it yet.
+    /// Back to the first stat. Nothing in the game calls it.
     void ResetUpgradeMenu();
 
 private:

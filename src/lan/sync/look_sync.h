@@ -16,12 +16,33 @@ public:
     /// For everybody else: dresses the car anew, all of it, at first and whenever a value has arrived since.
     void followLook();
 
+    // What each value does to the car, and never to the save. Ids are places in the car's own lists of parts; one
+    // that is not there is refused.
+    void ApplyBodyColor(Color c, float rf);
+    void ApplyCarRim(int RimID);
+    void ApplyCarSuspetion(float Front, float Rear);
+    void ApplyCarSpoiler(int SpoilerID);
+    void ApplyCarHorn(int HornID);
+    void ApplyRimColor(Color c, float rf);
+    void ApplyCarCamber(float Front, float Rear);
+    void ApplyCarPLate(int PlateID);
+    /// All four empty give the car its factory's number.
+    void ApplyCarPLateValue(const PlateText& _2Num, const PlateText& _CityChar, const PlateText& _3Num,
+                            const PlateText& _CityNum);
+    void ApplyWindowColor(Color c);
+    void ApplyCarFrontLight(int FrontLightID);
+    void ApplyCarRearLight(int RearLightID);
+    void ApplyLavazemiItems(const AccessoryCards& LvzmiItems);
+    void ApplyUpgradeDarsad(float Engine_D, float Gearbox_D, float Brake_D, float Weight_D);
+
 private:
     template <class T>
     Replicated<T> lookValue(T initial = {}) {
         return Replicated<T>(object_, std::move(initial), [this] { isStale_ = true; });
     }
     static auto customizationVariables(auto& self);
+    /// Nothing at all, unless every part is the car's.
+    void dress(const SharedLook& look);
     void setCustomization(const Customization& look);
     void addCards(const AccessoryCards& added);
     void setDodza(bool state, int dodzaID);

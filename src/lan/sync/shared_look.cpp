@@ -46,33 +46,6 @@ Customization savedCustomization(const CarDB_Input& car) {
             .rearLight = fitted(keys::carRearLight, car.RearCustom_Lights)};
 }
 
-Color possible(Color color) {
-    return glm::clamp(color, 0.f, 1.f);
-}
-
-PlateValue plateValue(const Customization& look, const CarDB_Input& car) {
-    const PlateValue value{look.plate2Num.text.value_or(""), look.plateCityChar.text.value_or(""),
-                           look.plate3Num.text.value_or(""), look.plateCityNum.text.value_or("")};
-    return value == PlateValue{} ? car.Plates_Input.front()->factoryValue : value;
-}
-
-void customize(CarDB_Input& car, const Customization& look) {
-    car.SetCarBodyColor(possible(look.bodyColor), look.bodyReflection);
-    car.SetCarRim(look.rim);
-    car.SetCarFrontSuspension(look.frontSuspension);
-    car.SetCarRearSuspension(look.rearSuspension);
-    car.SetCarSpoiler(look.spoiler);
-    car.CurrentHornActiveID = look.horn;
-    car.SetCarRimColor(possible(look.rimColor), look.rimReflection);
-    car.SetCarFrontCamber(look.frontCamber);
-    car.SetCarRearCamber(look.rearCamber);
-    car.SetCarPlateBody(look.plate);
-    car.SetCarPlateValue(plateValue(look, car));
-    car.SetCarWindowColor(possible(look.windowColor));
-    car.SetFrontLight(look.frontLight);
-    car.SetRearLight(look.rearLight);
-}
-
 }  // namespace
 
 bool Customization::fits(const CarDB_Input& car) const {
@@ -90,14 +63,6 @@ SharedLook SharedLook::savedFor(const CarDB_Input& car) {
     return {asReceived(savedCustomization(car)),
             asReceived(AccessoryCards{CarDB_Input::GetAll_LavazemiCardID(car.copy())}),
             asReceived(SharedUpgrades{CarDB_Input::savedUpgrades(car.copy())})};
-}
-
-void SharedLook::dress(CarDB_Input& car) const {
-    if (!customization.fits(car)) return;
-    customize(car, customization);
-    // After the ride height, which air suspension overrules.
-    for (const std::string& card : cards.ids) car.LoadMultiplayerLavazemi_SavedValue(card);
-    car.LoadMultiplayerUpgrades_WithDarsad(upgrades);
 }
 
 }  // namespace qv

@@ -65,8 +65,6 @@ struct SharedLook {
 
     /// That of the copy which the car is. What a damaged save holds that a host would refuse is left out.
     static SharedLook savedFor(const CarDB_Input& car);
-    /// Changes only the car, never the save; and nothing at all, unless it fits.
-    void dress(CarDB_Input& car) const;
 };
 
 }  // namespace qv
