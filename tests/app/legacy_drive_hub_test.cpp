@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/hub_drive.h"
+#include "app/legacy_game.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
@@ -145,6 +146,12 @@ TEST(LegacyDriveHub, ThePauseMenuStopsTimeAndEachWayOutSetsItsOwnSpeed) {
     hub.PauseMenuManager(Code::HideUI);
     drive.game.runFor(0.5s);
     EXPECT_FLOAT_EQ(controls.alpha(), 1);
+    EXPECT_FALSE(menu.isShown());
+
+    hub.PauseMenuManager(Code::Pause);
+    drive.game.runFor(0.5s);
+    tap(drive.game, "pauseMenu/shade", 0.5s);
+    EXPECT_EQ(world().timeScale, 1) << "a tap beside the phone goes back to the road";
     EXPECT_FALSE(menu.isShown());
 
     hub.PauseMenuManager(Code::Pause);

@@ -4,7 +4,9 @@
 #include <map>
 #include <set>
 
+#include "driving/race/player_name_input_ui.h"
 #include "engine/physics/body.h"
+#include "engine/ui/inspection.h"
 #include "foundation/boot/scene_loading.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/keys.h"
@@ -66,6 +68,17 @@ struct LegacyRace {
         ASSERT_TRUE(game.runUntil([this] { return level().IsAllLevelComplete; }));
     }
     bool logged(std::string_view line) const { return std::ranges::count(log.lines, line) > 0; }
+    /// The texts of the opponents' name tags that show.
+    int namesInSight() const {
+        int count = 0;
+        for (const VisibleElement& element : visibleElements())
+            for (const Node* node = element.node; node; node = node->parent())
+                if (!element.text.empty() && node->get<PlayerName_InputUi>()) {
+                    ++count;
+                    break;
+                }
+        return count;
+    }
     bool hasToast() const {
         return static_cast<bool>(level().GPManager_Script->NotificationManager_Script->Current_Notification);
     }
@@ -372,6 +385,7 @@ TEST(LegacyDriveRace, APaidRestartChargesOnceAndLoadsTheRaceAgain) {
         SCOPED_TRACE(&c - cases);
         LegacyRace race(c.tires);
         race.game.runFor(5s);
+        ASSERT_GT(race.namesInSight(), 0) << "the opponents' names show on the road";
         // The HUD's button, then the lost panel's.
         race.level().GPManager_Script->MissionRestartBtn->clicked();
         EXPECT_TRUE(race.isShown(legacyPanel::raceLost));
@@ -381,8 +395,12 @@ TEST(LegacyDriveRace, APaidRestartChargesOnceAndLoadsTheRaceAgain) {
         EXPECT_EQ(race.hasToast(), !c.reloads);
         EXPECT_TRUE(race.isShown(legacyPanel::raceLost));
         if (c.reloads) continue;
-        race.game.runFor(2s);
+        for (int step = 0; step < 4; ++step) {
+            race.game.runFor(0.5s);
+            EXPECT_EQ(race.namesInSight(), 0) << "no name shows through the results";
+        }
         EXPECT_TRUE(race.level().IsRaceTimer) << "the race goes on under the panel";
+        EXPECT_THAT(untidy(), testing::IsEmpty());
     }
 }
 

@@ -157,6 +157,10 @@ void buildLegacyPauseMenu(LegacyDrive& drive) {
     GameDialog& pause = drive.panels.MobilePause;
     pause.Dialog = dialog;
     pause.Bg = kit::shade(dialog, "shade");
+    // A tap beside the phone goes back to the road.
+    Button& beside = pause.Bg->node().add<Button>();
+    beside.showsFeedback = beside.takesFocus = false;
+    beside.clicked.connect(drive.hub, command(drive.hub, Code::ResumeFully));
     pause.Panel = rectOf(buildPhone(dialog, drive));
     dialog.hide();
     buildMap(drive);

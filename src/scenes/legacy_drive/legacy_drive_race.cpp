@@ -124,6 +124,8 @@ void buildSummary(LegacyDrive& drive) {
     // Over the whole screen, whatever its shape.
     panels.RaceFinish_MenuBg = kit::shade(root, "shade");
     kit::stretch(panels.RaceFinish_MenuBg->node(), Insets(-stageSize.x));
+    // A restart refused for want of tyres leaves the race running under the results: its names stay behind them.
+    panels.RaceFinish_MenuBg->node().add<KeptClearOfFollowers>();
     level.Final_PlayerPositionTxt = tile(root, "position", icons::podium, "رتبه", 70);
     level.Final_PlayerTimeTxt = tile(root, "time", icons::timer, "زمان", -70);
     panels.Race_PlayerPosition = rectOf(*root.find("position"));
