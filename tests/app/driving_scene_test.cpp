@@ -4,6 +4,7 @@
 
 #include "driving/hub/gplay_level_manager.h"
 #include "driving/hub/gplay_manager.h"
+#include "driving/parking/park_cup_time_input.h"
 #include "driving/race/grace_car_setup.h"
 #include "driving/race/race_track.h"
 #include "foundation/car/car_db_input.h"
@@ -168,7 +169,11 @@ TEST(DrivingScene, AParkingLevelShowsItsCupTimesAndStartsAfterTheCountdown) {
     EXPECT_TRUE(level._IsParkStarted);
     EXPECT_EQ(level.Parking_LvlBronzeTime, 45);
     EXPECT_EQ(level.ParkCollision_Txt->text(), "0/3");
-    EXPECT_EQ(play::findTarget("parkingState/list/cup0/time")->get<Label>()->text(), "00:20:00");
+    Node& goldRow = *play::findTarget("parkingState/list/cup0");
+    EXPECT_EQ(goldRow.find("time")->get<Label>()->text(), "00:20:00");
+    for (const int noCup : {-1, ParkCupTime_Input::cups})
+        goldRow.get<ParkCupTime_Input>()->ParkCupTime_LoadValue(noCup, {.Bronze = {99, 0}});
+    EXPECT_EQ(goldRow.find("time")->get<Label>()->text(), "00:20:00");
     EXPECT_TRUE(level.Parking_GPSArrow->isWithin(drive.playerCar()));
     EXPECT_EQ(drive.playerCar().get<Vehicle>()->wheelsOnGround(), 4);
 }

@@ -32,6 +32,7 @@ void FuelStation_Trigger::onLateFrame() {
 
 void FuelStation_Trigger::arrive() {
     _playerCarController = GPM_Script->PlayerCar->get<Vehicle>();
+    _isPlayerInTrigger = true;
     _wasEngineRunning = _playerCarController->engine.engineRunning;
     if (!_engineCheckCoroutine.isRunning()) _engineCheckCoroutine = run(remindToSwitchOff());
     if (!_wasEngineRunning) openMenu();
@@ -45,6 +46,7 @@ void FuelStation_Trigger::watchEngine() {
 
 void FuelStation_Trigger::leave() {
     _playerCarController = nullptr;
+    _isPlayerInTrigger = _wasEngineRunning = false;
     _engineCheckCoroutine.stop();
     if (GPM_Script->InFuelStationMenu) GPM_Script->CarFuelMenu_Manager(FuelCommand::Close);
 }
@@ -54,7 +56,7 @@ void FuelStation_Trigger::openMenu() {
 }
 
 Routine FuelStation_Trigger::remindToSwitchOff() {
-    while (_playerCarController) {
+    while (_isPlayerInTrigger && _playerCarController) {
         if (_playerCarController->engine.engineRunning)
             GPM_Script->NotifM_Script->Set_Notification(texts::switchOffToRefuel);
         co_await wait(3s);

@@ -28,7 +28,7 @@ private:
 
     Ref<Vehicle> _playerCarController;  ///< While it is on the forecourt.
     RunningRoutine _engineCheckCoroutine;
-    bool _wasEngineRunning = false;
+    bool _isPlayerInTrigger = false, _wasEngineRunning = false;
 };
 
 }  // namespace qv

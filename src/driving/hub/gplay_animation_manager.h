@@ -37,7 +37,7 @@ public:
     void RacingStateMenu_Open();
     void RacingStateMenu_Close();
     void RacingFinishMenu_Open();
-    /// Nothing closes the results yet: the player leaves them for another scene.
+    /// Nothing in the game closes the results: the player leaves them for another scene.
     void RacingFinishMenu_Close();
     void ParkingStateMenu_Open();
     void ParkingStateMenu_Close();

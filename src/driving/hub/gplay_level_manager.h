@@ -123,6 +123,10 @@ public:
 
     /// Null when there is no such level.
     const ParkingSetupInput* FindParkingByID(std::string_view _levelID) const;
+    /// The node itself or the first one below it with that name, depth first; null when there is none.
+    static Node* GetChildGameObject(Node& fromGameObject, std::string_view withName) {
+        return fromGameObject.find(withName);
+    }
     void Parking_LoadData();
     void Parking_SetupAndStart();
 

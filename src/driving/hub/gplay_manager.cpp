@@ -2,6 +2,7 @@
 
 #include "driving/hub/gplay_animation_manager.h"
 #include "driving/hub/gplay_level_manager.h"
+#include "driving/music/music_player_x.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "foundation/audio/audio_manager.h"
@@ -49,10 +50,14 @@ void GPlay_Manager::onLateFrame() {
 }
 
 void GPlay_Manager::suspendDrive() {
-    interrupted();
+    pauseMusic();
     if (PlayerCar) AudioManager::instance->Mute_CarAudioSource(PlayerCar);
     AudioManager::instance->MuteAllAudioSource();
     world().timeScale = 0;
+}
+
+void GPlay_Manager::pauseMusic() {
+    if (MusicPlayerX_Script) MusicPlayerX_Script->PauseXMusic();
 }
 
 void GPlay_Manager::resumeDrive() {
@@ -122,7 +127,7 @@ void GPlay_Manager::restartForTires(int tires) {
 }
 
 void GPlay_Manager::silenceDrive() {
-    interrupted();
+    pauseMusic();
     AudioManager::instance->Mute_CarAudioSource(PlayerCar);
     AudioManager::instance->StopAllSource_Sounds();
 }

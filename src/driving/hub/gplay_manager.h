@@ -20,6 +20,7 @@ class Dashboard;
 class DashboardInputs;
 class GPlayAnimation_Manager;
 class GPlayLevel_Manager;
+class MusicPlayerX;
 class Notification_M;
 class RewardedAdsGame_Manager;
 class ScrollView;
@@ -44,9 +45,8 @@ public:
     Ref<Dashboard> _UIDashboard;
     Ref<DashboardInputs> _UIDashboardInput;
     Ref<RewardedAdsGame_Manager> RewardedAdsGame_Script;
-    Ref<NetworkDrive> network;  ///< Only in local-network play.
-    /// The player's own music must pause.
-    Signal<> interrupted;
+    Ref<NetworkDrive> network;              ///< Only in local-network play.
+    Ref<MusicPlayerX> MusicPlayerX_Script;  ///< The player's own music, which pauses whenever the drive stops.
 
     /// The hub's own set-up, once the drive is built.
     void GamePlayLoadData();
@@ -212,6 +212,7 @@ private:
     Routine turnBack();
     /// For a drive that is over.
     void silenceDrive();
+    void pauseMusic();
     /// A story race, a racing level or a parking level.
     static bool isLevel();
     /// Flips a switch, with its sound and the mark on its button, and returns its new state.

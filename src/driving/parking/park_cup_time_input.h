@@ -17,8 +17,9 @@ public:
     Ref<Image> CupBg_Image, CupIcon;
     Ref<Label> CupTimer_Txt;
 
-    /// 0 is gold, 1 silver and 2 bronze.
+    /// 0 is gold, 1 silver and 2 bronze; any other id leaves the row as it is.
     void ParkCupTime_LoadValue(int CupID, const ParkingLevel_Input& _ParkingLevel) {
+        if (CupID < 0 || CupID >= cups) return;
         const auto ofCup = [CupID](const auto&... each) { return std::array{each...}.at(CupID); };
         CupBg_Image->setColor(ofCup(GoldColor, SilverColor, BronzeColor));
         CupIcon->setSprite(ofCup(GoldIcon, SilverIcon, BronzeIcon));

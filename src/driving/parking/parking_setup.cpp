@@ -41,7 +41,7 @@ void GPlayLevel_Manager::Parking_LoadData() {
     CurrentParkingSetup->node().show();
     Node& car = spawnOwnCar(CurrentParkingSetup->StartPosition).node();
     car.add<CarCollision_Check>(*this);
-    Parking_GPSArrow = car.spawn(PlayerParkTrigger_Prefab).find("GPS_Arrow");
+    Parking_GPSArrow = GetChildGameObject(car.spawn(PlayerParkTrigger_Prefab), "GPS_Arrow");
     Parking_SetupAndStart();
 }
 

@@ -205,7 +205,7 @@ DrivingControls buildAll(Node& root, ChaseCamera& camera, DashboardHub* hub) {
         .driftOn = picture("drift_on"),
         .driftOff = driftPicture.sprite()};
 
-    // No card fits these yet, so they have no action.
+    // No card fits these, so they have no action.
     fitted(second, "jump", icons::jump, &Has::useCarJump);
     fitted(third, "handLight", icons::torch, &Has::useHandLight);
     fitted(third, "gTurn", icons::spin, &Has::useGTurn);

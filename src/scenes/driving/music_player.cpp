@@ -99,7 +99,7 @@ void buildMusicPlayer(DrivingScene& scene) {
 
     GPlay_Manager& hub = scene.hub;
     MusicPlayerX& player = parts.player;
-    hub.interrupted.connect(player, [&player] { player.PauseXMusic(); });
+    hub.MusicPlayerX_Script = player;
     player.refused.connect(hub, [&hub](const Text& message) { hub.notify(message); });
     parts.picker.opened.connect(hub, [&hub] { hub.suspendDrive(); });
     parts.picker.closed.connect(hub, [&hub] { hub.resumeDrive(); });
