@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "app/legacy_game.h"
+#include "engine/ui/inspection.h"
 #include "engine/ui/label.h"
 #include "foundation/keys.h"
 #include "legacy/menu/legacy_keys.h"
@@ -11,6 +12,7 @@
 #include "legacy/menu/menu_game_manager.h"
 #include "legacy/menu/tire_time_manager.h"
 #include "play/playtest.h"
+#include "play/targets.h"
 #include "support/owned_car.h"
 
 namespace qv::test {
@@ -116,6 +118,24 @@ TEST(LegacyLevelSelection, ModesStillToComeStoreTheirNumberAndSaySo) {
     }
     EXPECT_FALSE(prefs().has(keys::isTestDrive)) << "free ride is no test drive";
     EXPECT_EQ(prefs().get(lk::tireCount), 10) << "none of them takes a tyre";
+}
+
+TEST(LegacyLevelSelection, TheMarksOfModesStillToComeStayOverTheirOwnTiles) {
+    LevelGarage garage([] { ownCar("Gonjeshk"); });
+    garage.tap("main/start");
+    for (const char* mode : {"drift", "offRoad", "missions"}) {
+        Node& tile = *play::findTarget(fmt::format("modes/{}", mode));
+        const Node* mark = tile.find("coming");
+        ASSERT_TRUE(mark) << mode;
+        Box tileBox, markBox;
+        for (const VisibleElement& part : visibleElements()) {
+            if (part.node == &tile) tileBox = part.box;
+            if (part.node == mark) markBox = part.box;
+        }
+        ASSERT_FALSE(markBox.isEmpty()) << mode;
+        EXPECT_GE(markBox.min.x, tileBox.min.x) << mode;
+        EXPECT_LE(markBox.max.x, tileBox.max.x) << mode;
+    }
 }
 
 TEST(LegacyLevelSelection, EveryStartNeedsATyreAndOnlyThenHandsOnItsKeys) {

@@ -157,6 +157,36 @@ TEST(LegacyShop, TheTeaserOffersABundleNotYetOwnedAndHidesWhenAllAre) {
     }
 }
 
+TEST(LegacyShop, TheIconsOfCoinPacksAndSpecialsFloatAndTheTeasersGlintsRunRoundItsCorners) {
+    LegacyShop garage;
+    Coin_ItemType& pack = *play::findTarget("CoinPack_2")->get<Coin_ItemType>();
+    Specials_Item_Type& special = *play::findTarget("Unlimit.Fuel")->get<Specials_Item_Type>();
+    const BundleInUI_ItemType& teaser = *garage.shop().BundleInUI;
+    ASSERT_TRUE(teaser.Light1 && teaser.Light2);
+    const Vec2 half = rectOf(teaser.node()).size() / 2.f;
+    const Vec2 corners[] = {{-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}, {-half.x, -half.y}};
+
+    std::pair<float, float> packHeights{1e9f, -1e9f}, specialHeights = packHeights;
+    std::vector<float> nearest(std::size(corners) * 2, 1e9f);
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        garage.game.runFrame();
+        for (auto [icon, heights] :
+             {std::pair{pack.Icon.get(), &packHeights}, {special.ItemIcon.get(), &specialHeights}}) {
+            const float y = icon->rect().localPosition().y;
+            *heights = {std::min(heights->first, y), std::max(heights->second, y)};
+        }
+        for (size_t corner = 0; corner < std::size(corners); ++corner)
+            for (int light = 0; light < 2; ++light) {
+                const Vec2 at = (light == 0 ? teaser.Light1 : teaser.Light2)->position();
+                float& best = nearest[corner * 2 + light];
+                best = std::min(best, glm::length(at - corners[corner]));
+            }
+    }
+    EXPECT_GT(packHeights.second - packHeights.first, 2);
+    EXPECT_GT(specialHeights.second - specialHeights.first, 2);
+    for (float distance : nearest) EXPECT_LT(distance, 2);
+}
+
 TEST(LegacyShop, EveryBoxDrawsACardForEachOfItsEntries) {
     LegacyShop garage;
     for (const BoxType& box : garage.shop().ListOfGameBoxes) {

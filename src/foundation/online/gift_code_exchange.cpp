@@ -72,10 +72,10 @@ void GiftCodeExchange::check() {
     if (decodeUtf8(code).size() != codeLength || code == LastWrongGiftCode) return refused(texts::giftCodeInvalid);
     found_.reset();
     checking();
-    run(lookUp(code));
+    run(GetCodes(code));
 }
 
-Routine GiftCodeExchange::lookUp(std::string code) {
+Routine GiftCodeExchange::GetCodes(std::string code) {
     isBusy_ = true;
     WebRequest request(server.GetDataURL, server.timeLimit);
     co_await request.finished();
@@ -86,10 +86,10 @@ Routine GiftCodeExchange::lookUp(std::string code) {
         co_return refused(texts::checkInternet);
     }
     logInfo("Connected!");
-    judge(code, parseGiftCodes(request.body()));
+    CheckCodes(code, parseGiftCodes(request.body()));
 }
 
-void GiftCodeExchange::judge(const std::string& code, const std::vector<GiftCode>& list) {
+void GiftCodeExchange::CheckCodes(const std::string& code, const std::vector<GiftCode>& list) {
     // Of several records of one code, the last decides.
     const auto match = std::ranges::find(list.rbegin(), list.rend(), code, &GiftCode::name);
     if (match == list.rend()) {
@@ -108,10 +108,10 @@ void GiftCodeExchange::judge(const std::string& code, const std::vector<GiftCode
 }
 
 void GiftCodeExchange::redeem() {
-    if (!isBusy_ && found_) run(markUsed(*found_));
+    if (!isBusy_ && found_) run(SetGiftUse(*found_));
 }
 
-Routine GiftCodeExchange::markUsed(GiftCode gift) {
+Routine GiftCodeExchange::SetGiftUse(GiftCode gift) {
     // Once the server may have marked the code, closing the game must not leave it unpaid.
     const World::QuitHold unpaid = world().holdQuit();
     isBusy_ = true;

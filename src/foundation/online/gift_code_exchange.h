@@ -46,9 +46,10 @@ public:
     Signal<const GiftCode&> redeemed;  ///< Once for each code found: now it is to be paid.
 
 private:
-    Routine lookUp(std::string code);
-    void judge(const std::string& code, const std::vector<GiftCode>& list);
-    Routine markUsed(GiftCode gift);
+    // Fetching the list, judging the typed code against it, and posting its use.
+    Routine GetCodes(std::string code);
+    void CheckCodes(const std::string& code, const std::vector<GiftCode>& list);
+    Routine SetGiftUse(GiftCode gift);
 
     std::string LastWrongGiftCode;
     std::optional<GiftCode> found_;

@@ -2,6 +2,7 @@
 #include <charconv>
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/device/device.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/culture.h"
@@ -46,12 +47,71 @@ const Item* at(const std::vector<Item>& items, int index) {
     return index >= 0 && index < std::ssize(items) ? &items[index] : nullptr;
 }
 
+/// The icon of an item floats up and down for ever, each on its own beat.
+void floatIcon(const Ref<Image>& icon, float by) {
+    // Its own dice: how the icons float must not change what the shop draws.
+    static Random beat(0x5eed);
+    if (!icon) return;
+    Rect& rect = icon->rect();
+    tween(rect).stop();
+    const auto get = [](Rect& r) { return r.localPosition().y; };
+    const auto set = [](Rect& r, float y) { r.setLocalPosition({r.localPosition().x, y}); };
+    tween(rect)
+        .change(get, set, rect.localPosition().y + by, 2s)
+        .ease(Ease::InOutSine)
+        .delay(Seconds(beat.below(2)))
+        .loop(Loop::BackAndForth);
+}
+
+/// The one shop of the scene, which every view finds when it is clicked.
+Shop_Manager* theShop() {
+    return world().find<Shop_Manager>();
+}
+
 template <class Item>
 int positionOf(const std::vector<Item>& items, const Item* item) {
     return item ? static_cast<int>(item - items.data()) : -1;
 }
 
 }  // namespace
+
+void Bundle_ItemType::Bundle_ItemTypeClick() const {
+    if (Shop_Manager* shop = theShop()) shop->BundleBtnManager(ItemID);
+}
+
+void BundleInUI_ItemType::Bundle_ItemTypeClick() const {
+    if (Shop_Manager* shop = theShop()) shop->BundleBtnManager(ItemID);
+}
+
+void BundleInUI_ItemType::onStart() {
+    // Round the corners of the teaser, a second to each.
+    const auto runRound = [](const Ref<Rect>& light, std::initializer_list<Vec2> corners) {
+        if (!light) return;
+        light->setPosition(*std::prev(corners.end()));
+        Sequence round = sequence(*light);
+        for (const Vec2 corner : corners) round = round.then(tween(light).move(corner, 1s));
+        round.loop(Loop::Restart);
+    };
+    const Vec2 half = rectOf(node()).size() / 2.f;
+    runRound(Light1, {{-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}, {-half.x, -half.y}});
+    runRound(Light2, {{half.x, -half.y}, {-half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}});
+}
+
+void Bundles_DialogItemsType::BundleBuyBtn_Click() const {
+    if (Shop_Manager* shop = theShop()) shop->BundleBuyBtn_Manager(PackID);
+}
+
+void Coin_ItemType::Coin_ItemTypeClick() const {
+    if (Shop_Manager* shop = theShop()) shop->Coin_ItemTypeClick(ItemID);
+}
+
+void Specials_Item_Type::Specials_Item_BtnClick() const {
+    if (Shop_Manager* shop = theShop()) shop->SpecialBtn_Manager(ItemID);
+}
+
+void FreeCoin_ItemType::FreeCoin_Item_BtnClick() const {
+    if (Shop_Manager* shop = theShop()) shop->FreeCoinBtn_Manager(ItemID);
+}
 
 void swingSoldOutMark(const Ref<Node>& mark) {
     if (!mark) return;
@@ -288,7 +348,10 @@ void Shop_Manager::buildCoins() {
         if (view->Icon) view->Icon->setSprite(pack.Icon);
         setText(view->PriceText, groupedText(pack.Price));
         setText(view->RiwardCoin, groupedText(pack.RiwardCoin));
-        setText(view->RiwardPlusCoin, pack.RiwardFreeCoin != 0 ? "+" + groupedText(pack.RiwardFreeCoin) : "");
+        view->RiwardPlusCoin_Value = pack.RiwardFreeCoin;
+        const int bonus = view->RiwardPlusCoin_Value;
+        setText(view->RiwardPlusCoin, bonus != 0 ? "+" + groupedText(bonus) : "");
+        floatIcon(view->Icon, 4);
         CoinBtn_List.emplace_back(*view);
     }
 }
@@ -322,6 +385,7 @@ void Shop_Manager::buildSpecials() {
         if (view->ItemIcon) view->ItemIcon->setSprite(special.Icon);
         setText(view->PriceText, groupedText(special.Price));
         setShown(view->SoldOutObject, prefs().get(keys::legacy::specialOwned(special.PackSaveName)) == Flag::Yes);
+        floatIcon(view->ItemIcon, 3);
         swingSoldOutMark(view->SoldOut_Icon);
         SpecialBtn_List.emplace_back(*view);
     }

@@ -43,7 +43,8 @@ void Menu_GameManager::onStart() {
 
 void Menu_GameManager::AddOrReduce_QvCoin(int value, bool IsAdd) {
     const int balance = prefs().get(keys::legacyCoins);
-    run(countCoins(balance, value / counterSteps, IsAdd));
+    const int step = value / counterSteps;
+    run(IsAdd ? Coin_AddValue_Animate(balance, step) : Coin_ReduceValue_Animate(balance, step));
     using Limits = std::numeric_limits<int>;
     const long long changed = static_cast<long long>(balance) + (IsAdd ? value : -static_cast<long long>(value));
     prefs().set(keys::legacyCoins, static_cast<int>(std::clamp<long long>(changed, Limits::min(), Limits::max())));

@@ -289,6 +289,8 @@ public:
     void onStart() override;
 
 private:
+    Routine Coin_AddValue_Animate(int from, int step) { return countCoins(from, step, true); }
+    Routine Coin_ReduceValue_Animate(int from, int step) { return countCoins(from, step, false); }
     Routine countCoins(int from, int step, bool adding);
     CarDB_Input& showCar(const CarRecord& model);
     void fillHeaders(const CarRecord& model, std::initializer_list<CarHeader*> headers) const;

@@ -43,6 +43,9 @@ public:
     Ref<Image> CarIcon;
     Ref<Label> TitleTxt, PriceText, CoinRiward_Txt;
     Ref<Node> SoldOutObject, SoldOut_Icon;
+
+    // Each view's click finds the one shop in the scene and hands it the view's id.
+    void Bundle_ItemTypeClick() const;
 };
 
 /// The teaser on the main screen.
@@ -51,6 +54,11 @@ public:
     std::string ItemID, SaveName;
     Ref<Image> CarIcon;
     Ref<Label> TitleTxt, PriceText;
+    /// Two glints that run round the teaser's corners for ever, the one after the other.
+    Ref<Rect> Light1, Light2;
+
+    void Bundle_ItemTypeClick() const;
+    void onStart() override;
 };
 
 /// One line of the bundle dialog.
@@ -68,13 +76,18 @@ public:
     Sprite CoinIcon;
     Template BundleCollect_Prefab;
     Ref<Node> BundleCollects_Parrent;
+
+    void BundleBuyBtn_Click() const;
 };
 
 class Coin_ItemType : public Component {
 public:
     std::string ItemID;
     Ref<Label> TitleTxt, PriceText, RiwardCoin, RiwardPlusCoin;
+    int RiwardPlusCoin_Value = 0;  ///< The bonus coins.
     Ref<Image> Icon;
+
+    void Coin_ItemTypeClick() const;
 };
 
 class Specials_Item_Type : public Component {
@@ -83,6 +96,8 @@ public:
     Ref<Label> TitleTxt, DescriptionTxt, PriceText;
     Ref<Image> ItemIcon;
     Ref<Node> SoldOutObject, SoldOut_Icon;
+
+    void Specials_Item_BtnClick() const;
 };
 
 class FreeCoin_ItemType : public Component {
@@ -94,6 +109,8 @@ public:
     Ref<Image> ItemBg;
     Ref<Node> Limit_Use;  ///< Over the button while the free coins wait.
     Ref<Label> Limit_TimerTxt;
+
+    void FreeCoin_Item_BtnClick() const;
 };
 
 /// The line of a box for the cards of one group.

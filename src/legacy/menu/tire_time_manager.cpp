@@ -1,5 +1,6 @@
 #include "legacy/menu/tire_time_manager.h"
 
+#include "foundation/culture.h"
 #include "foundation/keys.h"
 #include "legacy/menu/legacy_keys.h"
 #include "legacy/menu/legacy_texts.h"
@@ -35,8 +36,12 @@ void Tire_TimeManager::Load() {
 
 // A calendar that was set back, or a damaged save, must not hold the next tyre back for longer than one wait.
 void Tire_TimeManager::cutToOneWait() {
-    NextEnergyTime = std::min(NextEnergyTime, now() + Seconds(RestoreDuration * 60.0));
+    NextEnergyTime = std::min(NextEnergyTime, AddDuration(now(), RestoreDuration));
     LastAddedTime = std::min(LastAddedTime, now());
+}
+
+DateTime Tire_TimeManager::StringToDate(const std::string& text) {
+    return parseDateTime(text).value_or(now());
 }
 
 void Tire_TimeManager::Save() {
@@ -86,7 +91,7 @@ void Tire_TimeManager::UseTire() {
     --My_AllTires;
     UpdateEnergy();
     if (!RestoreFinished) {
-        if (My_AllTires + 1 == MaxTire) NextEnergyTime = now() + Seconds(RestoreDuration * 60.0);
+        if (My_AllTires + 1 == MaxTire) NextEnergyTime = AddDuration(now(), RestoreDuration);
         startRestore();
     }
     // Saved at once, so that quitting in this frame keeps the tyre spent.
@@ -100,7 +105,7 @@ void Tire_TimeManager::AddTire(int count) {
     UpdateEnergy();
     Save();
     if (RestoreFinished) return;
-    if (My_AllTires + count > MaxTire) NextEnergyTime = now() + Seconds(RestoreDuration * 60.0);
+    if (My_AllTires + count > MaxTire) NextEnergyTime = AddDuration(now(), RestoreDuration);
     startRestore();
 }
 

@@ -26,6 +26,10 @@ public:
     void Load();
     void Save();
 
+    /// A saved time; an empty or unreadable text is now.
+    static DateTime StringToDate(const std::string& text);
+    static DateTime AddDuration(DateTime from, int minutes) { return from + Seconds(minutes * 60.0); }
+
 private:
     void onStart() override;
     void startRestore();

@@ -22,7 +22,9 @@ Button& modeTile(Node& grid, std::string name, const char* picture, Text caption
     kit::dock(kit::label(tile, "caption", std::move(caption)), Side::Bottom, 30, {6, 0, 6, 2}).setBold();
     if (isComing) {
         art.setAlpha(0.45f);
-        kit::badge(tile, "coming", "به‌زودی");
+        Label& coming = kit::badge(tile, "coming", "به‌زودی");
+        // Within the tile's width: the tile to its left is drawn later and would cover what stood out.
+        rectOf(coming.node()).place(anchor::topLeft, {30, -4}, Vec2(0));
     }
     return tile;
 }

@@ -44,7 +44,7 @@ void buildBundleDialog(LegacyGarageLayout& garage, Shop_Manager& shop) {
     });
     Node& buttons = kit::buttonRow(
         panel,
-        {{"buy", icons::cart, "", [&shop, &view] { shop.BundleBuyBtn_Manager(view.PackID); }, kit::Primary},
+        {{"buy", icons::cart, "", [&view] { view.BundleBuyBtn_Click(); }, kit::Primary},
          {"close", icons::close, "بستن", [&shop] { shop.BundleItems_DialogManager(LegacyDialogCommand::Close); }}});
     view.PriceTxt = kit::labelOf(*buttons.find("buy")->get<Button>());
     buttons.find("close")->get<Button>()->bindKey(Key::Escape);
@@ -194,8 +194,15 @@ void buildTeaser(LegacyGarageLayout& garage, Shop_Manager& shop) {
     Button& entry = *garage.entries.bundleOffer;
     auto& teaser = entry.node().add<BundleInUI_ItemType>();
     teaser.TitleTxt = entry.node().find("label")->get<Label>();
+    const Color glint = withAlpha(kit::paletteOf(entry.node()).gold, 0.85f);
+    for (auto [light, name] : {std::pair{&teaser.Light1, "light1"}, std::pair{&teaser.Light2, "light2"}}) {
+        Rect& rect =
+            kit::place(kit::image(entry, name, Sprite::circle(), glint), anchor::center, Vec2(0), Vec2(6)).rect();
+        rect.ignoresLayout = true;
+        *light = rect;
+    }
     shop.BundleInUI = teaser;
-    entry.clicked.connect([&shop, &teaser] { shop.BundleBtnManager(teaser.ItemID); });
+    entry.clicked.connect([&teaser] { teaser.Bundle_ItemTypeClick(); });
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ void buildBundles(Shop_Manager& shop, Node& list) {
         Button& button = offerCard(list, bundle.Merket_ID, palette.accent);
         item(button.node());
         auto& view = button.node().add<Bundle_ItemType>();
-        button.clicked.connect([&shop, &view] { shop.BundleBtnManager(view.ItemID); });
+        button.clicked.connect([&view] { view.Bundle_ItemTypeClick(); });
         view.TitleTxt = kit::dock(kit::title(button, "title"), Side::Top, 28, {6, 8}).setSize(17);
         view.CarIcon = showpiece(button.node(), palette.accent);
         kit::stretch(kit::frameOf(*view.CarIcon), {6, 40, 6, 92});
@@ -72,13 +72,13 @@ void buildBundles(Shop_Manager& shop, Node& list) {
     }
 }
 
-void buildCoinPack(Shop_Manager& shop, Node& node) {
+void buildCoinPack(Node& node) {
     const kit::Palette& palette = kit::paletteOf(node);
     item(node);
     Button& button = kit::stretch(offerCard(node, "card", palette.gold));
     Node& card = button.node();
     auto& view = node.add<Coin_ItemType>();
-    button.clicked.connect([&shop, &view] { shop.Coin_ItemTypeClick(view.ItemID); });
+    button.clicked.connect([&view] { view.Coin_ItemTypeClick(); });
     view.TitleTxt = kit::dock(kit::title(card, "title"), Side::Top, 28, {6, 8}).setSize(17);
     view.Icon = showpiece(card, palette.gold);
     kit::stretch(kit::frameOf(*view.Icon), {6, 40, 6, 118});
@@ -88,13 +88,13 @@ void buildCoinPack(Shop_Manager& shop, Node& node) {
     view.PriceText = priceBar(card, palette.accent, true);
 }
 
-void buildSpecial(Shop_Manager& shop, Node& node) {
+void buildSpecial(Node& node) {
     const kit::Palette& palette = kit::paletteOf(node);
     item(node);
     Button& button = kit::stretch(offerCard(node, "card", palette.selection));
     Node& card = button.node();
     auto& view = node.add<Specials_Item_Type>();
-    button.clicked.connect([&shop, &view] { shop.SpecialBtn_Manager(view.ItemID); });
+    button.clicked.connect([&view] { view.Specials_Item_BtnClick(); });
     view.TitleTxt = kit::dock(kit::title(card, "title"), Side::Top, 28, {6, 8}).setSize(18);
     view.ItemIcon = showpiece(card, palette.selection);
     kit::stretch(kit::frameOf(*view.ItemIcon), {10, 40, 10, 92});
@@ -172,13 +172,13 @@ void buildDailyCard(Shop_Manager& shop, Node& node) {
     view.SoldOut_Icon = view.SoldOutObject->find("stamp");
 }
 
-void buildFreeItem(Shop_Manager& shop, Node& node) {
+void buildFreeItem(Node& node) {
     const kit::Palette& palette = kit::paletteOf(node);
     item(node);
     Button& button = kit::stretch(offerCard(node, "card", palette.good));
     Node& card = button.node();
     auto& view = node.add<FreeCoin_ItemType>();
-    button.clicked.connect([&shop, &view] { shop.FreeCoinBtn_Manager(view.ItemID); });
+    button.clicked.connect([&view] { view.FreeCoin_Item_BtnClick(); });
     view.TitleTxt = kit::dock(kit::title(card, "title"), Side::Top, 28, {6, 8}).setSize(16);
     view.ItemBg = showpiece(card, palette.good);
     kit::stretch(kit::frameOf(*view.ItemBg), {10, 40, 10, 100});
@@ -223,14 +223,14 @@ void buildPanel(LegacyGarageLayout& garage, Shop_Manager& shop) {
 
     buildBundles(shop, page(shop, "bundles"));
     shop.CoinBtn_Parrent = page(shop, "coins");
-    shop.CoinBtn_Prefab = {"pack", [&shop](Node& node) { buildCoinPack(shop, node); }};
+    shop.CoinBtn_Prefab = {"pack", buildCoinPack};
     shop.SpecialBtn_Parrent = page(shop, "specials");
-    shop.SpecialBtn_Prefab = {"special", [&shop](Node& node) { buildSpecial(shop, node); }};
+    shop.SpecialBtn_Prefab = {"special", buildSpecial};
     buildBoxes(shop, page(shop, "boxes"));
     shop.CardBtn_Parrent = page(shop, "cards");
     shop.CardBtn_Prefab = {"card", [&shop](Node& node) { buildDailyCard(shop, node); }};
     shop.FreeCoinBtn_Parrent = page(shop, "free");
-    shop.FreeCoinBtn_Prefab = {"item", [&shop](Node& node) { buildFreeItem(shop, node); }};
+    shop.FreeCoinBtn_Prefab = {"item", buildFreeItem};
 
     const Color tints[][2] = {{palette.accent, palette.gold},      {palette.gold, palette.good},
                               {palette.selection, palette.accent}, {palette.selection, palette.gold},
