@@ -67,7 +67,8 @@ private:
     void arrive(const MainCamSetup& setup);
     bool isOnDragArea(Vec2 pixel) const;
     void readInput();
-    void drag(const Pointer& pointer, float strength);
+    /// `strength` scales the movement across and up.
+    void drag(const Pointer& pointer, Vec2 strength);
     void pinch(const Pointer& first, const Pointer& second);
     float limited(float wanted) const { return glm::clamp(wanted, distanceMin, distanceMax); }
     void orbit();
