@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/tween/tween.h"
+#include "engine/ui/label.h"
+#include "engine/ui/stage.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/keys.h"
 #include "foundation/wallet/enc_val.h"
@@ -7,6 +10,7 @@
 #include "garage/hub/menu_game_m.h"
 #include "play/playtest.h"
 #include "play/targets.h"
+#include "support/frames.h"
 #include "support/owned_car.h"
 #include "support/scripted_garage.h"
 
@@ -142,6 +146,58 @@ TEST(Garage, ReopeningCancelsAClose) {
     reopen([&] { navigator.OpenMenu(menus::myCars); }, [&] { navigator.CloseMenu(menus::myCars); }, "restyle");
     reopen([&] { navigator.CarsNewSlotPopup_AnimOpen(); }, [&] { navigator.CarsNewSlotPopup_AnimClose(); },
            "newSlot/panel/buttons/buy");
+}
+
+/// A bare navigator with three menus and the back button.
+struct Navigator : Stage {
+    Navigator() {
+        back.addChild("caption").add<Label>();
+        navigator.BackMenuBtn = back.add<Rect>();
+        navigator.GeneralUI = menu("general");
+        navigator.MyCars = menu("myCars");
+        navigator.ShopUI = menu("shop");
+        navigator.LevelsUI = menu("levels");
+        navigator.ListOfUIMenu = {{menus::myCars, "cars", menus::general},
+                                  {menus::general, "garage", ""},
+                                  {menus::shop, "shop", menus::general},
+                                  {menus::shop, "store", menus::myCars}};
+    }
+    Node& menu(std::string name) const {
+        Node& node = canvas.addChild(std::move(name));
+        node.hide();
+        return node;
+    }
+    std::string caption() const { return back.findBelow<Label>()->text(); }
+
+    Tweens tweens;
+    AllMenuAnimation_M& navigator = canvas.add<AllMenuAnimation_M>();
+    Node& back = canvas.addChild("back");
+};
+
+TEST_F(Navigator, FollowsEveryRowOfItsTableInOrder) {
+    navigator.OpenMenu(menus::shop);
+    runFor(1s);
+    EXPECT_EQ(navigator.CurrentMenuID, menus::shop);
+    EXPECT_EQ(caption(), "store");
+    EXPECT_TRUE(back.isShown());
+    EXPECT_TRUE(navigator.ShopUI->isShown());
+
+    // A menu that the table does not have closes the first row's, and opens the menu that row goes back to.
+    navigator.OpenMenu(menus::myCars);
+    runFor(1s);
+    navigator.CloseMenu("nowhere");
+    runFor(1s);
+    EXPECT_EQ(navigator.CurrentMenuID, menus::general);
+    EXPECT_EQ(caption(), "garage");
+    EXPECT_FALSE(back.isShown());
+    EXPECT_FALSE(navigator.MyCars->isShown());
+    EXPECT_TRUE(navigator.GeneralUI->isShown());
+
+    navigator.OpenMenu("nowhere");
+    navigator.SelectLevelsUI_AnimOpen(LevelsPage{7});
+    runFor(1s);
+    EXPECT_EQ(navigator.CurrentMenuID, menus::general);
+    EXPECT_TRUE(navigator.LevelsUI->isShown());
 }
 
 TEST(Garage, ControlsWithNothingBehindThemSayTheyAreComingSoon) {

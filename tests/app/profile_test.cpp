@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/button.h"
 #include "foundation/keys.h"
+#include "foundation/settings/setting_menu_m.h"
 #include "foundation/texts.h"
 #include "garage/hub/menu_game_m.h"
 #include "garage/profile/profile_scroll_snap.h"
@@ -112,6 +114,20 @@ TEST(SlideShow, TurnsEveryFiveSecondsAndOpensTheShopOnItsOffer) {
 TEST(Challenges, CardsAndShortcutsOpenTheirLinks) {
     ScriptedGarage().play(R"(tap toChat
                           expect log Link opened: https://chat.example.com/quvaro
+                          tap toChannel
+                          expect log Link opened: https://channel.example.com/quvaro
+                          tap toPage
+                          expect log Link opened: https://social.example.com/quvaro
+                          tap toRating
+                          wait 0.5
+                          expect visible rating/panel
+                          press Escape 0
+                          wait 0.5
+                          tap bar/gift
+                          wait 0.5
+                          expect visible form/code
+                          press Escape 0
+                          wait 0.5
                           tap challenges
                           wait 1
                           expect tidy
@@ -120,6 +136,21 @@ TEST(Challenges, CardsAndShortcutsOpenTheirLinks) {
                           press Escape 0
                           wait 1
                           expect hidden contests)");
+}
+
+TEST(Challenges, WithoutTheSettingsPanelTheShortcutsDoNothing) {
+    ScriptedGarage menu;
+    SettingMenu_M::Instance->node().destroy();
+    menu.play("load 1_MenuNew\nuntil scene 1_MenuNew\nwait 1");
+    const MenuGame_M& hub = *world().find<MenuGame_M>();
+    for (const Ref<Button>& button : {hub.SettingBtn, hub.GiftBtn, hub.AppRateBtn, hub.InstagramBtn, hub.TelegramBtn})
+        EXPECT_TRUE(button->clicked.empty());
+    hub.SettingUIBtnAction();
+    hub.GiftUIBtnAction();
+    hub.AppRateUIBtnAction();
+    hub.InstagramUIBtnAction();
+    hub.TelegramUIBtnAction();
+    menu.play("tap toChat\ntap challenges\nwait 1\ntap contests/page\nwait 0.1");
 }
 
 TEST(StatusBar, FollowsTheDeviceAndKeepsTheLastBatteryLevelItKnew) {

@@ -39,9 +39,24 @@ TEST_F(Orbit, ADragTiltsWithinLimitsUnlessItStartsOnAButton) {
         float tilt;
     } cases[] = {{onButton, {0, 300}, 10}, {middle, {0, 300}, -1}, {middle, {0, -300}, 38}};
     for (const auto c : cases) {
-        drag(c.from, c.by);
+        // A mouse tilts it by about 12 degrees for each of them.
+        for (int times = 0; times < 4; ++times) drag(c.from, c.by);
         EXPECT_NEAR(tilt(), c.tilt, 0.01f);
     }
+}
+
+TEST_F(Orbit, AMouseTiltsAsMuchFromAnyDistance) {
+    const auto tiltAfterADragFrom = [&](float wheel) {
+        camera.ResetCamera();
+        runFor(1s);
+        send({WheelEvent{wheel}});
+        const float before = tilt();
+        drag(middle, {0, 40}, 2s);
+        return tilt() - before;
+    };
+    const float near = tiltAfterADragFrom(30), far = tiltAfterADragFrom(-30);
+    EXPECT_LT(near, -1);
+    EXPECT_NEAR(near, far, 0.01f);
 }
 
 TEST_F(Orbit, WheelAndPinchZoomWithinLimits) {

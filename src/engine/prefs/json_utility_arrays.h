@@ -1,6 +1,6 @@
 // A list as JSON text and back: an object whose one field, "Items", holds it. A record takes part by declaring its
-// fields with NLOHMANN_DEFINE_TYPE_INTRUSIVE. Nothing in the game saves a list this way yet; it is kept for those that
-// will.
+// fields with NLOHMANN_DEFINE_TYPE_INTRUSIVE. Nothing in the game saves a list this way; it is there for whatever
+// needs to.
 #pragma once
 
 #include <nlohmann/json.hpp>

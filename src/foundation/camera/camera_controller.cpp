@@ -101,12 +101,12 @@ bool Camera_Controller::isOnDragArea(Vec2 pixel) const {
 void Camera_Controller::readInput() {
     std::vector<Pointer> touches = input().pointers();
     std::erase_if(touches, [](const Pointer& pointer) { return !pointer.isTouch(); });
-    if (touches.size() == 1) return drag(touches[0], 1);
+    if (touches.size() == 1) return drag(touches[0], Vec2(1));
     if (touches.size() == 2) return pinch(touches[0], touches[1]);
 
     const auto mouse = std::ranges::find(input().pointers(), mousePointer, &Pointer::id);
     if (mouse != input().pointers().end())
-        drag(*mouse, mouseUnits * distance);
+        drag(*mouse, {mouseUnits * distance, mouseUnits});  // It turns faster from further away, and tilts alike.
     else
         isDragging = false;
     // Over a list, the wheel belongs to the list.
@@ -115,7 +115,7 @@ void Camera_Controller::readInput() {
         distance = limited(distance - metresPerNotch * input().wheel());
 }
 
-void Camera_Controller::drag(const Pointer& pointer, float strength) {
+void Camera_Controller::drag(const Pointer& pointer, Vec2 strength) {
     if (pointer.began && isOnDragArea(pointer.position)) {
         isDragging = true;
         timeSinceDraggingEnded = 0s;
@@ -123,8 +123,8 @@ void Camera_Controller::drag(const Pointer& pointer, float strength) {
     }
     if (pointer.ended) isDragging = false;
     if (!isDragging) return;
-    velocityX += xSpeed * pointer.movement.x * strength * dragGain;
-    velocityY += ySpeed * pointer.movement.y * strength * dragGain;
+    velocityX += xSpeed * pointer.movement.x * strength.x * dragGain;
+    velocityY += ySpeed * pointer.movement.y * strength.y * dragGain;
 }
 
 void Camera_Controller::pinch(const Pointer& first, const Pointer& second) {

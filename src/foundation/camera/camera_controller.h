@@ -24,6 +24,14 @@ struct MainCamSetup {
     static MainCamSetup onOrbit(Vec3 target, float tilt, float turn, float distance, float fieldOfView);
 };
 
+/// A viewpoint at a marker of the scene. Nothing in the game reads it.
+struct CustomCamSetup {
+    Ref<Node> _CamObject;
+    Seconds _Duration = 0.8s;
+    bool _CanCotroll = true;
+    float _FieldOfView = 40;  ///< Degrees.
+};
+
 /// On a top-level node that has a Camera.
 class Camera_Controller : public Component {
 public:
@@ -59,7 +67,8 @@ private:
     void arrive(const MainCamSetup& setup);
     bool isOnDragArea(Vec2 pixel) const;
     void readInput();
-    void drag(const Pointer& pointer, float strength);
+    /// `strength` scales the movement across and up.
+    void drag(const Pointer& pointer, Vec2 strength);
     void pinch(const Pointer& first, const Pointer& second);
     float limited(float wanted) const { return glm::clamp(wanted, distanceMin, distanceMax); }
     void orbit();

@@ -1,7 +1,9 @@
 #include "garage/hub/menu_game_m.h"
 
+#include "engine/ui/button.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/car/car_db_input.h"
+#include "foundation/settings/setting_menu_m.h"
 #include "foundation/texts.h"
 #include "foundation/timers/multi_unlimited_timer_manager.h"
 #include "foundation/timers/tire_timer_manager.h"
@@ -33,6 +35,43 @@ void MenuGame_M::onStart() {
     rebuildMyCars();
     carReady();
     if (prefs().get(keys::firstTutorial) == Flag::Yes) renewPacks();
+    wireShortcuts();
+}
+
+void MenuGame_M::wireShortcuts() {
+    if (!SettingMenu_M::Instance) return;
+    const auto wire = [this](const Ref<Button>& button, void (MenuGame_M::*action)() const) {
+        if (button) button->clicked.connect(*this, [this, action] { (this->*action)(); });
+    };
+    wire(SettingBtn, &MenuGame_M::SettingUIBtnAction);
+    wire(GiftBtn, &MenuGame_M::GiftUIBtnAction);
+    wire(AppRateBtn, &MenuGame_M::AppRateUIBtnAction);
+    wire(InstagramBtn, &MenuGame_M::InstagramUIBtnAction);
+    wire(TelegramBtn, &MenuGame_M::TelegramUIBtnAction);
+}
+
+void MenuGame_M::SettingUIBtnAction() const {
+    if (SettingMenu_M::Instance) SettingMenu_M::Instance->Setting_Manager(SettingsCommand::Open, settingsTab::first);
+}
+
+void MenuGame_M::GiftUIBtnAction() const {
+    if (SettingMenu_M::Instance) SettingMenu_M::Instance->Setting_Manager(SettingsCommand::Open, settingsTab::giftCode);
+}
+
+void MenuGame_M::AppRateUIBtnAction() const {
+    if (SettingMenu_M::Instance) SettingMenu_M::Instance->AppRate_Manager(RateCommand::Open);
+}
+
+void MenuGame_M::InstagramUIBtnAction() const {
+    if (SettingMenu_M::Instance) SettingMenu_M::Instance->Support_Manager(SupportLink::SocialPage);
+}
+
+void MenuGame_M::TelegramUIBtnAction() const {
+    if (SettingMenu_M::Instance) SettingMenu_M::Instance->Support_Manager(SupportLink::Channel);
+}
+
+void MenuGame_M::SupportUIBtnAction() const {
+    if (SettingMenu_M::Instance) SettingMenu_M::Instance->Support_Manager(SupportLink::Chat);
 }
 
 void MenuGame_M::renewPacks() {

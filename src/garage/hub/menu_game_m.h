@@ -13,6 +13,7 @@
 namespace qv {
 
 class AllMenuAnimation_M;
+class Button;
 class CarDB_Input;
 class CarInfo_Input;
 class CarShop_Btn_Input;
@@ -109,6 +110,17 @@ public:
     std::string CurrentCar_ID;    ///< Of the owned copy that was shown last.
     int CurrentCar_PosID = 0;
 
+    // The shortcuts into the settings panel, which lasts the whole run. Without one they do nothing, and the buttons
+    // are left unwired when the garage starts.
+
+    Ref<Button> SettingBtn, GiftBtn, AppRateBtn, InstagramBtn, TelegramBtn;
+    void SettingUIBtnAction() const;
+    void GiftUIBtnAction() const;
+    void AppRateUIBtnAction() const;
+    void InstagramUIBtnAction() const;
+    void TelegramUIBtnAction() const;
+    void SupportUIBtnAction() const;
+
     // Own cars and slots: my_cars.cpp
 
     MainCamSetup MyCarsCamera_Setup;
@@ -160,6 +172,7 @@ public:
 
 private:
     void renewPacks();
+    void wireShortcuts();
     /// In place of the car on show.
     CarDB_Input& showCar(const CarRecord& model);
 

@@ -46,6 +46,9 @@ void play(const Slide& slide, bool opening) {
     Rect& rect = *slide.element;
     const auto resolved = [&](Vec2 to) { return glm::mix(to, rect.position(), glm::isinf(to)); };
     const Motion& motion = opening ? slide.in : slide.out;
+    if (opening && motion.ease == defaultEase)
+        return AllMenuAnimation_M::KillAndAnimate(rect, resolved(slide.hidden), resolved(slide.shown), motion.duration,
+                                                  motion.delay);
     if (opening) rect.setPosition(resolved(slide.hidden));
     const Vec2 to = resolved(opening ? slide.shown : slide.hidden);
     tween(rect).stop().move(to, motion.duration).ease(motion.ease).delay(motion.delay);

@@ -21,7 +21,7 @@ public:
     void InitializeSnapPoints();
     void SelectItem(int id);
     int GetSelectedItemId() const { return currentItemIndex; }
-    /// Whether it is gliding to an item. Nothing asks this yet.
+    /// Whether it is gliding to an item. Nothing in the game asks.
     bool IsSnapTransitionActive() const { return forceSnap; }
     void FindNearestSnapPoint();
 

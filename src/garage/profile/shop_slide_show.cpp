@@ -38,12 +38,17 @@ void ShopSlideShow::ShopSlideShow_Check() {
     const int current = SlideShow_Slider->page();
     for (int page = 0; const SlideShow_Input& row : ListOfSlideShow_Input)
         row.TabIcon->node().setShown(page++ == current);
-    const auto fill = [image = ListOfSlideShow_Input[current].TabIcon](float share) { image->setFill(share); };
-    const auto turn = [this, current] {
+    ShopSlideShow_Timer(ListOfSlideShow_Input[current].TabIcon, pageTime, [this, current] {
         SlideShow_Slider->scrollToPage((current + 1) % SlideShow_Slider->pageCount());
+    });
+}
+
+void ShopSlideShow::ShopSlideShow_Timer(Ref<Image> _FillImage, Seconds _Duration, std::function<void()> onComplete) {
+    const auto fill = [_FillImage](float share) {
+        if (_FillImage) _FillImage->setFill(share);
     };
     fill(0);
-    tween(*this).stop().count(0, 1, pageTime, fill).ease(Ease::Linear).onDone(turn);
+    tween(*this).stop().count(0, 1, _Duration, fill).ease(Ease::Linear).onDone(std::move(onComplete));
 }
 
 void ShopSlideShow::ShopSlideShow_BtnClick() {

@@ -1,6 +1,8 @@
 // The general menu's window on the shop: a page for each of the shop's first tabs, with one offer drawn from that tab.
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/page_slider.h"
@@ -31,6 +33,8 @@ public:
     /// Starts the timer anew; to be called whenever the page changes.
     void ShopSlideShow_Check();
     void ShopSlideShow_BtnClick();
+    /// Fills the image over that time, then calls `onComplete`. It replaces the page timer that runs.
+    void ShopSlideShow_Timer(Ref<Image> _FillImage, Seconds _Duration, std::function<void()> onComplete);
 
 private:
     void onStart() override { ShopSlideShow_Manager(); }

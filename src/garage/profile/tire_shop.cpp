@@ -1,6 +1,7 @@
 #include "garage/profile/tire_shop.h"
 
 #include "engine/core/data.h"
+#include "engine/core/world.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/culture.h"
 #include "foundation/texts.h"
@@ -49,6 +50,10 @@ void TireItemBtn_Input::LoadTireData(const TiresItem_Input& offer, int number) {
     CoinBtn->setShown(offer.Tires_Type == TiresType::Coin);
     BuyBtn->setShown(isPack);
     (isPack ? Price_Text : Coin_Text)->setText(groupedText(offer.PriceValue));
+}
+
+void TireItemBtn_Input::TimerItemBtnAction() const {
+    if (TireShop* shop = world().find<TireShop>()) shop->TireShopBtns_Click(ItemID);
 }
 
 void TireShop::TireShop_Manager(TireShopCommand _ID) {

@@ -38,6 +38,8 @@ public:
 
     /// `number` counts the offers from 1.
     void LoadTireData(const TiresItem_Input& offer, int number);
+    /// Each of its buttons: hands its offer to the tyre shop.
+    void TimerItemBtnAction() const;
 };
 
 class TireShop : public Component {

@@ -1,8 +1,8 @@
 #include "scenes/boot/loading_screens.h"
 
-#include "engine/device/device.h"
 #include "foundation/boot/first_scene_loading.h"
 #include "foundation/boot/scene_loading.h"
+#include "foundation/settings/status_labels.h"
 #include "scenes/kit/kit.h"
 #include "scenes/shared/canvas_order.h"
 
@@ -56,7 +56,7 @@ FirstScene_Loading& buildBootScreen(Node& scene) {
     buildPicture(screen, scenery("city")).setColor(rgb(0x8580a0));
     kit::place(kit::image(screen, "logo", logo()), anchor::center, {0, 104}, {440, 179});
     const Bar bar = buildBar(screen);
-    kit::pin(kit::note(screen, "version", "v" + applicationVersion()), anchor::bottomRight, {-10, 6}, {70, 20});
+    kit::pin(kit::note(screen, "version"), anchor::bottomRight, {-10, 6}, {70, 20}).node().add<GetGameVersion>();
 
     boot.LoadingMenu = screen;
     boot.ProgressBar = bar.fill;

@@ -1,4 +1,3 @@
-#include "foundation/settings/setting_menu_m.h"
 #include "foundation/texts.h"
 #include "foundation/timers/multi_unlimited_timer_manager.h"
 #include "foundation/timers/tire_timer_manager.h"
@@ -92,14 +91,14 @@ void buildPackStatus(GarageLayout& garage, Node& bar, std::string name, Icon ico
 void buildTopBar(GarageLayout& garage) {
     Node& bar = kit::dock(kit::row(garage.barLayer, "bar", {.spacing = 5}), Side::Top, barHeight, {12, 8});
     garage.topBar = bar;
-    const auto shortcut = [&](std::string name, Icon icon, int tab) -> Button& {
-        const auto open = [tab] { SettingMenu_M::Instance->Setting_Manager(SettingsCommand::Open, tab); };
-        Button& button = kit::sized(kit::iconButton(bar, std::move(name), icon, open), Vec2(barHeight));
+    // The hub wires them when it starts.
+    const auto shortcut = [&](std::string name, Icon icon) -> Button& {
+        Button& button = kit::sized(kit::iconButton(bar, std::move(name), icon), Vec2(barHeight));
         kit::paint(button, palette.panel, palette.text);
         return button;
     };
-    garage.entries.settings = shortcut("settings", icons::settings, settingsTab::first);
-    garage.entries.giftCode = shortcut("gift", icons::gift, settingsTab::giftCode);
+    garage.entries.settings = garage.hub.SettingBtn = shortcut("settings", icons::settings);
+    garage.entries.giftCode = garage.hub.GiftBtn = shortcut("gift", icons::gift);
     buildCoins(garage, bar);
     buildTires(garage, bar);
     buildPackStatus(garage, bar, "fuelPack", icons::fuel, {packs::shortFuel, packs::longFuel});

@@ -1,5 +1,4 @@
 #include "engine/core/data.h"
-#include "foundation/settings/setting_menu_m.h"
 #include "garage/profile/challenge_menu.h"
 #include "scenes/garage/profile/profile_screens.h"
 
@@ -51,7 +50,7 @@ void buildChallenges(GarageLayout& garage) {
     navigator.Chall_BgBlack = kit::stretch(kit::shade(screen, "shade"), -menuInset);
     Label& title = kit::title(screen, "title", "چالش کن، هدیه بگیر!").setAlignment(anchor::right);
     navigator.Chall_TitleTxt = hang(title, anchor::top, {300, 36}, Vec2(84, 20));
-    const auto openPage = [] { SettingMenu_M::Instance->Support_Manager(SupportLink::SocialPage); };
+    const auto openPage = [&hub = garage.hub] { hub.InstagramUIBtnAction(); };
     Button& page = kit::button(screen, {"page", icons::camera, "صفحه بازی", openPage});
     navigator.Chall_InstagramPage_Btn = hang(page, anchor::top, {130, 36}, Vec2(234, 20));
     navigator.Chall_Line_Img = hang(kit::image(screen, "line", {}, palette.edge), anchor::top, {748, 1});

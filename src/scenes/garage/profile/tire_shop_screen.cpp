@@ -8,8 +8,8 @@ namespace {
 
 constexpr kit::Palette palette = kit::mainPalette;
 
-Template offerCard(TireShop& shop) {
-    return {"offer", [&shop](Node& node) {
+Template offerCard() {
+    return {"offer", [](Node& node) {
                 auto& offer = kit::grow(node).add<TireItemBtn_Input>();
                 offer._ItemBgImage = kit::surface(node, Color(1), kit::controlRadius);
                 offer._ItemBgImage->gradient.to = {0.3f, 0.3f, 0.36f, 1};
@@ -18,7 +18,7 @@ Template offerCard(TireShop& shop) {
                 offer.Description_Txt = kit::dock(kit::label(node, "text"), Side::Bottom, 26, {6, 52}).setBold();
 
                 const auto button = [&](std::string name, Icon icon, Text text, kit::Look look) -> Button& {
-                    const auto click = [&] { shop.TireShopBtns_Click(offer.ItemID); };
+                    const auto click = [&offer] { offer.TimerItemBtnAction(); };
                     return kit::dock(kit::button(node, {std::move(name), icon, std::move(text), click, look}),
                                      Side::Bottom, kit::controlHeight, 8);
                 };
@@ -65,7 +65,7 @@ void buildTireShop(GarageLayout& garage) {
     garage.navigator.TiresShop_BG = parts.panel;
     buildCounter(*garage.hub.TireTimerM_Script, panel);
     shop.AllTiresBtn_Parrent = kit::sized(kit::row(panel, "offers"), {0, 186});
-    shop.TireBtn_Prefab = offerCard(shop);
+    shop.TireBtn_Prefab = offerCard();
     kit::note(panel, "noPayments",
               "قیمت‌های تومانی نمایشی‌اند: این بازی هیچ پولی از شما "
               "نمی‌گیرد.");

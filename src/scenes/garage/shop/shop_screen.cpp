@@ -1,6 +1,5 @@
 #include "scenes/garage/shop/shop_screen.h"
 
-#include "foundation/online/online_services.h"
 #include "foundation/online/screen_shot_manager.h"
 #include "garage/shop/cooldown_manager.h"
 #include "garage/shop/rewarded_ads_manager.h"
@@ -93,7 +92,7 @@ void buildFrame(GarageLayout& garage, MenuShop_M& shop) {
     shop.ShopTab_Prefab = {"tab", buildTabButton};
     Button& support = kit::sized(kit::iconButton(strip, "support", icons::support), Vec2(tabsHeight));
     kit::paint(support, palette.panel, palette.text);
-    support.clicked.connect([links = OnlineServices::load().support] { links.open(SupportLink::Chat); });
+    support.clicked.connect([&hub = garage.hub] { hub.SupportUIBtnAction(); });
 
     Node& window = kit::stretch(kit::area(menu, "window"), {0, pagesTop, 0, footerHeight - 2});
     shop.ShopPages_Slider = kit::pageSlider(window, "pages", false);
