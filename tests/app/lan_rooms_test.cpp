@@ -4,6 +4,7 @@
 #include "app/lan_game.h"
 #include "driving/hub/gplay_manager.h"
 #include "engine/net/packets.h"
+#include "lan/rooms/short_line.h"
 #include "lan/sync/player_sync_network_data.h"
 
 namespace qv::test {
@@ -79,8 +80,11 @@ TEST(Rooms, AFullRoomLooksTidyAndRefusesMoreAndOnlyTheHostKicks) {
     rude.CmdSetSelectedProfile(-5);
     rude.CmdSetIpAddress("no address");
     rude.CmdSetDisplayName("a\nb " + std::string(9000, 'i'));
+    // The widest letters, as many as a name may have.
+    guests[1]->localPlayer()->CmdSetDisplayName(std::string(longestName, 'W'));
     const SimpleNetworkRoomPlayer& seen = *lan.room().playerInSlot(1);
     ASSERT_TRUE(comesTrue([&] { return seen.displayName.get() == "ab " + std::string(29, 'i'); }));
+    ASSERT_TRUE(comesTrue([&] { return std::ssize(lan.room().playerInSlot(2)->displayName.get()) == longestName; }));
     EXPECT_EQ(seen.ipAddress.get(), "127.0.0.1");
     EXPECT_EQ(lan.room().roomSlots().size(), 8u);
     for (const IVec2 size : {IVec2(1024, 768), IVec2(2400, 1080), IVec2(1280, 720)}) {

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/inspection.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/keys.h"
 #include "foundation/texts.h"
+#include "lan/rooms/short_line.h"
 #include "legacy/menu/legacy_keys.h"
 #include "legacy/menu/legacy_texts.h"
 #include "legacy/menu/menu_animation_manager.h"
@@ -200,6 +202,14 @@ TEST(LegacyProfile, ABlankNameKeepsTheStoredOneAndAnUnsavedAvatarIsForgotten) {
         EXPECT_EQ(hub.CurrentName_Txt->text(), "Ali");
         EXPECT_EQ(garage.toastText(), texts::profileSaved.str());
     }
+}
+
+TEST(LegacyProfile, TheLongestNameThatAFieldTakesStillFitsTheMainScreensTile) {
+    const std::string longest(longestName, 'W');
+    LegacyGarage garage([&] { prefs().set(keys::playerName, longest); });
+    garage.game.runFor(2s);
+    EXPECT_EQ(garage.hub().CurrentName_Txt->text(), longest);
+    EXPECT_THAT(untidy(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -14,7 +14,17 @@ void Label::setIcon(Icon icon) {
 }
 
 const TextBlock& Label::setIn(Setting& setting, Vec2 room) const {
-    if (setting.room != room) setting = {room, typeset(text_, style_.font, style_.size, room, style_.alignment)};
+    if (setting.room == room) return setting.block;
+    TextBlock block = typeset(text_, style_.font, style_.size, room, style_.alignment);
+    if (cutsShort_ && !text_.isShaped) {
+        std::u32string letters = decodeUtf8(text_.content);
+        while (!block.fits && !letters.empty()) {
+            letters.pop_back();
+            while (!letters.empty() && letters.back() == U' ') letters.pop_back();
+            block = typeset(encodeUtf8(letters) + "\u2026", style_.font, style_.size, room, style_.alignment);
+        }
+    }
+    setting = {room, std::move(block)};
     return setting.block;
 }
 

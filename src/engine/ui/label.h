@@ -37,6 +37,9 @@ public:
     Label& setAlignment(Vec2 alignment) { return restyle(style_.alignment, alignment); }
     Label& setShadow(Color shadow = {0, 0, 0, 0.6f}) { return style_.shadow = shadow, *this; }
     Label& hug(Hug hug) { return restyle(hug_, hug); }
+    /// A logical text that would overflow even at its smallest is cut short, and ends in an ellipsis: for the names
+    /// that players choose.
+    Label& cutsShort() { return restyle(cutsShort_, true); }
     Color color() const { return style_.color; }
     Label& setColor(Color color) { return style_.color = color, *this; }
     float alpha() const { return style_.color.a; }
@@ -70,6 +73,7 @@ private:
     Text text_;
     TextStyle style_;
     Hug hug_ = Hug::Nothing;
+    bool cutsShort_ = false;
     mutable Setting drawn_, measured_;
 };
 

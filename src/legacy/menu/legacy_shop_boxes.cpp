@@ -225,6 +225,7 @@ void Shop_Manager::buildCards() {
             setText(view->CurrentTagTxt, look->Group_Name);
         }
         setShown(view->CoinIcon, card.CollectType == _ItemCollectType::Coin);
+        setShown(view->MoneyUnit, card.CollectType == _ItemCollectType::Paid);
         setShown(view->ItemTimerObj, true);
         setText(view->ItemBtnTxt, priceText(card.CollectType, card.Price_Value));
         if (const Lavazemi_CardType* shown = GetLavazemiCardByID(view->RiwardCardID))

@@ -153,6 +153,7 @@ public:
     Ref<Label> Card_TitleTxt, Item_Name, ItemBtnTxt, CardCountTxt, ItemTimer_txt, CurrentTagTxt;
     Ref<Image> Item_Icon, CurrentTag;
     Ref<Node> CoinIcon, ItemTimerObj, SoldOutObject, SoldOut_Icon;
+    Ref<Node> MoneyUnit;  ///< Shown beside the price of a card that is paid for in money.
 };
 
 /// The mark of an item that is owned or taken swings to and fro for ever.

@@ -36,8 +36,9 @@ void buildPlayerRow(Node& row) {
     entry.Profile_Icon = kit::pin(kit::image(row, "avatar", TexturePtr()), anchor::right, {-26, 0}, Vec2(50));
     entry.hostIndicator = roleBadge(row, "host", icons::crown, palette.gold);
     entry.LocalIndicator = roleBadge(row, "guest", icons::wifi, palette.selection);
-    entry.playerNameText = kit::pin(kit::label(row, "name").setSize(16).setBold().setAlignment(anchor::right),
-                                    anchor::topRight, {-86, -8}, {100, 30});
+    entry.playerNameText =
+        kit::pin(kit::label(row, "name").setSize(16).setBold().setAlignment(anchor::right).cutsShort(),
+                 anchor::topRight, {-86, -8}, {100, 30});
     entry.ipAddressText =
         kit::pin(kit::note(row, "address").setAlignment(anchor::right), anchor::bottomRight, {-86, 10}, {100, 18});
     entry.CarIconText = kit::pin(kit::image(row, "car", TexturePtr()), anchor::topLeft, {88, 0}, {92, 50});

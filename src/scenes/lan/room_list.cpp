@@ -15,8 +15,9 @@ void buildRoomRow(Node& row) {
     auto& entry = row.add<ServerListEntry>();
     entry.serverIDIndexText =
         kit::pin(kit::title(row, "number").setColor(palette.selection), anchor::right, {-8, 0}, {32, 36});
-    entry.serverNameText = kit::pin(kit::label(row, "name").setSize(17).setBold().setAlignment(anchor::right),
-                                    anchor::topRight, {-48, -5}, {240, 28});
+    entry.serverNameText =
+        kit::pin(kit::label(row, "name").setSize(17).setBold().setAlignment(anchor::right).cutsShort(),
+                 anchor::topRight, {-48, -5}, {240, 28});
     entry.playerIPText =
         kit::pin(kit::note(row, "address").setAlignment(anchor::right), anchor::bottomRight, {-48, 5}, {240, 18});
     kit::pin(kit::icon(row, "players", icons::players).setColor(palette.faintText), anchor::left, {152, 0}, Vec2(26));

@@ -19,6 +19,7 @@ void fillEntry(LegacyGarageLayout& garage) {
     chip.find("icon")->hide();
     garage.hub.CurrentAvatar_Img = kit::stretch(kit::image(chip, "avatar"), 1);
     garage.hub.CurrentName_Txt = tile.node().find("label")->get<Label>();
+    garage.hub.CurrentName_Txt->cutsShort();
 }
 
 Template avatarButton() {

@@ -165,8 +165,9 @@ void buildDailyCard(Shop_Manager& shop, Node& node) {
     view.ItemTimerObj = timer;
     kit::icon(timer, "icon", icons::timer, 15).setColor(palette.faintText);
     view.ItemTimer_txt = kit::label(timer, "time").setSize(12).setBold();
-    Label& price = priceBar(card, palette.selection, false);
+    Label& price = priceBar(card, palette.selection, true);
     view.ItemBtnTxt = price;
+    view.MoneyUnit = price.node().parent()->find("unit");
     view.CoinIcon = kit::sized(kit::image(*price.node().parent(), "coin", kit::coinSprite()), Vec2(18)).node();
     view.SoldOutObject = soldOut(card, "دریافت شد");
     view.SoldOut_Icon = view.SoldOutObject->find("stamp");

@@ -8,12 +8,21 @@ namespace {
 constexpr int tireMinutes = 30;
 /// Coins of the shop's items; the first is free, the last the shop special's when the shop has one.
 constexpr std::array<int, 4> tirePrices{0, 1500, 6000, 25000};
+constexpr int unlimitedItem = 3;
 
 struct Item {
     const char* name;
     Icon icon;
     Text caption;
 };
+
+/// The unlimited tyres are the shop's special, whose price is in money, as the shop shows it, and not in coins.
+void showInToman(Label& price) {
+    Node& tag = kit::frameOf(price);
+    auto& caption = *tag.get<kit::Caption>();
+    caption.picture->node().destroy();
+    caption.picture = kit::sized(kit::note(tag, "unit", "تومان").setSize(11), {26, 20}).rect();
+}
 
 }  // namespace
 
@@ -48,10 +57,11 @@ void buildLegacyTireShop(LegacyGarageLayout& garage) {
             kit::grow(kit::sized(kit::cardButton(row, items[i].name, [&hub, i] { hub.AddTire_Value(i); }), Vec2(0)));
         kit::paint(item, palette.raised, palette.text);
         kit::pin(kit::icon(item, "icon", items[i].icon, 30), anchor::top, {0, -10}, Vec2(36))
-            .setColor(i == 3 ? palette.gold : palette.selection);
+            .setColor(i == unlimitedItem ? palette.gold : palette.selection);
         kit::pin(kit::label(item, "caption", items[i].caption), anchor::top, {0, -50}, {90, 24}).setBold();
         Label& price = kit::priceTag(item, "price");
         kit::pin(kit::frameOf(price), anchor::bottom, {0, 10}, {88, 26});
+        if (i == unlimitedItem) showInToman(price);
         hub.TireShopPriceTxt[i] = price;
         dialog.UIElement.push_back(item.rect());
     }

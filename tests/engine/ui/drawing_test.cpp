@@ -100,5 +100,26 @@ TEST_F(Tidiness, AllowsWhatAPlayerWouldNotMind) {
     EXPECT_EQ(untidy().size(), 1u);
 }
 
+TEST_F(Tidiness, ANameThatWouldOverflowIsCutShortWhereTheLabelAsksForIt) {
+    const std::string wide(32, 'W');
+    Label& cut = put<Label>(canvas, "cut", {{0, 0}, {60, 20}}, wide).cutsShort();
+    Label& whole = put<Label>(canvas, "whole", {{0, 50}, {200, 80}}, "Bita W").cutsShort();
+    put<Label>(canvas, "plain", {{0, 100}, {60, 120}}, wide);
+    EXPECT_THAT(untidy(), ElementsAre("canvas/plain: the text overflows its box"));
+    const TextBlock& shown = cut.block({60, 20});
+    ASSERT_EQ(shown.lines.size(), 1u);
+    EXPECT_EQ(encodeUtf8(shown.lines[0].visual).substr(0, 4), "WWWW");
+    EXPECT_EQ(shown.lines[0].visual.back(), U'\u2026');
+    EXPECT_EQ(cut.text(), wide);
+    EXPECT_EQ(encodeUtf8(whole.block({200, 30}).lines[0].visual), "Bita W");
+
+    // A name that reads from the right ends at the left.
+    std::string rightToLeft;
+    for (int i = 0; i < 32; ++i) rightToLeft += "\u0628";
+    cut.setText(rightToLeft);
+    EXPECT_EQ(cut.block({60, 20}).lines.at(0).visual.front(), U'\u2026');
+    EXPECT_THAT(untidy(), ElementsAre("canvas/plain: the text overflows its box"));
+}
+
 }  // namespace
 }  // namespace qv::test
