@@ -26,6 +26,12 @@ TEST(Profile, IsMadeUpOnceAndItsIdCanBeCopied) {
     EXPECT_EQ(menu.script.game().device().clipboard, id);
 }
 
+TEST(Profile, TheLongestNameThatTheFieldTakesStillFitsTheMainScreensTile) {
+    const std::string longest(20, 'W');
+    ScriptedGarage menu("set PlayerName text " + longest);
+    menu.play("wait 1\nexpect tidy\nexpect text playerName " + longest);
+}
+
 TEST(Profile, SavesOnlyAChangeThatHasANameAndForgetsAnAbandonedEdit) {
     ScriptedGarage menu("set PlayerName text A");
     menu.play("tap profile\nwait 1\ntap save");

@@ -24,7 +24,8 @@ void buildEntry(GarageLayout& garage, ProfilePopup& profile) {
     profile.ProfileNameInUI_Txt = kit::dock(kit::label(lines, "playerName"), Side::Top, 22, {0, 3})
                                       .setSize(13)
                                       .setBold()
-                                      .setAlignment(anchor::right);
+                                      .setAlignment(anchor::right)
+                                      .cutsShort();
     Node& cars = kit::dock(kit::row(lines, "cars", {.spacing = 4}), Side::Bottom, 16, {0, 4});
     kit::icon(cars, "icon", icons::car, 14).setColor(palette.selection);
     garage.hub.ProfileMyCarsInUI_Txt = kit::note(cars, "carCount").setBold();
