@@ -74,13 +74,14 @@ void buildBoxDialog(LegacyGarageLayout& garage, Shop_Manager& shop) {
     Button& buy = *buttons.find("buy")->get<Button>();
     view.PriceTxt = kit::labelOf(buy);
     buttons.find("close")->get<Button>()->bindKey(Key::Escape);
-    const auto mark = [&](std::string name, Node& content) -> Ref<Node> {
-        rectOf(content).pin(anchor::left, {10, 0}, Vec2(20));
+    const auto mark = [&](std::string name, Node& content, Vec2 size = Vec2(20)) -> Ref<Node> {
+        rectOf(content).pin(anchor::left, {10, 0}, size);
         content.setName(std::move(name));
         return content;
     };
     view.Coin_Icon = mark("coin", kit::image(buy, "mark", kit::coinSprite()).node());
-    view.Paid_Icon = mark("paid", kit::icon(buy, "mark", icons::cart, 18).setColor(palette.ink).node());
+    // A box paid for in money names its unit, as the price on its card does.
+    view.Paid_Icon = mark("paid", kit::note(buy, "mark", "تومان").setSize(11).setColor(palette.ink).node(), {30, 20});
     view.Free_Icon = mark("free", kit::icon(buy, "mark", icons::gift, 18).setColor(palette.ink).node());
 }
 
