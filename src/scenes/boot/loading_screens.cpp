@@ -25,8 +25,8 @@ Sprite scenery(std::string_view name) {
     return Sprite::svg(fmt::format("pictures/loading/{}.svg", name));
 }
 
-Image& buildPicture(Node& screen, Sprite picture) {
-    Image& image = kit::image(screen, "picture", std::move(picture));
+Image& buildPicture(Node& screen, const Sprite& picture) {
+    Image& image = kit::image(screen, "picture", picture);
     image.fit = Fit::Cover;
     image.isBackdrop = image.blocksInput = true;
     return image;
