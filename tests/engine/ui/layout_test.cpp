@@ -17,6 +17,15 @@ struct Layouts : Stage {
         layOut(canvas);
         return glm::round(Vec4(rect.screenBox().min, rect.screenBox().max));
     }
+    /// A name tag two metres over a car ten metres before the camera, on a screen of 1600 x 900.
+    Follower& tagOverACar() {
+        world.screenSize = {1600, 900};
+        world.scene().addChild("camera").add<Camera>();
+        Node& car = world.scene().addChild("car");
+        Follower& tag = put<Follower>(canvas, "tag", {{0, 0}, {20, 10}}, car, Vec3(0, 2, 0));
+        car.setPosition({0, -2, 10});
+        return tag;
+    }
 };
 
 TEST_F(Layouts, TheReferenceSizeFitsAnyWindow) {
@@ -56,22 +65,14 @@ TEST_F(Layouts, AGridFillsRowsFromTheRight) {
 }
 
 TEST_F(Layouts, AFollowerShowsOnlyInFrontOfTheCamera) {
-    world.screenSize = {1600, 900};
-    world.scene().addChild("camera").add<Camera>();
-    Node& car = world.scene().addChild("car");
-    Follower& tag = put<Follower>(canvas, "tag", {{0, 0}, {20, 10}}, car, Vec3(0, 2, 0));
-    car.setPosition({0, -2, 10});
+    Follower& tag = tagOverACar();
     EXPECT_EQ(edges(tag.rect()), Vec4(780, 440, 820, 460));
-    car.setPosition({0, -2, -10});
+    world.scene().find("car")->setPosition({0, -2, -10});
     EXPECT_EQ(Screen().find(tag.node()), nullptr);
 }
 
 TEST_F(Layouts, AFollowerHidesWhereAPanelIsKeptClear) {
-    world.screenSize = {1600, 900};
-    world.scene().addChild("camera").add<Camera>();
-    Node& car = world.scene().addChild("car");
-    Follower& tag = put<Follower>(canvas, "tag", {{0, 0}, {20, 10}}, car, Vec3(0, 2, 0));
-    car.setPosition({0, -2, 10});
+    Follower& tag = tagOverACar();
     // The tag covers 390..410 by 220..230 of the canvas.
     struct {
         Box list;
