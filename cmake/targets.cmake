@@ -20,6 +20,37 @@ function(quvaro_sources result root)
     set(${result} ${own} PARENT_SCOPE)
 endfunction()
 
+# Lays out in `root` the headers of the library in `folder` (below src/ or tools/) under the path they are included by,
+# as links, leaving out the folders below it that are libraries of their own. A library's include path is its own such
+# root and, through USES, those of what it uses, so an include against the layers does not build.
+function(quvaro_headers root folder)
+    file(RELATIVE_PATH below ${PROJECT_SOURCE_DIR} ${folder})
+    string(REGEX REPLACE "^(src|tools)/" "" below ${below})
+    file(REMOVE_RECURSE ${root})
+    quvaro_link_entries(${folder} ${root}/${below})
+endfunction()
+
+function(quvaro_link_entries from to)
+    file(MAKE_DIRECTORY ${to})
+    # A new file or folder here lays the links out again.
+    file(GLOB entries CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${from} ${from}/*)
+    foreach(entry IN LISTS entries)
+        if(IS_DIRECTORY ${from}/${entry})
+            if(EXISTS ${from}/${entry}/CMakeLists.txt)
+                continue()
+            endif()
+            file(GLOB_RECURSE nested ${from}/${entry}/*/CMakeLists.txt)
+            if(nested)
+                quvaro_link_entries(${from}/${entry} ${to}/${entry})
+                continue()
+            endif()
+        endif()
+        if(NOT entry MATCHES "\\.cpp$|^CMakeLists.txt$")
+            file(CREATE_LINK ${from}/${entry} ${to}/${entry} SYMBOLIC)
+        endif()
+    endforeach()
+endfunction()
+
 # Builds every source file below this folder into the library NAME, and every one below the same folder of tests/ into
 # NAME_tests. The tests link the whole library and only what it USES, so a call against the layers does not link.
 #   USES       libraries of ours
@@ -29,7 +60,8 @@ function(quvaro_library name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;WRAPS;TEST_USES")
     quvaro_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
+    quvaro_headers(${PROJECT_BINARY_DIR}/include/${name} ${CMAKE_CURRENT_SOURCE_DIR})
+    target_include_directories(${name} PUBLIC ${PROJECT_BINARY_DIR}/include/${name})
     target_link_libraries(${name} PUBLIC ${arg_USES})
     target_precompile_headers(${name} REUSE_FROM precompiled)
     if(arg_WRAPS)

@@ -148,11 +148,14 @@ struct CarPart {
     std::string_view prefix;
 
     auto fitted(const CarCopy& copy) const { return joined<int>(prefix, copy.text()); }
+    /// Rim 3 bought for copy 0 of Gonjeshk is "_CarRimIsBuyedGonjeshk03": the copy's number and the part's stand side
+    /// by side, which is why a copy's number may pass nine but a part's may not.
     auto bought(const CarCopy& copy, int index) const { return joined<Flag>(prefix, "IsBuyed", copy.text(), index); }
 };
 inline constexpr CarPart carRim{"_CarRim"}, carSpoiler{"_CarSpoiler"}, carHorn{"_CarHorn"};
 inline constexpr CarPart carFrontLight{"_CarFrontLight"}, carRearLight{"_CarRearLight"};
 
+/// Copy 0 of Gonjeshk keeps its paint in "_CarBodyColorGonjeshk0", as SetColor writes a colour.
 inline auto carBodyColor(const CarCopy& copy) {
     return joined<Color>("_CarBodyColor", copy.text());
 }
