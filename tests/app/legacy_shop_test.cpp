@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "foundation/keys.h"
+#include "legacy/menu/box_collect_dialog.h"
+#include "legacy/menu/lavazemi_manager.h"
 #include "legacy/menu/legacy_keys.h"
 #include "legacy/menu/menu_game_manager.h"
 #include "legacy/menu/shop_manager.h"
@@ -185,6 +187,39 @@ TEST(LegacyShop, TheIconsOfCoinPacksAndSpecialsFloatAndTheTeasersGlintsRunRoundI
     EXPECT_GT(packHeights.second - packHeights.first, 2);
     EXPECT_GT(specialHeights.second - specialHeights.first, 2);
     for (float distance : nearest) EXPECT_LT(distance, 2);
+}
+
+TEST(LegacyShop, AnOpenedBoxShowsEachCardOnItsGroupsOwnBackgroundAsTheCardMenuDoes) {
+    LegacyShop garage;
+    // Between them the two boxes hold all three groups.
+    std::map<std::string, std::pair<Sprite, Color>> drawn;
+    for (const char* box : {"BoxItem.3", "BoxItem.4"}) {
+        garage.tap("shop/panel/header/tabs/4.Box");
+        garage.tap(box);
+        garage.tap("boxDialog/panel/buttons/buy");
+        garage.tap("boxOpening/open");
+        garage.game.runFor(3s);
+        for (const Node& child : garage.shop().BoxCollectItems_Dialog->CollectCard_Parrent->children()) {
+            const Box_CollectCardPrefab& view = *child.get<Box_CollectCardPrefab>();
+            drawn[view.Card_ID] = {view.CardBg_Image->sprite(), view.CardBg_Image->color()};
+        }
+        garage.tap("boxOpening/collect");
+    }
+    ASSERT_EQ(drawn.size(), 7u);
+    garage.tap("shop/panel/header/close");
+    garage.tap("main/items/accessories");
+    std::vector<Sprite> backgrounds;
+    for (const Ref<LavazemiCardBtn_Input>& button : world().find<Lavazemi_Manager>()->cardButtons()) {
+        const auto seen = drawn.find(button->Item_ID);
+        if (seen == drawn.end()) continue;
+        EXPECT_EQ(seen->second.first, button->CardBg_Image->sprite()) << button->Item_ID;
+        EXPECT_EQ(seen->second.second, button->CardBg_Image->color()) << button->Item_ID;
+        if (std::ranges::find(backgrounds, seen->second.first) == backgrounds.end())
+            backgrounds.push_back(seen->second.first);
+        drawn.erase(seen);
+    }
+    EXPECT_TRUE(drawn.empty()) << "every drawn card is in the menu";
+    EXPECT_EQ(backgrounds.size(), 3u) << "bronze, silver and gold";
 }
 
 TEST(LegacyShop, EveryBoxDrawsACardForEachOfItsEntries) {

@@ -40,11 +40,13 @@ void CarShopBtn_Input::SetIsNew(bool state) {
 
 void FirstTutorial_Manager::onStart() {
     MenuAnimationManager& menus = *GManager->MAnimM_Script;
-    if (prefs().get(keys::firstTutorial) == Flag::Yes) {
+    // A car can come without a purchase, from a gift code or a bundle; its owner gets the garage, not the tutorial.
+    const bool hasCar = !GManager->MyCurrentCar_Id.empty();
+    if (prefs().get(keys::firstTutorial) == Flag::Yes || hasCar) {
         menus.GeneralUI_Active();
         menus.TopUI_Active();
         GManager->CameraM_Controller->CanUseCamera(true);
-    } else if (GManager->MyCurrentCar_Id.empty()) {
+    } else {
         menus.FirstTutorial_Active();
         GManager->CameraM_Controller->CanUseCamera(false);
     }

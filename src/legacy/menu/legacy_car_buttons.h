@@ -39,7 +39,7 @@ public:
     void SetIsNew(bool state);
 };
 
-/// Until the first car is bought, the garage opens on a dialog that leads to the car shop.
+/// Until the player has a car, the garage opens on a dialog that leads to the car shop.
 class FirstTutorial_Manager : public Component {
 public:
     Ref<Menu_GameManager> GManager;

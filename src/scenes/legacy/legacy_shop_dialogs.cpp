@@ -92,10 +92,13 @@ void buildCollectCard(Node& node) {
     Node& card = kit::stretch(kit::card(node, "card"));
     view.Card_Item = rectOf(card);
     card.get<Image>()->setColor(withAlpha(palette.raised, 1));
-    view.CardBg_Image = kit::stretch(kit::image(card, "background", {}, withAlpha(palette.selection, 0.25f)), 3);
+    // The group's own picture, untinted, so that a card looks as it does in the card menu.
+    view.CardBg_Image = kit::stretch(kit::image(card, "background"), 3);
     view.ItemIcon = kit::stretch(kit::image(card, "icon"), {10, 10, 10, 46});
     view.ItemIcon->fit = Fit::Contain;
+    // On the light band of the group's picture.
     view.CardTitle_Text = kit::dock(kit::label(card, "title"), Side::Bottom, 20, {4, 22}).setSize(12).setBold();
+    view.CardTitle_Text->setColor(palette.ink);
     view.Count_Text = kit::dock(kit::label(card, "count"), Side::Bottom, 20, {4, 3}).setSize(13).setBold();
     view.Count_Text->setColor(palette.gold);
 }

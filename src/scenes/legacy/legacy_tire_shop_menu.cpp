@@ -8,7 +8,7 @@ namespace {
 constexpr int tireMinutes = 30;
 /// Coins of the shop's items; the first is free, the last the shop special's when the shop has one.
 constexpr std::array<int, 4> tirePrices{0, 1500, 6000, 25000};
-constexpr int unlimitedItem = 3;
+constexpr int freeItem = 0, unlimitedItem = 3;
 
 struct Item {
     const char* name;
@@ -16,12 +16,18 @@ struct Item {
     Text caption;
 };
 
+/// Takes the coin from a price tag: the free item has none, and the special's price is not in coins.
+kit::Caption& withoutCoin(Label& price) {
+    auto& caption = *kit::frameOf(price).get<kit::Caption>();
+    caption.picture->node().destroy();
+    caption.picture = {};
+    return caption;
+}
+
 /// The unlimited tyres are the shop's special, whose price is in money, as the shop shows it, and not in coins.
 void showInToman(Label& price) {
-    Node& tag = kit::frameOf(price);
-    auto& caption = *tag.get<kit::Caption>();
-    caption.picture->node().destroy();
-    caption.picture = kit::sized(kit::note(tag, "unit", "تومان").setSize(11), {26, 20}).rect();
+    kit::Caption& caption = withoutCoin(price);
+    caption.picture = kit::sized(kit::note(kit::frameOf(price), "unit", "تومان").setSize(11), {26, 20}).rect();
 }
 
 }  // namespace
@@ -61,6 +67,7 @@ void buildLegacyTireShop(LegacyGarageLayout& garage) {
         kit::pin(kit::label(item, "caption", items[i].caption), anchor::top, {0, -50}, {90, 24}).setBold();
         Label& price = kit::priceTag(item, "price");
         kit::pin(kit::frameOf(price), anchor::bottom, {0, 10}, {88, 26});
+        if (i == freeItem) withoutCoin(price);
         if (i == unlimitedItem) showInToman(price);
         hub.TireShopPriceTxt[i] = price;
         dialog.UIElement.push_back(item.rect());
