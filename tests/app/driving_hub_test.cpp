@@ -2,6 +2,7 @@
 
 #include "app/hub_drive.h"
 #include "driving/fuel/fuel_station_trigger.h"
+#include "driving/fuel/rewarded_ads_game_manager.h"
 #include "driving/hub/gplay_manager.h"
 #include "engine/audio/speaker.h"
 #include "engine/render/camera.h"
@@ -255,6 +256,70 @@ TEST(Fuel, AStationServesACarWhoseEngineIsOff) {
     drive.takeToast();
     drive.game.runFor(3.2s);
     EXPECT_TRUE(drive.takeToast().empty());
+}
+
+TEST(Upkeep, ARefusalSaysWhyAndTakesNothing) {
+    const auto tapPay = [](HubDrive& drive) { drive.tap("pay"); };
+    const auto stepsToFull = [](HubDrive& drive) {
+        drive.car().engine.fuelTank = 20;
+        drive.tap("fuel");
+        drive.hub().ListOfCarFuel_Data[0].Slider->setValue(5);
+    };
+    const struct {
+        const char* what;
+        Keys keys;
+        bool damaged;
+        std::function<void(HubDrive&)> before, act;
+        Shaped toast;
+    } cases[] = {
+        {"repairing a car with no damage",
+         {},
+         false,
+         {},
+         [](HubDrive& drive) { drive.hub().CarRepairMenu_Manager(RepairCommand::Pay); },
+         texts::noRepairNeeded},
+        {"an advert for a car with no damage",
+         {},
+         false,
+         {},
+         [](HubDrive& drive) { drive.hub().CarRepairMenu_Manager(RepairCommand::Advert); },
+         texts::noRepairNeeded},
+        {"a repair without the coins",
+         {{"envalR", 10.f}},
+         true,
+         [](HubDrive& drive) { drive.tap("controls/repair"); },
+         tapPay,
+         texts::tooFewCoins},
+        {"fuel without an amount",
+         {},
+         false,
+         [](HubDrive& drive) { drive.tap("fuel"); },
+         tapPay,
+         texts::chooseFuelAmount},
+        {"fuel without the coins", {{"envalR", 10.f}}, false, stepsToFull, tapPay, texts::tooFewCoins},
+        {"fuel with a pack",
+         {{"UnlimitedTimer_FuelPack_H1", "12/31/2099 00:00:00"}},
+         false,
+         {},
+         [](HubDrive& drive) { drive.hub().FuelOpenMenu_Manager(FuelMode::Roadside); },
+         texts::fuelIsUnlimited},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HubDrive drive(c.keys);
+        if (c.damaged) drive.car().damage.hit(DamageZone::Front, 20);
+        drive.game.runFor(0.5s);
+        if (c.before) c.before(drive);
+        drive.takeToast();
+        const float coins = EncVal::GeVal(), litres = drive.car().engine.fuelTank;
+        c.act(drive);
+        drive.game.runFor(1s);
+        EXPECT_EQ(drive.takeToast(), c.toast);
+        EXPECT_EQ(EncVal::GeVal(), coins);
+        EXPECT_LE(drive.car().engine.fuelTank, litres) << "the engine burns, but nothing is added";
+        EXPECT_EQ(drive.car().damage.isRepaired(), !c.damaged);
+        EXPECT_THAT(drive.hub().RewardedAdsGame_Script->CurrentRiward_ID, testing::IsEmpty());
+    }
 }
 
 TEST(PositionReset, StandsTheCarAtItsLastResetPoint) {
