@@ -179,9 +179,9 @@ TEST(Fuel, IsSoldByTheWholeStepsThatTheTankLacks) {
     for (const auto& c : cases) {
         drive.car().engine.fuelTank = c.litres;
         hub.CarFuelMenu_Manager(FuelCommand::Refresh);
-        hub.ListOfCarFuel_Data[0].Slider->setValue(c.slider);
-        EXPECT_EQ(hub.FuelCount_Txt->text(), c.count);
-        EXPECT_EQ(hub.FuelFull_Price, c.price);
+        hub.carFuel.ListOfCarFuel_Data[0].Slider->setValue(c.slider);
+        EXPECT_EQ(hub.carFuel.FuelCount_Txt->text(), c.count);
+        EXPECT_EQ(hub.carFuel.FuelFull_Price, c.price);
     }
     for (int tap = 0; tap < 2; ++tap) drive.game.press(play::pointToTap("pay"));
     EXPECT_EQ(EncVal::GeVal(), EncVal::firstRunGrant - 240) << "a double tap pays once";
@@ -222,7 +222,7 @@ TEST(Fuel, PacksAndTestDrivesLeaveTheSavedTankAlone) {
         drive.car().damage.hit(DamageZone::Front, 20);
         drive.game.runFor(3s);
         EXPECT_EQ(drive.car().engine.fuelTank, 40);
-        EXPECT_EQ(drive.hub().CarFuelBtn->isShown(), !hasPacks);
+        EXPECT_EQ(drive.hub().carFuel.CarFuelBtn->isShown(), !hasPacks);
         EXPECT_EQ(drive.car().damage.isRepaired(), hasPacks);
         drive.hub().MobilePauseAppsBtn_Action(apps::garage);
         drive.game.runFor(10s);
@@ -241,7 +241,7 @@ TEST(Fuel, AStationServesACarWhoseEngineIsOff) {
     }
     drive.tap("engine");
     drive.tap("fuelMenu/panel/close");
-    EXPECT_FALSE(drive.hub().InFuelStationMenu) << "it does not open again by itself";
+    EXPECT_FALSE(drive.hub().carFuel.InFuelStationMenu) << "it does not open again by itself";
     drive.tap("engine");
     drive.tap("engine");
     EXPECT_THAT(untidy(), testing::IsEmpty());
@@ -263,7 +263,7 @@ TEST(Upkeep, ARefusalSaysWhyAndTakesNothing) {
     const auto stepsToFull = [](HubDrive& drive) {
         drive.car().engine.fuelTank = 20;
         drive.tap("fuel");
-        drive.hub().ListOfCarFuel_Data[0].Slider->setValue(5);
+        drive.hub().carFuel.ListOfCarFuel_Data[0].Slider->setValue(5);
     };
     const struct {
         const char* what;
@@ -330,8 +330,8 @@ TEST(PositionReset, StandsTheCarAtItsLastResetPoint) {
         EXPECT_LT(glm::distance(drive.car().node().worldPosition(), start.position), 0.3f);
         EXPECT_GT(glm::dot(drive.car().node().forward(), start.rotation * axis::forward), 0.999f);
         EXPECT_EQ(drive.car().wheelsOnGround(), 4);
-        EXPECT_FALSE(drive.hub().RP_BlackScreenGroup->node().isShown());
-        EXPECT_FALSE(drive.hub().ResetPosition_btn->isUsable());
+        EXPECT_FALSE(drive.hub().positionReset.RP_BlackScreenGroup->node().isShown());
+        EXPECT_FALSE(drive.hub().positionReset.ResetPosition_btn->isUsable());
     };
     drive.car().placeAt({start.position + Vec3(1, 3, 1), fromEuler({20, 70, 180})});
     drive.tap("reset");
@@ -339,7 +339,7 @@ TEST(PositionReset, StandsTheCarAtItsLastResetPoint) {
     drive.car().placeAt({{0, -20, 0}});
     expectBackAtStart();
     drive.game.runFor(4.5s);
-    EXPECT_TRUE(drive.hub().ResetPosition_btn->isUsable());
+    EXPECT_TRUE(drive.hub().positionReset.ResetPosition_btn->isUsable());
 }
 
 }  // namespace
