@@ -16,8 +16,9 @@
 #include "foundation/camera/camera_controller.h"
 #include "foundation/car/car_record.h"
 #include "legacy/menu/legacy_customise_buttons.h"
+#include "legacy/menu/legacy_profile.h"
+#include "legacy/menu/legacy_tire_shop.h"
 #include "legacy/menu/legacy_upgrades.h"
-#include "legacy/menu/profile_icon_input.h"
 
 namespace qv {
 
@@ -40,7 +41,6 @@ enum class LegacySlotCommand { Open = 0, Close = 1, Buy = 2 };
 enum class LegacyCarShopCommand { Open = 0, Close = 1, Build = 2, Buy = 3, Shop = 5 };
 enum class LegacyArrowCommand { Previous = 0, Next = 1, Refresh = 2 };
 enum class PhotoCommand { Open = 0, Close = 1, Take = 2 };
-enum class LegacyTireShopCommand { Open = 0, Close = 1, Refresh = 2 };
 
 struct CardClass_Input {
     std::string _ClassName;
@@ -243,18 +243,10 @@ public:
 
     // The profile: legacy_profile.cpp
 
-    std::vector<Sprite> AllProfile_Avatars;
-    Template Profile_avatarPrefab;
-    Ref<Node> Profile_avatarsParrent;
-    std::vector<Ref<ProfileIcon_Input>> Profile_AvatarBtn_List;
-    Ref<Image> InMenuCurrentAvatar, CurrentAvatar_Img;  ///< In the dialog, and on the main screen.
-    Ref<Label> CurrentName_Txt;
-    Ref<TextField> InMenuCurrentName;
-    int CurrentAvatad_ID = 0;  ///< Chosen in the dialog; stored only when it is saved.
+    LegacyProfile profile{*this};
 
-    void UserProfileManager(LegacyProfileCommand _Id);
-    void Load_Profile_Avatars();
-    void ChangeProfile_Avatar(int _ID);
+    void UserProfileManager(LegacyProfileCommand _Id) { profile.UserProfileManager(_Id); }
+    void ChangeProfile_Avatar(int _ID) { profile.ChangeProfile_Avatar(_ID); }
 
     // Upgrades: legacy_upgrades.cpp
 
@@ -266,22 +258,14 @@ public:
     void Cars_Upgrade_Manager(LegacyUpgradeCommand _ID);
     void Upgrade_Car_Btn(LegacyUpgradeStat _ID);
 
-    /// The PackSaveName of the legacy shop's unlimited-tyre special, which the grant marks as owned.
-    std::string InfinityTires_Special;
-    /// Tyres unlimited for good: the tyre shop's last item, and the shop's special.
-    void SetInfinity_Tires();
+    // The tyre shop: legacy_tire_shop.cpp
 
-    // The tyre shop
+    LegacyTireShop tireShop{*this};
 
-    /// Coins of its four items; item 0 is free, and item 3 takes the shop special's price when there is one.
-    std::array<int, 4> TireShopPrice{};
-    std::array<Ref<Label>, 4> TireShopPriceTxt;
-    /// The legacy shop's price of its unlimited-tyre special.
-    int InfinityTires_Price = 0;
-    void TireShop_Manager(LegacyTireShopCommand _ID);
-    void AddTire_Value(int Btn_ID);
-    /// True when a level may start: a tyre was taken, or tyres are unlimited. Without one, it opens the tyre shop.
-    bool CheckTires_CanUse();
+    void TireShop_Manager(LegacyTireShopCommand _ID) { tireShop.TireShop_Manager(_ID); }
+    void AddTire_Value(int Btn_ID) { tireShop.AddTire_Value(Btn_ID); }
+    bool CheckTires_CanUse() { return tireShop.CheckTires_CanUse(); }
+    void SetInfinity_Tires() { tireShop.SetInfinity_Tires(); }
 
     /// Fires at the start, once the cars are listed and the hub's own screens refreshed.
     Signal<> carsListed;
