@@ -2,6 +2,7 @@
 
 #include "app/hub_drive.h"
 #include "driving/fuel/fuel_station_trigger.h"
+#include "driving/fuel/rewarded_ads_game_manager.h"
 #include "driving/hub/gplay_manager.h"
 #include "engine/audio/speaker.h"
 #include "engine/render/camera.h"
@@ -178,9 +179,9 @@ TEST(Fuel, IsSoldByTheWholeStepsThatTheTankLacks) {
     for (const auto& c : cases) {
         drive.car().engine.fuelTank = c.litres;
         hub.CarFuelMenu_Manager(FuelCommand::Refresh);
-        hub.ListOfCarFuel_Data[0].Slider->setValue(c.slider);
-        EXPECT_EQ(hub.FuelCount_Txt->text(), c.count);
-        EXPECT_EQ(hub.FuelFull_Price, c.price);
+        hub.carFuel.ListOfCarFuel_Data[0].Slider->setValue(c.slider);
+        EXPECT_EQ(hub.carFuel.FuelCount_Txt->text(), c.count);
+        EXPECT_EQ(hub.carFuel.FuelFull_Price, c.price);
     }
     for (int tap = 0; tap < 2; ++tap) drive.game.press(play::pointToTap("pay"));
     EXPECT_EQ(EncVal::GeVal(), EncVal::firstRunGrant - 240) << "a double tap pays once";
@@ -221,7 +222,7 @@ TEST(Fuel, PacksAndTestDrivesLeaveTheSavedTankAlone) {
         drive.car().damage.hit(DamageZone::Front, 20);
         drive.game.runFor(3s);
         EXPECT_EQ(drive.car().engine.fuelTank, 40);
-        EXPECT_EQ(drive.hub().CarFuelBtn->isShown(), !hasPacks);
+        EXPECT_EQ(drive.hub().carFuel.CarFuelBtn->isShown(), !hasPacks);
         EXPECT_EQ(drive.car().damage.isRepaired(), hasPacks);
         drive.hub().MobilePauseAppsBtn_Action(apps::garage);
         drive.game.runFor(10s);
@@ -240,7 +241,7 @@ TEST(Fuel, AStationServesACarWhoseEngineIsOff) {
     }
     drive.tap("engine");
     drive.tap("fuelMenu/panel/close");
-    EXPECT_FALSE(drive.hub().InFuelStationMenu) << "it does not open again by itself";
+    EXPECT_FALSE(drive.hub().carFuel.InFuelStationMenu) << "it does not open again by itself";
     drive.tap("engine");
     drive.tap("engine");
     EXPECT_THAT(untidy(), testing::IsEmpty());
@@ -257,6 +258,70 @@ TEST(Fuel, AStationServesACarWhoseEngineIsOff) {
     EXPECT_TRUE(drive.takeToast().empty());
 }
 
+TEST(Upkeep, ARefusalSaysWhyAndTakesNothing) {
+    const auto tapPay = [](HubDrive& drive) { drive.tap("pay"); };
+    const auto stepsToFull = [](HubDrive& drive) {
+        drive.car().engine.fuelTank = 20;
+        drive.tap("fuel");
+        drive.hub().carFuel.ListOfCarFuel_Data[0].Slider->setValue(5);
+    };
+    const struct {
+        const char* what;
+        Keys keys;
+        bool damaged;
+        std::function<void(HubDrive&)> before, act;
+        Shaped toast;
+    } cases[] = {
+        {"repairing a car with no damage",
+         {},
+         false,
+         {},
+         [](HubDrive& drive) { drive.hub().CarRepairMenu_Manager(RepairCommand::Pay); },
+         texts::noRepairNeeded},
+        {"an advert for a car with no damage",
+         {},
+         false,
+         {},
+         [](HubDrive& drive) { drive.hub().CarRepairMenu_Manager(RepairCommand::Advert); },
+         texts::noRepairNeeded},
+        {"a repair without the coins",
+         {{"envalR", 10.f}},
+         true,
+         [](HubDrive& drive) { drive.tap("controls/repair"); },
+         tapPay,
+         texts::tooFewCoins},
+        {"fuel without an amount",
+         {},
+         false,
+         [](HubDrive& drive) { drive.tap("fuel"); },
+         tapPay,
+         texts::chooseFuelAmount},
+        {"fuel without the coins", {{"envalR", 10.f}}, false, stepsToFull, tapPay, texts::tooFewCoins},
+        {"fuel with a pack",
+         {{"UnlimitedTimer_FuelPack_H1", "12/31/2099 00:00:00"}},
+         false,
+         {},
+         [](HubDrive& drive) { drive.hub().FuelOpenMenu_Manager(FuelMode::Roadside); },
+         texts::fuelIsUnlimited},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HubDrive drive(c.keys);
+        if (c.damaged) drive.car().damage.hit(DamageZone::Front, 20);
+        drive.game.runFor(0.5s);
+        if (c.before) c.before(drive);
+        drive.takeToast();
+        const float coins = EncVal::GeVal(), litres = drive.car().engine.fuelTank;
+        c.act(drive);
+        drive.game.runFor(1s);
+        EXPECT_EQ(drive.takeToast(), c.toast);
+        EXPECT_EQ(EncVal::GeVal(), coins);
+        EXPECT_LE(drive.car().engine.fuelTank, litres) << "the engine burns, but nothing is added";
+        EXPECT_EQ(drive.car().damage.isRepaired(), !c.damaged);
+        EXPECT_THAT(drive.hub().RewardedAdsGame_Script->CurrentRiward_ID, testing::IsEmpty());
+    }
+}
+
 TEST(PositionReset, StandsTheCarAtItsLastResetPoint) {
     HubDrive drive;
     const Pose start = drive.car().node().worldPose();
@@ -265,8 +330,8 @@ TEST(PositionReset, StandsTheCarAtItsLastResetPoint) {
         EXPECT_LT(glm::distance(drive.car().node().worldPosition(), start.position), 0.3f);
         EXPECT_GT(glm::dot(drive.car().node().forward(), start.rotation * axis::forward), 0.999f);
         EXPECT_EQ(drive.car().wheelsOnGround(), 4);
-        EXPECT_FALSE(drive.hub().RP_BlackScreenGroup->node().isShown());
-        EXPECT_FALSE(drive.hub().ResetPosition_btn->isUsable());
+        EXPECT_FALSE(drive.hub().positionReset.RP_BlackScreenGroup->node().isShown());
+        EXPECT_FALSE(drive.hub().positionReset.ResetPosition_btn->isUsable());
     };
     drive.car().placeAt({start.position + Vec3(1, 3, 1), fromEuler({20, 70, 180})});
     drive.tap("reset");
@@ -274,7 +339,7 @@ TEST(PositionReset, StandsTheCarAtItsLastResetPoint) {
     drive.car().placeAt({{0, -20, 0}});
     expectBackAtStart();
     drive.game.runFor(4.5s);
-    EXPECT_TRUE(drive.hub().ResetPosition_btn->isUsable());
+    EXPECT_TRUE(drive.hub().positionReset.ResetPosition_btn->isUsable());
 }
 
 }  // namespace

@@ -155,9 +155,9 @@ TEST(LegacyCustomise, APartThatTheCopyOwnsIsFittedFreeAndAtOnce) {
                   expect key QvCoin 9400
                   expect key _CarRimIsBuyedGonjeshk01 absent)");
     EXPECT_EQ(panel.car().CurrentRimActiveID, 1);
-    EXPECT_FALSE(panel.hub().MyAllRimsBtn_List[1]->IsLocked);
-    EXPECT_TRUE(panel.hub().MyAllRimsBtn_List[2]->IsLocked);
-    EXPECT_TRUE(panel.hub().MyAllRimsBtn_List[1]->ActiveIcon->isShown()) << "the saved rim";
+    EXPECT_FALSE(panel.hub().customise.MyAllRimsBtn_List[1]->IsLocked);
+    EXPECT_TRUE(panel.hub().customise.MyAllRimsBtn_List[2]->IsLocked);
+    EXPECT_TRUE(panel.hub().customise.MyAllRimsBtn_List[1]->ActiveIcon->isShown()) << "the saved rim";
 }
 
 TEST(LegacyCustomise, TabsAndPartsSoundAsTheyAreChosenAndAHornIsHeard) {
@@ -174,9 +174,9 @@ TEST(LegacyCustomise, TabsAndPartsSoundAsTheyAreChosenAndAHornIsHeard) {
         panel.play("tap " + target);
         EXPECT_EQ(lastEffect(), sound) << target;
         if (target == "horn2") {
-            EXPECT_EQ(panel.hub().Horn_SoundAS->clip(), panel.car().Horn_Input[2])
+            EXPECT_EQ(panel.hub().customise.Horn_SoundAS->clip(), panel.car().Horn_Input[2])
                 << "the horn is heard, with no click";
-            EXPECT_TRUE(panel.hub().Horn_SoundAS->isPlaying());
+            EXPECT_TRUE(panel.hub().customise.Horn_SoundAS->isPlaying());
         }
     }
 }

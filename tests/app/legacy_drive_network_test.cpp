@@ -120,7 +120,7 @@ TEST(LegacyDriveNetwork, AfterAMatchHasBrokenUpTheNextOneHandsEachPlayerItsNewCa
     inOlderMatch(2, [](MatchPlayer& me) {
         me.enter("Dorna");
         // An empty tank is the car's own, and goes with it. Set before the host can have left.
-        if (me.seat == 1) hub().FuelEnded = true;
+        if (me.seat == 1) hub().fuel.FuelEnded = true;
         me.game.runFor(1s);
         if (me.seat == 0) {
             hub().Gplay_LvlM_Script->Exit_MultiplayerMode();
@@ -147,7 +147,7 @@ TEST(LegacyDriveNetwork, AfterAMatchHasBrokenUpTheNextOneHandsEachPlayerItsNewCa
         EXPECT_EQ(drive.Current_ChaseCamera->target(), &own);
         EXPECT_EQ(drive.Current_UIDashboard->vehicle.get(), &own);
         EXPECT_TRUE(drive.DrivingControls_Canvas->isShown());
-        EXPECT_FALSE(drive.FuelEnded);
+        EXPECT_FALSE(drive.fuel.FuelEnded);
         me.meet();
     });
 }

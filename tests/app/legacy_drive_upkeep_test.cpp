@@ -67,30 +67,30 @@ TEST(LegacyFuel, AnEmptyTankHoldsTheCarUntilFuelIsBoughtByTheFifth) {
     GameplayManager& hub = drive.hub();
     EXPECT_NEAR(drive.engine().fuelTank, 0.5f, 0.1f) << "the tank is the copy's";
     drive.engine().fuelTank = 0;
-    hub.CarFuelSystem_Check();
-    EXPECT_TRUE(hub.FuelEnded);
+    hub.fuel.CarFuelSystem_Check();
+    EXPECT_TRUE(hub.fuel.FuelEnded);
     EXPECT_TRUE(drive.isFrozen());
-    EXPECT_FALSE(hub.FuelEndMenu_BackBtn->isShown());
+    EXPECT_FALSE(hub.fuel.FuelEndMenu_BackBtn->isShown());
     drive.fuel(LegacyFuelCode::Leave);
-    EXPECT_TRUE(hub.FuelEnded) << "no way out before a purchase";
+    EXPECT_TRUE(hub.fuel.FuelEnded) << "no way out before a purchase";
 
     drive.fuel(LegacyFuelCode::Buy);
-    EXPECT_EQ(prefs().get(keys::legacyCoins), coins - hub.End_Fuel_Price);
+    EXPECT_EQ(prefs().get(keys::legacyCoins), coins - hub.fuel.End_Fuel_Price);
     EXPECT_FLOAT_EQ(drive.engine().fuelTank, 8);
     EXPECT_FLOAT_EQ(prefs().get(tankKey), 8);
-    EXPECT_TRUE(hub.FuelEndMenu_BackBtn->isShown());
+    EXPECT_TRUE(hub.fuel.FuelEndMenu_BackBtn->isShown());
     drive.fuel(LegacyFuelCode::Leave);
-    EXPECT_FALSE(hub.FuelEnded);
+    EXPECT_FALSE(hub.fuel.FuelEnded);
     EXPECT_FALSE(drive.isFrozen());
     EXPECT_TRUE(drive.engine().engineRunning);
 
     drive.engine().fuelTank = 0;
-    hub.CarFuelSystem_Check();
-    hub.FuelAdverts->RewardedAd_Collect(legacyFuelRewards::fuelEnd);
+    hub.fuel.CarFuelSystem_Check();
+    hub.fuel.FuelAdverts->RewardedAd_Collect(legacyFuelRewards::fuelEnd);
     EXPECT_FLOAT_EQ(drive.engine().fuelTank, 40) << "an advert watched to its end fills the tank";
-    EXPECT_TRUE(hub.FuelEndMenu_BackBtn->isShown());
+    EXPECT_TRUE(hub.fuel.FuelEndMenu_BackBtn->isShown());
     drive.fuel(LegacyFuelCode::Leave);
-    EXPECT_FALSE(hub.FuelEnded);
+    EXPECT_FALSE(hub.fuel.FuelEnded);
 
     const struct {
         float litres;
@@ -116,12 +116,12 @@ TEST(LegacyFuel, TheHudMenuOpensWithTheEngineOffAndAnAdvertFillsTheTank) {
     EXPECT_EQ(drive.takeToast(), tx::turnTheCarOff.str());
     drive.engine().stop();
     drive.fuel(LegacyFuelCode::OpenFromHud);
-    EXPECT_TRUE(hub.FuelEndMenu_BackBtn->isShown());
-    EXPECT_NEAR(hub.End_FuelFill_Img->fill(), 0.25f, 0.01f);
+    EXPECT_TRUE(hub.fuel.FuelEndMenu_BackBtn->isShown());
+    EXPECT_NEAR(hub.fuel.End_FuelFill_Img->fill(), 0.25f, 0.01f);
 
     drive.fuel(LegacyFuelCode::Advert);
     EXPECT_EQ(prefs().get(keys::legacy::fuelAdvertAsker), 0);
-    hub.FuelAdverts->RewardedAd_Collect(legacyFuelRewards::fuelEnd);
+    hub.fuel.FuelAdverts->RewardedAd_Collect(legacyFuelRewards::fuelEnd);
     EXPECT_FLOAT_EQ(drive.engine().fuelTank, 40);
     EXPECT_FLOAT_EQ(prefs().get(tankKey), 40);
     drive.fuel(LegacyFuelCode::Advert);
@@ -135,14 +135,14 @@ TEST(LegacyFuel, TheGaugeShowsAThirdForAnAlmostEmptyTankAndFreeDriveSavesWhatIsB
     const struct { float litres, fill; } cases[] = {{40, 1}, {20, 0.685f}, {0.01f, 0.37f}, {60, 1}};
     for (const auto& c : cases) {
         drive.engine().fuelTank = c.litres;
-        hub.nextFuelSave_ = {};  // As when a second has passed since the last save.
-        hub.CarFuelSystem_Check();
-        EXPECT_NEAR(hub.MapFuelFill_Img->fill(), c.fill, 0.001f) << c.litres;
+        hub.fuel.nextFuelSave_ = {};  // As when a second has passed since the last save.
+        hub.fuel.CarFuelSystem_Check();
+        EXPECT_NEAR(hub.fuel.MapFuelFill_Img->fill(), c.fill, 0.001f) << c.litres;
         EXPECT_FLOAT_EQ(prefs().get(tankKey), c.litres);
     }
     // Every change of the save is flushed to disk at the end of its frame, so the burn is saved once a second.
     drive.engine().fuelTank = 10;
-    hub.CarFuelSystem_Check();
+    hub.fuel.CarFuelSystem_Check();
     EXPECT_FLOAT_EQ(prefs().get(tankKey), 60);
     drive.game.runFor(upkeep::fuelSaveInterval + 0.1s);
     EXPECT_NEAR(prefs().get(tankKey), 10, 0.1f);
@@ -160,10 +160,10 @@ TEST(LegacyFuel, UnlimitedFuelAndTestDrivesLeaveTheCopysTankAlone) {
         keys[tankKey.name] = 5.f;
         UpkeepDrive drive(keys);
         GameplayManager& hub = drive.hub();
-        EXPECT_EQ(hub.UIFuelMenuBtn->isShown(), c.buttonShown);
+        EXPECT_EQ(hub.fuel.UIFuelMenuBtn->isShown(), c.buttonShown);
         prefs().remove(keys::isTestDrive);  // As the end of a test drive does, while its car is still on the road.
         drive.engine().fuelTank = 30;
-        hub.CarFuelSystem_Check();
+        hub.fuel.CarFuelSystem_Check();
         drive.fuel(LegacyFuelCode::Load);
         EXPECT_FLOAT_EQ(prefs().get(tankKey), c.saved);
     }
@@ -194,13 +194,13 @@ TEST(LegacyGasStation, ServesACarThatStopsItsEngineOnTheForecourtOncePerStop) {
     }
     drive.engine().stop();
     drive.game.runFor(0.3s);
-    EXPECT_TRUE(hub.InGasStationMenu);
+    EXPECT_TRUE(hub.fuel.InGasStationMenu);
     EXPECT_TRUE(drive.isFrozen());
-    EXPECT_TRUE(hub.GasStationEndMenu_BackBtn->isShown());
+    EXPECT_TRUE(hub.fuel.GasStationEndMenu_BackBtn->isShown());
     EXPECT_THAT(untidy(), testing::Not(testing::Contains(testing::HasSubstr("gasStationMenu"))));
 
     drive.station(LegacyStationCode::Buy);
-    EXPECT_EQ(prefs().get(keys::legacyCoins), coins - hub.GasStation_Price);
+    EXPECT_EQ(prefs().get(keys::legacyCoins), coins - hub.fuel.GasStation_Price);
     EXPECT_NEAR(drive.engine().fuelTank, 18, 0.1f);
     drive.station(LegacyStationCode::Leave);
     EXPECT_TRUE(drive.engine().engineRunning);
@@ -223,8 +223,8 @@ TEST(LegacyGasStation, LeavesATankThatRanDryOnTheForecourtToTheFuelEndMenu) {
     drive.engine().fuelTank = 0;
     drive.engine().stop();
     drive.game.runFor(1s);
-    EXPECT_TRUE(hub.FuelEnded);
-    EXPECT_FALSE(hub.InGasStationMenu);
+    EXPECT_TRUE(hub.fuel.FuelEnded);
+    EXPECT_FALSE(hub.fuel.InGasStationMenu);
     EXPECT_FALSE(world().scene().find("gasStationMenu")->isShown()) << "one menu at a time";
     EXPECT_TRUE(world().scene().find("fuelEndMenu")->isShown());
 }
@@ -239,7 +239,7 @@ TEST(LegacyGasStation, WithUnlimitedFuelOnlyTellsSo) {
     EXPECT_TRUE(drive.takeToast().empty()) << "at most every three seconds";
     drive.engine().stop();
     drive.game.runFor(3s);
-    EXPECT_FALSE(drive.hub().InGasStationMenu);
+    EXPECT_FALSE(drive.hub().fuel.InGasStationMenu);
     EXPECT_FALSE(drive.isFrozen());
 }
 
@@ -264,19 +264,19 @@ TEST(LegacyRepair, IsSoldOnlyForADamagedCarAndCoinsEnough) {
     EXPECT_EQ(drive.takeToast(), tx::noRepairNeeded.str());
 
     drive.car().damage.hit(DamageZone::Front, 20);
-    prefs().set(keys::legacyCoins, hub.CarDamage_Price - 1);
+    prefs().set(keys::legacyCoins, hub.repair.CarDamage_Price - 1);
     drive.repair(LegacyRepairCode::Buy);
     EXPECT_EQ(drive.takeToast(), texts::tooFewCoins.str());
     EXPECT_FALSE(drive.car().damage.isRepaired());
 
     prefs().set(keys::legacyCoins, coins);
     drive.repair(LegacyRepairCode::Open);
-    EXPECT_EQ(hub.CarDamagePriceText->text(), std::to_string(hub.CarDamage_Price));
+    EXPECT_EQ(hub.repair.CarDamagePriceText->text(), std::to_string(hub.repair.CarDamage_Price));
     drive.repair(LegacyRepairCode::Buy);
     EXPECT_EQ(drive.takeToast(), texts::carRepaired.str());
     drive.game.runFor(0.1s);
     EXPECT_TRUE(drive.car().damage.isRepaired());
-    EXPECT_EQ(prefs().get(keys::legacyCoins), coins - hub.CarDamage_Price);
+    EXPECT_EQ(prefs().get(keys::legacyCoins), coins - hub.repair.CarDamage_Price);
 }
 
 TEST(LegacyPositionReset, StandsTheCarUprightAtItsResetPointFacingItsOwnWay) {
@@ -298,22 +298,22 @@ TEST(LegacyPositionReset, StandsTheCarUprightAtItsResetPointFacingItsOwnWay) {
         EXPECT_LT(glm::distance(drive.car().node().worldPosition(), start.position), 0.5f);
         EXPECT_GT(glm::dot(drive.car().node().forward(), heading), 0.99f);
         EXPECT_GT((drive.car().node().worldRotation() * axis::up).y, 0.99f);
-        EXPECT_FALSE(hub.BlackScreenDelayAnim->node().isShown());
+        EXPECT_FALSE(hub.positionReset.BlackScreenDelayAnim->node().isShown());
     };
     drive.car().placeAt({start.position + Vec3(20, 3, 20), fromEuler({20, 70, 180})});
     drive.game.runFrame();
     const Vec3 heading = glm::normalize(drive.car().node().forward() * Vec3(1, 0, 1));
-    hub.ResetPosition_Btn();
+    hub.positionReset.ResetPosition_Btn();
     expectBackAtStart(heading);
-    EXPECT_FALSE(hub.ResetPositionBtn->findBelow<Button>()->isUsable());
+    EXPECT_FALSE(hub.positionReset.ResetPositionBtn->findBelow<Button>()->isUsable());
     drive.game.runFor(3.5s);
-    EXPECT_TRUE(hub.ResetPositionBtn->findBelow<Button>()->isUsable());
+    EXPECT_TRUE(hub.positionReset.ResetPositionBtn->findBelow<Button>()->isUsable());
 
     drive.car().placeAt({{0, -150, 0}, start.rotation});
     expectBackAtStart(start.rotation * axis::forward);
 
     prefs().set(keys::gameMode, GameMode::Parking);
-    hub.ResetPosition_Btn();
+    hub.positionReset.ResetPosition_Btn();
     EXPECT_EQ(drive.takeToast(), tx::resetOnlyInFreeDrive.str());
 }
 

@@ -220,7 +220,7 @@ TEST(LegacyLevelSelection, EveryStartNeedsATyreAndOnlyThenHandsOnItsKeys) {
 TEST(LegacyTireShop, ItemsAddOnlyWhatFitsForStrictlyMoreThanThePrice) {
     LevelGarage garage([] { ownCar("Gonjeshk"); });
     Menu_GameManager& hub = garage.hub();
-    const int two = hub.TireShopPrice[1], ten = hub.TireShopPrice[2];
+    const int two = hub.tireShop.TireShopPrice[1], ten = hub.tireShop.TireShopPrice[2];
     const struct {
         int tires, coins, item;
         int tiresAfter, coinsAfter;
@@ -251,7 +251,7 @@ TEST(LegacyTireShop, ItemsAddOnlyWhatFitsForStrictlyMoreThanThePrice) {
 TEST(LegacyTireShop, UnlimitedTyresStartEveryLevelForNothingAndKeepTheShopShut) {
     LevelGarage garage([] { ownCar("Gonjeshk"); });
     Menu_GameManager& hub = garage.hub();
-    hub.InfinityTires_Special = "InfinityTires";
+    hub.tireShop.InfinityTires_Special = "InfinityTires";
     hub.TireShop_Manager(LegacyTireShopCommand::Open);
     garage.game.runFor(1s);
     hub.AddTire_Value(3);

@@ -173,9 +173,9 @@ TEST(LegacyProfile, TheFirstRefreshNamesThePlayerAndAnUnknownAvatarReadsAsTheFir
         LegacyGarage garage([stored] { prefs().set(keys::avatar, stored); });
         Menu_GameManager& hub = garage.hub();
         EXPECT_THAT(prefs().get(keys::playerName), MatchesRegex("Player[1-9][0-9]{4}"));
-        EXPECT_EQ(hub.CurrentName_Txt->text(), prefs().get(keys::playerName));
-        EXPECT_EQ(hub.CurrentAvatad_ID, 0);
-        EXPECT_EQ(hub.CurrentAvatar_Img->sprite(), hub.AllProfile_Avatars[0]);
+        EXPECT_EQ(hub.profile.CurrentName_Txt->text(), prefs().get(keys::playerName));
+        EXPECT_EQ(hub.profile.CurrentAvatad_ID, 0);
+        EXPECT_EQ(hub.profile.CurrentAvatar_Img->sprite(), hub.profile.AllProfile_Avatars[0]);
         EXPECT_EQ(prefs().get(keys::avatar), stored) << "a refresh writes no avatar";
     }
 }
@@ -185,21 +185,21 @@ TEST(LegacyProfile, ABlankNameKeepsTheStoredOneAndAnUnsavedAvatarIsForgotten) {
     Menu_GameManager& hub = garage.hub();
     hub.UserProfileManager(LegacyProfileCommand::Open);
     hub.ChangeProfile_Avatar(7);
-    EXPECT_EQ(hub.CurrentAvatar_Img->sprite(), hub.AllProfile_Avatars[7]);
+    EXPECT_EQ(hub.profile.CurrentAvatar_Img->sprite(), hub.profile.AllProfile_Avatars[7]);
     hub.UserProfileManager(LegacyProfileCommand::Close);
     garage.game.runFor(1s);
     EXPECT_FALSE(prefs().has(keys::avatar));
-    EXPECT_EQ(hub.CurrentAvatar_Img->sprite(), hub.AllProfile_Avatars[0]);
+    EXPECT_EQ(hub.profile.CurrentAvatar_Img->sprite(), hub.profile.AllProfile_Avatars[0]);
 
     for (const std::string blank : {"", "   "}) {
         hub.UserProfileManager(LegacyProfileCommand::Open);
         hub.ChangeProfile_Avatar(5);
-        hub.InMenuCurrentName->setText(blank);
+        hub.profile.InMenuCurrentName->setText(blank);
         hub.UserProfileManager(LegacyProfileCommand::Save);
         garage.game.runFor(1s);
         EXPECT_EQ(prefs().get(keys::playerName), "Ali");
         EXPECT_EQ(prefs().get(keys::avatar), 5);
-        EXPECT_EQ(hub.CurrentName_Txt->text(), "Ali");
+        EXPECT_EQ(hub.profile.CurrentName_Txt->text(), "Ali");
         EXPECT_EQ(garage.toastText(), texts::profileSaved.str());
     }
 }
@@ -208,7 +208,7 @@ TEST(LegacyProfile, TheLongestNameThatAFieldTakesStillFitsTheMainScreensTile) {
     const std::string longest(longestName, 'W');
     LegacyGarage garage([&] { prefs().set(keys::playerName, longest); });
     garage.game.runFor(2s);
-    EXPECT_EQ(garage.hub().CurrentName_Txt->text(), longest);
+    EXPECT_EQ(garage.hub().profile.CurrentName_Txt->text(), longest);
     EXPECT_THAT(untidy(), testing::IsEmpty());
 }
 

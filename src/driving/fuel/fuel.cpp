@@ -1,4 +1,5 @@
-// The hub's fuel gauge and fuel menu.
+#include "driving/fuel/fuel.h"
+
 #include "driving/fuel/rewarded_ads_game_manager.h"
 #include "driving/fuel/upkeep.h"
 #include "driving/hub/gplay_animation_manager.h"
@@ -43,67 +44,67 @@ void loadFuel(const CarDB_Input& car) {
 
 }  // namespace
 
-void GPlay_Manager::CarFuelMenu_Manager(FuelCommand ID) {
-    if (ID == FuelCommand::Close && InFuelStationMenu) return closeFuelMenu();  // Even if the car has gone meanwhile.
-    if (!PlayerCar) return;
+void CarFuel::CarFuelMenu_Manager(FuelCommand ID) {
+    if (ID == FuelCommand::Close && InFuelStationMenu) return close();  // Even if the car has gone meanwhile.
+    if (!hub_.PlayerCar) return;
     switch (ID) {
-        case FuelCommand::Open: return openFuelMenu();
+        case FuelCommand::Open: return open();
         case FuelCommand::Close: return;
-        case FuelCommand::Pay: return payForFuel();
-        case FuelCommand::Advert: return RewardedAdsGame_Script->Show_RewardedAd(driveRewards::fullTank);
-        case FuelCommand::Refresh: return refreshFuelMenu();
-        case FuelCommand::SetUp: return setUpFuel();
+        case FuelCommand::Pay: return pay();
+        case FuelCommand::Advert: return hub_.RewardedAdsGame_Script->Show_RewardedAd(driveRewards::fullTank);
+        case FuelCommand::Refresh: return refresh();
+        case FuelCommand::SetUp: return setUp();
         case FuelCommand::AddPaid:
             if (CarFuelTankValue > 0) refuel(CarFuelTankValue);
             return;
-        case FuelCommand::FillTank: return refuel(CarController().engine.fuelTankCapacity);
+        case FuelCommand::FillTank: return refuel(hub_.CarController().engine.fuelTankCapacity);
     }
 }
 
-void GPlay_Manager::FuelOpenMenu_Manager(FuelMode ModeID) {
+void CarFuel::FuelOpenMenu_Manager(FuelMode ModeID) {
     FuelModeID = ModeID;
     CarFuelMenu_Manager(FuelCommand::Open);
 }
 
-void GPlay_Manager::setUpFuel() {
+void CarFuel::setUp() {
     const Allowance allowance = allowanceFrom(packs::shortFuel, packs::longFuel);
     prefs().set(keys::unlimitedFuel, allowance);
     CarFuelBtn->setShown(allowance != Allowance::Unlimited);
-    if (allowance == Allowance::Unlimited) return fuelWatcher_.stop();
+    if (allowance == Allowance::Unlimited) return watcher_.stop();
     startBlinking(*FuelCarBtn_WarIcon);
-    if (isOwnCar(*GLevel_Script)) loadFuel(PlayerCarDB());
-    startFuelWatcher();
+    if (isOwnCar(*hub_.GLevel_Script)) loadFuel(hub_.PlayerCarDB());
+    startWatcher();
 }
 
-void GPlay_Manager::openFuelMenu() {
-    if (prefs().get(keys::unlimitedFuel) == Allowance::Unlimited) return notify(texts::fuelIsUnlimited);
-    suspendDrive();
+void CarFuel::open() {
+    if (prefs().get(keys::unlimitedFuel) == Allowance::Unlimited) return hub_.notify(texts::fuelIsUnlimited);
+    hub_.suspendDrive();
     playSfx(sfx::buttonClick);
-    GPlayAnim_Script->CarFuelMenu_Open();
+    hub_.GPlayAnim_Script->CarFuelMenu_Open();
     InFuelStationMenu = true;
-    refreshFuelMenu();
+    refresh();
 }
 
-void GPlay_Manager::closeFuelMenu() {
+void CarFuel::close() {
     InFuelStationMenu = false;
     playSfx(sfx::buttonClickBack);
-    GPlayAnim_Script->CarFuelMenu_Close();
-    resumeDrive();
+    hub_.GPlayAnim_Script->CarFuelMenu_Close();
+    hub_.resumeDrive();
 }
 
-void GPlay_Manager::refreshFuelMenu() {
+void CarFuel::refresh() {
     const FuelMenu_Input& layout = ListOfCarFuel_Data.at(static_cast<int>(FuelModeID));
     for (const FuelMenu_Input& each : ListOfCarFuel_Data) each.Menu->setShown(&each == &layout);
     FuelTitle_txt->setText(layout.Name);
     FuelDescription_txt->setText(layout.Description);
-    layout.Slider->setValueQuietly(wholeSteps(CarController().engine));
+    layout.Slider->setValueQuietly(wholeSteps(hub_.CarController().engine));
     OnChangeCarFuel_Slider();
 }
 
-void GPlay_Manager::OnChangeCarFuel_Slider() {
-    if (!PlayerCar) return;
+void CarFuel::OnChangeCarFuel_Slider() {
+    if (!hub_.PlayerCar) return;
     const FuelMenu_Input& layout = ListOfCarFuel_Data.at(static_cast<int>(FuelModeID));
-    const CarEngine& engine = CarController().engine;
+    const CarEngine& engine = hub_.CarController().engine;
     const int held = wholeSteps(engine), wanted = std::max(held, static_cast<int>(layout.Slider->value()));
     FuelFull_Price = (wanted - held) * layout.PricePerIndex;
     CarFuelTankValue = wanted > held ? wanted * engine.fuelTankCapacity / fuelSteps : 0;
@@ -112,40 +113,40 @@ void GPlay_Manager::OnChangeCarFuel_Slider() {
     FillFuelEnc_Btn->setText(groupedText(FuelFull_Price));
 }
 
-void GPlay_Manager::payForFuel() {
+void CarFuel::pay() {
     if (!InFuelStationMenu) return;  // A second tap, while the menu slides away.
-    if (FuelFull_Price <= 0) return notify(texts::chooseFuelAmount);
-    if (charge(FuelFull_Price)) CarFuelMenu_Manager(FuelCommand::AddPaid);
+    if (FuelFull_Price <= 0) return hub_.notify(texts::chooseFuelAmount);
+    if (charge(hub_, FuelFull_Price)) CarFuelMenu_Manager(FuelCommand::AddPaid);
 }
 
 /// `litres` is the new level, not an addition.
-void GPlay_Manager::refuel(float litres) {
-    CarEngine& engine = CarController().engine;
+void CarFuel::refuel(float litres) {
+    CarEngine& engine = hub_.CarController().engine;
     engine.fuelTank = litres;
-    if (isOwnCar(*GLevel_Script)) saveFuel(PlayerCarDB());
-    startFuelWatcher();
-    closeFuelMenu();
+    if (isOwnCar(*hub_.GLevel_Script)) saveFuel(hub_.PlayerCarDB());
+    startWatcher();
+    close();
     engine.start();
-    NotifM_Script->Set_Notification(texts::fuelAdded);
+    hub_.NotifM_Script->Set_Notification(texts::fuelAdded);
     playSfx(sfx::carFuelFull);
 }
 
-void GPlay_Manager::startFuelWatcher() {
+void CarFuel::startWatcher() {
     IsFuelEnded = false;
-    fuelWatcher_.stop();
-    fuelWatcher_ = run(CheckCarFuelTank());
+    watcher_.stop();
+    watcher_ = hub_.run(CheckCarFuelTank());
 }
 
 /// What a level burns is not saved.
-Routine GPlay_Manager::CheckCarFuelTank() {
+Routine CarFuel::CheckCarFuelTank() {
     FuelCarBtn_WarIcon->node().hide();
-    while (PlayerCar) {
-        const CarEngine& engine = CarController().engine;
+    while (hub_.PlayerCar) {
+        const CarEngine& engine = hub_.CarController().engine;
         FuelgaugeUI_Fill->setFill(gaugeFill(engine));
-        if (!isLevel() && isOwnCar(*GLevel_Script)) saveFuel(PlayerCarDB());
+        if (!GPlay_Manager::isLevel() && isOwnCar(*hub_.GLevel_Script)) saveFuel(hub_.PlayerCarDB());
         if (engine.fuelTank <= 0) {
             logInfo("Car Fuel Ended!");
-            notify(texts::tankRanDry);
+            hub_.notify(texts::tankRanDry);
             FuelCarBtn_WarIcon->node().show();
             IsFuelEnded = true;
             co_return;

@@ -48,11 +48,11 @@ void FuelStation_Trigger::leave() {
     _playerCarController = nullptr;
     _isPlayerInTrigger = _wasEngineRunning = false;
     _engineCheckCoroutine.stop();
-    if (GPM_Script->InFuelStationMenu) GPM_Script->CarFuelMenu_Manager(FuelCommand::Close);
+    if (GPM_Script->carFuel.InFuelStationMenu) GPM_Script->CarFuelMenu_Manager(FuelCommand::Close);
 }
 
 void FuelStation_Trigger::openMenu() {
-    if (!GPM_Script->InFuelStationMenu) GPM_Script->FuelOpenMenu_Manager(FuelMode::Station);
+    if (!GPM_Script->carFuel.InFuelStationMenu) GPM_Script->FuelOpenMenu_Manager(FuelMode::Station);
 }
 
 Routine FuelStation_Trigger::remindToSwitchOff() {

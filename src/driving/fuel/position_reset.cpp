@@ -1,4 +1,5 @@
-// The hub's way back to the road.
+#include "driving/fuel/position_reset.h"
+
 #include "driving/hub/gplay_manager.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/boot/scene_loading.h"
@@ -25,24 +26,24 @@ Pose upright(const Node& point) {
 
 }  // namespace
 
-void GPlay_Manager::ResetPositionBtn() {
+void PositionReset::ResetPositionBtn() {
     playSfx(sfx::selectItemClick);
-    isFreeDrive() ? ResetPosition_Action() : notify(texts::resetDisabled);
+    isFreeDrive() ? ResetPosition_Action() : hub_.notify(texts::resetDisabled);
 }
 
-void GPlay_Manager::ResetPosition_Action() {
-    if (isLevel()) {
-        silenceDrive();
+void PositionReset::ResetPosition_Action() {
+    if (GPlay_Manager::isLevel()) {
+        hub_.silenceDrive();
         return Scene_Loading::LoadSceneStatic(sceneNames::driving);
     }
-    if (!isFreeDrive()) return notify(texts::resetDisabled);
-    if (!PlayerCar || !PlayerCarDB().ResetPos_Location) return;
-    LastSpawnPosition = PlayerCarDB().ResetPos_Location;
-    reset_.stop();  // A zone may ask while the button still rests.
-    reset_ = run(ResetPosition_Delay());
+    if (!isFreeDrive()) return hub_.notify(texts::resetDisabled);
+    if (!hub_.PlayerCar || !hub_.PlayerCarDB().ResetPos_Location) return;
+    LastSpawnPosition = hub_.PlayerCarDB().ResetPos_Location;
+    running_.stop();  // A zone may ask while the button still rests.
+    running_ = hub_.run(ResetPosition_Delay());
 }
 
-Routine GPlay_Manager::ResetPosition_Delay() {
+Routine PositionReset::ResetPosition_Delay() {
     Group& black = *RP_BlackScreenGroup;
     tween(black).stop();
     black.setAlpha(0);
@@ -53,7 +54,7 @@ Routine GPlay_Manager::ResetPosition_Delay() {
     tween(black).fade(1, 0.2s).ease(Ease::InOutQuad);
     co_await wait(0.4s);
 
-    CarController().placeAt(upright(*LastSpawnPosition));
+    hub_.CarController().placeAt(upright(*LastSpawnPosition));
     co_await wait(0.8s);
 
     tween(black).fade(0, 0.25s).ease(Ease::InOutQuad).onDone([&black] { black.node().hide(); });

@@ -1,4 +1,5 @@
-// The hub's repair menu.
+#include "driving/fuel/repair.h"
+
 #include "driving/fuel/rewarded_ads_game_manager.h"
 #include "driving/fuel/upkeep.h"
 #include "driving/hub/gplay_animation_manager.h"
@@ -8,63 +9,56 @@
 #include "foundation/texts.h"
 #include "foundation/timers/special_packs.h"
 #include "foundation/toast/notification_m.h"
-#include "foundation/wallet/enc_val.h"
 #include "vehicle/vehicle.h"
 
 namespace qv {
 
-void GPlay_Manager::CarRepairMenu_Manager(RepairCommand ID) {
+void CarRepair::CarRepairMenu_Manager(RepairCommand ID) {
     switch (ID) {
-        case RepairCommand::Open: return openRepairMenu();
-        case RepairCommand::Close: return closeRepairMenu();
+        case RepairCommand::Open: return open();
+        case RepairCommand::Close: return close();
         case RepairCommand::Pay:
-            if (needsRepair() && charge(CarRepairPrice)) repairCar();
+            if (needsRepair() && charge(hub_, CarRepairPrice)) repair();
             return;
         case RepairCommand::Advert:
-            if (needsRepair()) RewardedAdsGame_Script->Show_RewardedAd(driveRewards::repair);
+            if (needsRepair()) hub_.RewardedAdsGame_Script->Show_RewardedAd(driveRewards::repair);
             return;
-        case RepairCommand::Repair: return repairCar();
-        case RepairCommand::SetUp: return setUpRepair();
+        case RepairCommand::Repair: return repair();
+        case RepairCommand::SetUp: return setUp();
     }
 }
 
-void GPlay_Manager::setUpRepair() {
+void CarRepair::setUp() {
     startBlinking(*RepairCarBtn_WarIcon);
     prefs().set(keys::unlimitedDamage, allowanceFrom(packs::shortRepair, packs::longRepair));
 }
 
-void GPlay_Manager::openRepairMenu() {
+void CarRepair::open() {
     playSfx(sfx::buttonClick);
-    GPlayAnim_Script->CarRepairMenu_Open();
+    hub_.GPlayAnim_Script->CarRepairMenu_Open();
     CarRepairEncBtn->setText(groupedText(CarRepairPrice));
-    suspendDrive();
+    hub_.suspendDrive();
 }
 
-void GPlay_Manager::closeRepairMenu() {
+void CarRepair::close() {
     playSfx(sfx::buttonClickBack);
-    GPlayAnim_Script->CarRepairMenu_Close();
-    resumeDrive();
+    hub_.GPlayAnim_Script->CarRepairMenu_Close();
+    hub_.resumeDrive();
 }
 
 /// A toast says so when it does not.
-bool GPlay_Manager::needsRepair() {
-    if (!PlayerCar) return false;
-    const bool isDamaged = !CarController().damage.isRepaired();
-    if (!isDamaged) notify(texts::noRepairNeeded);
+bool CarRepair::needsRepair() {
+    if (!hub_.PlayerCar) return false;
+    const bool isDamaged = !hub_.CarController().damage.isRepaired();
+    if (!isDamaged) hub_.notify(texts::noRepairNeeded);
     return isDamaged;
 }
 
-bool GPlay_Manager::charge(int coins) {
-    const bool canPay = EncVal::HasEnough(coins);
-    canPay ? EncVal::RdVal(coins) : notify(texts::tooFewCoins);
-    return canPay;
-}
-
-void GPlay_Manager::repairCar() {
-    if (!PlayerCar) return;
-    CarController().damage.requestRepair();
-    closeRepairMenu();
-    NotifM_Script->Set_Notification(texts::carRepaired);
+void CarRepair::repair() {
+    if (!hub_.PlayerCar) return;
+    hub_.CarController().damage.requestRepair();
+    close();
+    hub_.NotifM_Script->Set_Notification(texts::carRepaired);
     playSfx(sfx::carRepair);
 }
 

@@ -1,8 +1,11 @@
 // What fuel and repair have in common.
 #pragma once
 
+#include "driving/hub/drive_hub.h"
 #include "engine/tween/tween.h"
 #include "foundation/keys.h"
+#include "foundation/texts.h"
+#include "foundation/wallet/enc_val.h"
 
 namespace qv {
 
@@ -16,6 +19,13 @@ inline Allowance allowanceFrom(const char* shortPack, const char* longPack) {
 void startBlinking(auto& warningMark) {
     warningMark.setAlpha(1);
     tween(warningMark).stop().fade(0, 0.5s).ease(Ease::InOutSine).loop(Loop::BackAndForth);
+}
+
+/// Takes the coins, or refuses with a toast.
+inline bool charge(DriveHub& hub, int coins) {
+    const bool canPay = EncVal::HasEnough(coins);
+    canPay ? EncVal::RdVal(coins) : hub.notify(texts::tooFewCoins);
+    return canPay;
 }
 
 }  // namespace qv

@@ -98,7 +98,7 @@ void GPlay_Manager::endDrive() {
 }
 
 void GPlay_Manager::leaveMatch() {
-    if (InFuelStationMenu) CarFuelMenu_Manager(FuelCommand::Close);
+    if (carFuel.InFuelStationMenu) CarFuelMenu_Manager(FuelCommand::Close);
     endDrive();
     IsCarDanceActive = IsCarCrabWalkActive = false;
     CarDanceActive_Icon->hide();

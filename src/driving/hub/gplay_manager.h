@@ -2,7 +2,9 @@
 // the player's commands. Each topic below has a source file of its own.
 #pragma once
 
-#include "driving/fuel/fuel_menu_input.h"
+#include "driving/fuel/fuel.h"
+#include "driving/fuel/position_reset.h"
+#include "driving/fuel/repair.h"
 #include "driving/hub/drive_hub.h"
 #include "driving/hub/mobile_apps.h"
 #include "driving/hub/network_drive.h"
@@ -28,8 +30,6 @@ class Traffic;
 class Vehicle;
 
 enum class PauseCommand { Open = 0, Close = 1, Fill = 2 };
-enum class RepairCommand { Open = 0, Close = 1, Pay = 3, Advert = 4, Repair = 5, SetUp = 6 };
-enum class FuelCommand { Open = 0, Close = 1, Pay = 2, Advert = 3, Refresh = 4, SetUp = 5, AddPaid = 6, FillTank = 7 };
 
 class GPlay_Manager : public Component,
                       public DashboardHub,
@@ -60,6 +60,10 @@ public:
     /// For a menu: stops game time and all sounds but the effects.
     void suspendDrive();
     void resumeDrive();
+    /// For a drive that is over.
+    void silenceDrive();
+    /// A story race, a racing level or a parking level.
+    static bool isLevel();
     void notify(const Text& message) override;
     void PlaySoundSfx(std::string_view _soundname);
 
@@ -78,6 +82,9 @@ public:
     const CarRecord* FindCarDB_WithName(std::string_view _CarName) const;
     /// The first avatar when the saved one does not exist.
     const Sprite& playerAvatar() const;
+    // These need a `PlayerCar`.
+    CarDB_Input& PlayerCarDB() const;
+    Vehicle& CarController() const;
     /// Makes a car the `PlayerCar`: the camera, the controls, the minimap and the traffic all turn to it.
     void handOver(Node& car);
     /// Not with an empty tank, which a toast then says.
@@ -168,59 +175,27 @@ public:
     /// Null when there is none.
     Node* FindMobileAppsBtn(std::string_view _AppID) const;
 
-    // Repair: fuel/repair.cpp
+    // Fuel, repair and the way back to the road, each with its state: fuel/. The hub passes on the commands that the
+    // rest of the scene gives them.
 
-    int CarRepairPrice = 0;  ///< Coins.
-    Ref<Group> RepairCarBtn_WarIcon;
-    Ref<Label> CarRepairEncBtn;  ///< The price on the pay button.
+    CarRepair carRepair{*this};
+    CarFuel carFuel{*this};
+    PositionReset positionReset{*this};
 
-    void CarRepairMenu_Manager(RepairCommand ID);
-
-    // Fuel: fuel/fuel.cpp
-
-    std::vector<FuelMenu_Input> ListOfCarFuel_Data;  ///< By FuelMode.
-    FuelMode FuelModeID = FuelMode::Roadside;
-    Ref<Node> CarFuelBtn;
-    Ref<Image> FuelCarBtn_WarIcon, FuelgaugeUI_Fill;
-    Ref<Label> FuelTitle_txt, FuelDescription_txt, FuelCount_Txt;
-    Ref<Label> FillFuelEnc_Btn;  ///< The price on the pay button.
-    int FuelFull_Price = 0;      ///< Coins for the amount chosen.
-    float CarFuelTankValue = 0;  ///< Litres in the tank once that is paid; 0 while nothing is chosen.
-    bool IsFuelEnded = false;
-    bool InFuelStationMenu = false;  ///< The fuel menu is open, wherever the car is.
-
-    /// Does nothing without a car.
-    void CarFuelMenu_Manager(FuelCommand ID);
-    void FuelOpenMenu_Manager(FuelMode ModeID);
-    void OnChangeCarFuel_Slider();
-
-    // Back to the road: fuel/position_reset.cpp
-
-    Ref<Node> LastSpawnPosition;
-    Ref<Group> RP_BlackScreenGroup;
-    Ref<Button> ResetPosition_btn;  ///< Its node has a Group.
-
-    /// Only in free drive.
-    void ResetPositionBtn();
-    /// Puts the car at its last reset point; in a level, starts the level again.
-    void ResetPosition_Action();
+    void CarRepairMenu_Manager(RepairCommand ID) { carRepair.CarRepairMenu_Manager(ID); }
+    void CarFuelMenu_Manager(FuelCommand ID) { carFuel.CarFuelMenu_Manager(ID); }
+    void FuelOpenMenu_Manager(FuelMode ModeID) { carFuel.FuelOpenMenu_Manager(ModeID); }
+    void ResetPosition_Action() { positionReset.ResetPosition_Action(); }
 
 private:
     void onStart() override;
     void onLateFrame() override;
     void buildDrive();
     Routine turnBack();
-    /// For a drive that is over.
-    void silenceDrive();
     void pauseMusic();
-    /// A story race, a racing level or a parking level.
-    static bool isLevel();
     /// Flips a switch, with its sound and the mark on its button, and returns its new state.
     static bool flip(bool& isActive, Node& activeIcon);
 
-    // These need a `PlayerCar`.
-    CarDB_Input& PlayerCarDB() const;
-    Vehicle& CarController() const;
     void watchThrottle();
 
     void closeSidePanels();
@@ -234,27 +209,7 @@ private:
     void leaveForLobby();
     void toggleHiddenUi();
 
-    /// Takes the coins, or refuses with a toast.
-    bool charge(int coins);
-    void setUpRepair();
-    void openRepairMenu();
-    void closeRepairMenu();
-    bool needsRepair();
-    void repairCar();
-
-    void setUpFuel();
-    void openFuelMenu();
-    void closeFuelMenu();
-    void refreshFuelMenu();
-    void payForFuel();
-    void refuel(float litres);
-    void startFuelWatcher();
-    Routine CheckCarFuelTank();
-
-    Routine ResetPosition_Delay();
-
     bool wasAccelerating_ = false;
-    RunningRoutine fuelWatcher_, reset_;
 };
 
 }  // namespace qv

@@ -13,8 +13,8 @@ public:
     Ref<GameplayManager> hub;
 
     void RewardedAd_Collect(const std::string& Ad_ID) override {
-        if (Ad_ID == legacyFuelRewards::fuelEnd) hub->FillTankByAdvert(false);
-        if (Ad_ID == legacyFuelRewards::gasStation) hub->FillTankByAdvert(true);
+        if (Ad_ID == legacyFuelRewards::fuelEnd) hub->fuel.FillTankByAdvert(false);
+        if (Ad_ID == legacyFuelRewards::gasStation) hub->fuel.FillTankByAdvert(true);
     }
 };
 

@@ -1,4 +1,5 @@
-// The hub's fuel: the gauge, the tank of the current copy, and the fuel-end menu that the HUD's fuel button opens too.
+#include "legacy/driving/fuel.h"
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "foundation/audio/audio_manager.h"
@@ -49,8 +50,8 @@ CarDB_Input* GameplayManager::playerCarDb() const {
     return CurrentPlayerCar ? CurrentPlayerCar->get<CarDB_Input>() : nullptr;
 }
 
-void GameplayManager::CarFuelSystem_Check() {
-    Vehicle* car = playerVehicle();
+void LegacyFuel::CarFuelSystem_Check() {
+    Vehicle* car = hub_.playerVehicle();
     if (!car || !car->engine.useFuel || FuelEnded) return;
     const CarEngine& engine = car->engine;
     if (engine.fuelTank > 0) {
@@ -70,18 +71,18 @@ void GameplayManager::CarFuelSystem_Check() {
     CarEndFuelSystem_Manager(static_cast<int>(LegacyFuelCode::Load));
 }
 
-bool GameplayManager::isOwnCarOnRoad() {
+bool LegacyFuel::isOwnCarOnRoad() {
     // A test drive's key is deleted while its car is still on the road, so the answer is kept from the start.
     if (!drivesOwnCar_) drivesOwnCar_ = prefs().get(keys::isTestDrive) != Flag::Yes;
     return *drivesOwnCar_;
 }
 
-void GameplayManager::takeCurrentCopy() {
+void LegacyFuel::takeCurrentCopy() {
     F_MyCurrentCar_Id = prefs().get(keys::currentCarId);
     F_MyCurrentCar_PosId = prefs().get(keys::currentCarPosId);
 }
 
-void GameplayManager::loadFuel(CarEngine& engine) {
+void LegacyFuel::loadFuel(CarEngine& engine) {
     if (!isOwnCarOnRoad()) return;
     const auto key = keys::legacy::carFuelTank({F_MyCurrentCar_Id, F_MyCurrentCar_PosId});
     if (!prefs().has(key)) prefs().set(key, engine.fuelTankCapacity);
@@ -90,45 +91,45 @@ void GameplayManager::loadFuel(CarEngine& engine) {
     if (!std::exchange(fuelLoaded_, true)) engine.fuelTank = prefs().get(key);
 }
 
-void GameplayManager::setFuel(CarEngine& engine, float litres) {
+void LegacyFuel::setFuel(CarEngine& engine, float litres) {
     engine.fuelTank = litres;
     if (isOwnCarOnRoad()) prefs().set(keys::legacy::carFuelTank({F_MyCurrentCar_Id, F_MyCurrentCar_PosId}), litres);
 }
 
-bool GameplayManager::sellFuel(int price) {
-    CarEngine& engine = playerVehicle()->engine;
+bool LegacyFuel::sellFuel(int price) {
+    CarEngine& engine = hub_.playerVehicle()->engine;
     if (engine.fuelTank >= engine.fuelTankCapacity) {
-        upkeep::refuse(*this, tx::tankIsFull);
+        upkeep::refuse(hub_, tx::tankIsFull);
         return false;
     }
     const int coins = prefs().get(keys::legacyCoins);
     if (coins < price) {
-        upkeep::refuse(*this, texts::tooFewCoins);
+        upkeep::refuse(hub_, texts::tooFewCoins);
         return false;
     }
     prefs().set(keys::legacyCoins, coins - price);
-    if (CoinText) CoinText->setText(shape(std::to_string(coins - price)));
+    if (hub_.CoinText) hub_.CoinText->setText(shape(std::to_string(coins - price)));
     // A tank that was nearly full holds more than it can.
     setFuel(engine, engine.fuelTank + upkeep::saleShare * engine.fuelTankCapacity);
     return true;
 }
 
-void GameplayManager::refreshFuelEndMenu(CarEngine& engine, bool canLeave) {
+void LegacyFuel::refreshFuelEndMenu(CarEngine& engine, bool canLeave) {
     upkeep::showPrice(End_FuelCoinBtn, End_Fuel_Price);
     loadFuel(engine);
     End_FuelFill_Img->setFill(clamp01(engine.fuelTank / engine.fuelTankCapacity));
     FuelEndMenu_BackBtn->setShown(canLeave);
 }
 
-void GameplayManager::CarEndFuelSystem_Manager(int _ID) {
+void LegacyFuel::CarEndFuelSystem_Manager(int _ID) {
     takeCurrentCopy();
-    Vehicle* car = playerVehicle();
+    Vehicle* car = hub_.playerVehicle();
     if (!car) return;
     CarEngine& engine = car->engine;
     switch (static_cast<LegacyFuelCode>(_ID)) {
         case LegacyFuelCode::Load:
             refreshFuelEndMenu(engine, false);
-            FuelEnded ? GAnimManager->FuelEndMenu_Enter() : GAnimManager->FuelEndMenu_Exit();
+            FuelEnded ? hub_.GAnimManager->FuelEndMenu_Enter() : hub_.GAnimManager->FuelEndMenu_Exit();
             if (prefs().get(keys::unlimitedFuel) == Allowance::Unlimited) {
                 setFuel(engine, engine.fuelTankCapacity);
                 UIFuelMenuBtn->hide();
@@ -137,7 +138,7 @@ void GameplayManager::CarEndFuelSystem_Manager(int _ID) {
             }
             return;
         case LegacyFuelCode::Advert:
-            if (engine.fuelTank >= engine.fuelTankCapacity) return upkeep::refuse(*this, tx::tankIsFull);
+            if (engine.fuelTank >= engine.fuelTankCapacity) return upkeep::refuse(hub_, tx::tankIsFull);
             prefs().set(keys::legacy::fuelAdvertAsker, 0);
             if (FuelAdverts) FuelAdverts->Show_RewardedAd(legacyFuelRewards::fuelEnd);
             return;
@@ -154,15 +155,15 @@ void GameplayManager::CarEndFuelSystem_Manager(int _ID) {
             engine.start();
             return;
         case LegacyFuelCode::OpenFromHud:
-            if (engine.engineRunning) return upkeep::refuse(*this, tx::turnTheCarOff);
+            if (engine.engineRunning) return upkeep::refuse(hub_, tx::turnTheCarOff);
             refreshFuelEndMenu(engine, true);
-            GAnimManager->FuelEndMenu_Enter();
+            hub_.GAnimManager->FuelEndMenu_Enter();
             return;
     }
 }
 
-void GameplayManager::FillTankByAdvert(bool atGasStation) {
-    Vehicle* car = playerVehicle();
+void LegacyFuel::FillTankByAdvert(bool atGasStation) {
+    Vehicle* car = hub_.playerVehicle();
     if (!car) return;
     takeCurrentCopy();
     setFuel(car->engine, car->engine.fuelTankCapacity);
@@ -184,7 +185,7 @@ void GameplayManager::watchThrottle() {
     // The car's own input is watched, so that the pedal, the keys and the gamepad all count. An empty tank has its
     // own menu, which says why the car stands.
     const Vehicle* car = playerVehicle();
-    const bool isAccelerating = car && !FuelEnded && car->takesPlayerInput() && car->input.throttle > 0;
+    const bool isAccelerating = car && !fuel.FuelEnded && car->takesPlayerInput() && car->input.throttle > 0;
     if (!std::exchange(wasAccelerating_, isAccelerating) && isAccelerating) Check_CarEngineOffCheck();
 }
 

@@ -46,7 +46,7 @@ void GameplayManager::onStart() {
 }
 
 void GameplayManager::onLateFrame() {
-    CarFuelSystem_Check();
+    fuel.CarFuelSystem_Check();
     watchThrottle();
     ShopFreeDriveMode_Check();
     runPenumatic();
@@ -141,7 +141,7 @@ void GameplayManager::PlaySoundSfx(std::string_view _soundname) {
 
 bool GameplayManager::CanCarEngineOn() {
     // An empty tank has its own menu, which says why.
-    return CurrentPlayerCar && !FuelEnded;
+    return CurrentPlayerCar && !fuel.FuelEnded;
 }
 
 bool GameplayManager::isNetworkPlay() const {

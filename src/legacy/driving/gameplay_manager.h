@@ -11,20 +11,21 @@
 #include "engine/ui/slider.h"
 #include "foundation/car/car_record.h"
 #include "foundation/online/online_services.h"
+#include "legacy/driving/fuel.h"
+#include "legacy/driving/position_reset.h"
+#include "legacy/driving/repair.h"
 #include "vehicle/dashboard/dashboard_hub.h"
 #include "vehicle/effects/car_effect_templates.h"
 
 namespace qv {
 
 class CarDB_Input;
-class CarEngine;
 class ChaseCamera;
 class Dashboard;
 class DashboardInputs;
 class GameAnimationManager;
 class Game_SettingMenu;
 class Gameplay_LevelManager;
-class LegacyDriveAdverts;
 class MusicPlayerX;
 class Notification_Manager;
 class ScreenShotManager;
@@ -155,59 +156,25 @@ public:
     Sprite DriftOn, DriftOff;
     /// Every frame: the held pneumatic button moves its wheels.
     void runPenumatic();
-    // Fuel, gas stations, repair and the position reset: fuel.cpp, gas_station_menu.cpp, repair.cpp,
-    // position_reset.cpp. Prices are in coins of "QvCoin"; a purchase adds a fifth of the tank.
+    // Fuel, gas stations, repair and the position reset, each with its state: fuel.h, repair.h, position_reset.h.
+    // The hub passes on the commands that the rest of the scene gives them.
 
-    Ref<Group> BlackScreenDelayAnim;  ///< The reset's black screen.
-    Ref<Node> ResetPositionBtn;       ///< Has a Group, and a Button among its children.
-    Ref<Node> CarRepairBtn;
-    int CarDamage_Price = 0;
-    Ref<Label> CarDamagePriceText;
-    bool FuelEnded = false;
-    /// The game time from which the burnt fuel is written again: once a second, as the save is flushed to disk.
-    Seconds nextFuelSave_{};
-    std::string F_MyCurrentCar_Id;
-    int F_MyCurrentCar_PosId = 0;
-    Ref<Image> MapFuelFill_Img, End_FuelFill_Img, GasStationFill_Img;
-    Ref<Node> UIFuelMenuBtn, FuelEndMenu_BackBtn, GasStationEndMenu_BackBtn;
-    int End_Fuel_Price = 0, GasStation_Price = 0;
-    Ref<Node> End_FuelCoinBtn, GasStation_FuelCoinBtn;  ///< Each has a label that shows its price.
-    bool InGasStationMenu = false;
-    Ref<LegacyDriveAdverts> FuelAdverts;  ///< The adverts that fill the tank.
+    LegacyFuel fuel{*this};
+    LegacyRepair repair{*this};
+    LegacyPositionReset positionReset{*this};
 
-    void CarEndFuelSystem_Manager(int _ID);  ///< A LegacyFuelCode.
-    /// Every frame.
-    void CarFuelSystem_Check();
-    void GasStationFuel_Manager(int _ID);   ///< A LegacyStationCode.
-    void CarDamageSystem_Manager(int _ID);  ///< A LegacyRepairCode.
-    void ResetPosition_Btn();
-    void ResetCarPosition();
+    void CarEndFuelSystem_Manager(int _ID) { fuel.CarEndFuelSystem_Manager(_ID); }
+    void GasStationFuel_Manager(int _ID) { fuel.GasStationFuel_Manager(_ID); }
+    void CarDamageSystem_Manager(int _ID) { repair.CarDamageSystem_Manager(_ID); }
+    void ResetCarPosition() { positionReset.ResetCarPosition(); }
     void Check_CarEngineOffCheck();
     /// Every frame: the moment that the player gives gas, a car whose engine is off says to start it.
     void watchThrottle();
-    /// A watched advert's reward: a full tank for the menu that asked.
-    void FillTankByAdvert(bool atGasStation);
 
     // Null without a car.
     Vehicle* playerVehicle() const;
     CarDB_Input* playerCarDb() const;
-    /// Not a test drive's car, whose fuel has nothing to do with the current copy's.
-    bool isOwnCarOnRoad();
-    /// Into `F_MyCurrentCar_Id` and `F_MyCurrentCar_PosId`, which name the tank's key.
-    void takeCurrentCopy();
-    /// A missing key is a full tank. After the first time it only makes sure that the key exists.
-    void loadFuel(CarEngine& engine);
-    void setFuel(CarEngine& engine, float litres);
-    /// A fifth of the tank, unless it is full or the player cannot pay; the refusals have their toasts.
-    bool sellFuel(int price);
-    void refreshFuelEndMenu(CarEngine& engine, bool canLeave);
-    void refreshGasStationMenu(const CarEngine& engine);
-    Routine teleportToResetPoint();
-    Routine lockResetButton();
 
-    RunningRoutine resetRoutine_, resetLock_;
-    std::optional<bool> drivesOwnCar_;  ///< Known from the first fuel code.
-    bool fuelLoaded_ = false;           ///< The tank is read from its key once a drive.
     bool wasAccelerating_ = false;
 
     // Local-network play: network_play.cpp

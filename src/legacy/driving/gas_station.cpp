@@ -42,18 +42,18 @@ bool GasStation_Manager::engineRuns() const {
 
 void GasStation_Manager::arrive(Node& visitor) {
     // Driving in again lets the menu open at the next stop.
-    if (isPlayer(visitor) && engineRuns()) GameplayM_Script->InGasStationMenu = false;
+    if (isPlayer(visitor) && engineRuns()) GameplayM_Script->fuel.InGasStationMenu = false;
 }
 
 void GasStation_Manager::stay(Node& visitor) {
     GameplayManager& hub = *GameplayM_Script;
     // A tank that ran dry on the forecourt has the fuel-end menu open already, which serves it.
-    if (!isPlayer(visitor) || hub.InGasStationMenu || hub.FuelEnded) return;
+    if (!isPlayer(visitor) || hub.fuel.InGasStationMenu || hub.fuel.FuelEnded) return;
     if (prefs().get(keys::unlimitedFuel) == Allowance::Unlimited) {
         if (!notificationCoroutineRunning) notice_ = run(notice(texts::legacy::drive::usingUnlimitedFuel));
     } else if (!engineRuns()) {
         hub.GasStationFuel_Manager(static_cast<int>(LegacyStationCode::Open));
-        hub.InGasStationMenu = true;
+        hub.fuel.InGasStationMenu = true;
     } else if (!notificationCoroutineRunning) {
         notice_ = run(notice(texts::switchOffToRefuel));
     }

@@ -69,7 +69,7 @@ void GameplayManager::leaveMatch() {
         if (IsPenuMenuActive) GAnimManager->Penumatic_DeActive();
         if (IsMirror_Live_Menu) GAnimManager->LiveMirrorMenuExit();
     }
-    InGasStationMenu = FuelEnded = false;
+    fuel.InGasStationMenu = fuel.FuelEnded = false;
     switchOff(IsMusicPlayerMenuActive, MusicPlayer_BtnIcon, MusicPlayer_BtnBorder, DeActiveColor);
     switchOff(IsPenuMenuActive, Penu_Icon, Penu_Border, DeActiveColor);
     switchOff(IsMirror_Live_Menu, Mirror_Live_Icon, Mirror_Live_Border, DeActiveColor);

@@ -1,5 +1,5 @@
-// The hub's way back to the road: behind a black screen, the car is stood upright at the point of the last reset
-// zone that it passed.
+#include "legacy/driving/position_reset.h"
+
 #include "engine/tween/tween.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/car/car_db_input.h"
@@ -33,42 +33,42 @@ void fadeBlack(Group& black, bool toBlack) {
 
 }  // namespace
 
-void GameplayManager::ResetPosition_Btn() {
+void LegacyPositionReset::ResetPosition_Btn() {
     playSfx(sfx::selectItemClick);
     if (prefs().get(keys::gameMode) == GameMode::FreeDrive) return ResetCarPosition();
-    upkeep::refuse(*this, texts::legacy::drive::resetOnlyInFreeDrive);
+    upkeep::refuse(hub_, texts::legacy::drive::resetOnlyInFreeDrive);
 }
 
-void GameplayManager::ResetCarPosition() {
-    const CarDB_Input* car = playerCarDb();
+void LegacyPositionReset::ResetCarPosition() {
+    const CarDB_Input* car = hub_.playerCarDb();
     if (!car || !car->ResetPos_Location) return;
-    LastSpawnCarPostion = car->ResetPos_Location->worldPose();
+    hub_.LastSpawnCarPostion = car->ResetPos_Location->worldPose();
     fadeBlack(*BlackScreenDelayAnim, true);
     resetRoutine_.stop();
-    resetRoutine_ = run(teleportToResetPoint());
+    resetRoutine_ = hub_.run(teleportToResetPoint());
     resetLock_.stop();
-    resetLock_ = run(lockResetButton());
+    resetLock_ = hub_.run(lockResetButton());
 }
 
-Routine GameplayManager::teleportToResetPoint() {
+Routine LegacyPositionReset::teleportToResetPoint() {
     co_await wait(0.15s);
-    if (Vehicle* car = playerVehicle()) {
-        const Quat heading = levelHeading(car->node(), LastSpawnCarPostion);
+    if (Vehicle* car = hub_.playerVehicle()) {
+        const Quat heading = levelHeading(car->node(), hub_.LastSpawnCarPostion);
         car->node().hide();
         car->body().freeze({.x = true, .z = true});
-        car->placeAt({LastSpawnCarPostion.position, heading});
+        car->placeAt({hub_.LastSpawnCarPostion.position, heading});
     }
     co_await nextFrame();
     Group& black = *BlackScreenDelayAnim;
     co_await waitUntil([&black] { return black.alpha() >= 1; });
 
-    if (playerVehicle()) CurrentPlayerCar->show();
+    if (hub_.playerVehicle()) hub_.CurrentPlayerCar->show();
     co_await wait(0.5s);
-    if (Vehicle* car = playerVehicle()) car->body().release();
+    if (Vehicle* car = hub_.playerVehicle()) car->body().release();
     fadeBlack(black, false);
 }
 
-Routine GameplayManager::lockResetButton() {
+Routine LegacyPositionReset::lockResetButton() {
     Group& group = *ResetPositionBtn->get<Group>();
     Button& button = *ResetPositionBtn->findBelow<Button>();
     group.setAlpha(lockedAlpha);

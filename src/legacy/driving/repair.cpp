@@ -1,4 +1,5 @@
-// The hub's repair menu.
+#include "legacy/driving/repair.h"
+
 #include "foundation/audio/audio_manager.h"
 #include "foundation/culture.h"
 #include "foundation/keys.h"
@@ -10,27 +11,27 @@
 
 namespace qv {
 
-void GameplayManager::CarDamageSystem_Manager(int _ID) {
-    Vehicle* car = playerVehicle();
+void LegacyRepair::CarDamageSystem_Manager(int _ID) {
+    Vehicle* car = hub_.playerVehicle();
     switch (static_cast<LegacyRepairCode>(_ID)) {
         case LegacyRepairCode::Open:
-            GAnimManager->CarRepairMenuEnter();
+            hub_.GAnimManager->CarRepairMenuEnter();
             CarDamagePriceText->setText(groupedText(CarDamage_Price));
             return playSfx(sfx::buttonClick);
-        case LegacyRepairCode::Close: GAnimManager->CarRepairMenuExit(); return playSfx(sfx::buttonClickBack);
+        case LegacyRepairCode::Close: hub_.GAnimManager->CarRepairMenuExit(); return playSfx(sfx::buttonClickBack);
         case LegacyRepairCode::Buy: {
             if (!car) return;
-            if (car->damage.isRepaired()) return upkeep::refuse(*this, texts::legacy::drive::noRepairNeeded);
+            if (car->damage.isRepaired()) return upkeep::refuse(hub_, texts::legacy::drive::noRepairNeeded);
             const int coins = prefs().get(keys::legacyCoins);
-            if (coins < CarDamage_Price) return upkeep::refuse(*this, texts::tooFewCoins);
+            if (coins < CarDamage_Price) return upkeep::refuse(hub_, texts::tooFewCoins);
             prefs().set(keys::legacyCoins, coins - CarDamage_Price);
             car->damage.requestRepair();
-            NotificationManager_Script->succeed(texts::carRepaired);
+            hub_.NotificationManager_Script->succeed(texts::carRepaired);
             CarDamageSystem_Manager(static_cast<int>(LegacyRepairCode::Close));
             return playSfx(sfx::carRepair);
         }
         case LegacyRepairCode::Check:
-            if (car && car->damage.isRepaired()) upkeep::refuse(*this, texts::legacy::drive::noRepairNeeded);
+            if (car && car->damage.isRepaired()) upkeep::refuse(hub_, texts::legacy::drive::noRepairNeeded);
             return;
         case LegacyRepairCode::SetUp:
             CarRepairBtn->setShown(prefs().get(keys::unlimitedDamage) != Allowance::Unlimited);

@@ -22,20 +22,20 @@ bool anyEmpty(std::initializer_list<Ref<TextField>> fields) {
 
 }  // namespace
 
-void Menu_GameManager::CarsCutomizeManager(LegacyCustomizeCommand _ID) {
+void LegacyCustomise::CarsCutomizeManager(LegacyCustomizeCommand _ID) {
     switch (_ID) {
         case LegacyCustomizeCommand::Open:
-            if (!Current_Car) return NotificationM_Script->warn(texts::legacy::chooseACarToCustomise);
+            if (!hub_.Current_Car) return hub_.NotificationM_Script->warn(texts::legacy::chooseACarToCustomise);
             hideCustomizeBuy();
-            MAnimM_Script->CarsCustomizeMenuEnter();
+            hub_.MAnimM_Script->CarsCustomizeMenuEnter();
             return CarsCutomizeTabManager(customiseTab::bodyPaint);
         case LegacyCustomizeCommand::Close:
-            MAnimM_Script->CarsCustomizeMenuExit();
+            hub_.MAnimM_Script->CarsCustomizeMenuExit();
             playSfx(sfx::buttonClickBack);
             CarsCutomizeManager(LegacyCustomizeCommand::Refresh);
-            return CameraM_Controller->ResetCamera();
+            return hub_.CameraM_Controller->ResetCamera();
         case LegacyCustomizeCommand::Refresh:
-            if (!Current_Car) return;
+            if (!hub_.Current_Car) return;
             CarBodyColor_CutomizeManager(PaintCommand::Load);
             CarRims_CutomizeManager(PartListCommand::Build);
             CarRims_CutomizeManager(PartListCommand::Load);
@@ -57,7 +57,7 @@ void Menu_GameManager::CarsCutomizeManager(LegacyCustomizeCommand _ID) {
     }
 }
 
-void Menu_GameManager::CarsCutomizeTabManager(int _TabID) {
+void LegacyCustomise::CarsCutomizeTabManager(int _TabID) {
     if (_TabID < 0 || _TabID >= std::ssize(CarCustomize_AllMenu)) return;
     playSfx(sfx::buttonClick);
     hideCustomizeBuy();
@@ -68,18 +68,19 @@ void Menu_GameManager::CarsCutomizeTabManager(int _TabID) {
                                                                                  : TabBtn_DefaultColor);
     if (_TabID < std::ssize(ListCustomizeCamPos)) {
         const Node& view = *ListCustomizeCamPos[_TabID];
-        CameraM_Controller->SetCameraPosition(view.worldPosition(), toEuler(view.worldRotation()), tabViewDistance,
-                                              tabViewTravel, true, CameraM_Controller->DefaultCamSetup._FieldOfView);
+        hub_.CameraM_Controller->SetCameraPosition(view.worldPosition(), toEuler(view.worldRotation()), tabViewDistance,
+                                                   tabViewTravel, true,
+                                                   hub_.CameraM_Controller->DefaultCamSetup._FieldOfView);
     }
     CarsCutomizeManager(LegacyCustomizeCommand::Refresh);
 }
 
-void Menu_GameManager::CarsCutomize_BuyBtn() {
-    if (!Current_Car) return;
-    const CarDB_Input& car = *Current_Car;
+void LegacyCustomise::CarsCutomize_BuyBtn() {
+    if (!hub_.Current_Car) return;
+    const CarDB_Input& car = *hub_.Current_Car;
     const auto buy = [this](int price, std::string_view sound, const std::function<void()>& save) {
-        if (prefs().get(keys::legacyCoins) < price) return refuse(texts::legacy::notEnoughCoinsToCustomise);
-        AddOrReduce_QvCoin(price, false);
+        if (prefs().get(keys::legacyCoins) < price) return hub_.refuse(texts::legacy::notEnoughCoinsToCustomise);
+        hub_.AddOrReduce_QvCoin(price, false);
         save();
         playSfx(sound);
     };
@@ -104,11 +105,11 @@ void Menu_GameManager::CarsCutomize_BuyBtn() {
         case camber: return buy(car.CamberPrice, sfx::carSuspension, [this] { CarCamberManager(AxleCommand::Save); });
         case plate: {
             if (anyEmpty({_2NumInputField, _CityCharInputField, _3NumInputField, _CityNumInputField}))
-                return refuse(texts::completeThePlate);
+                return hub_.refuse(texts::completeThePlate);
             // Its sound comes first.
             if (prefs().get(keys::legacyCoins) < platePrice(car))
-                return refuse(texts::legacy::notEnoughCoinsToCustomise);
-            AddOrReduce_QvCoin(platePrice(car), false);
+                return hub_.refuse(texts::legacy::notEnoughCoinsToCustomise);
+            hub_.AddOrReduce_QvCoin(platePrice(car), false);
             playSfx(sfx::carSuspension);
             return CarPlateManager(PlateCommand::Save);
         }
@@ -125,12 +126,12 @@ void Menu_GameManager::CarsCutomize_BuyBtn() {
     }
 }
 
-void Menu_GameManager::showCustomizeBuy(int price) {
+void LegacyCustomise::showCustomizeBuy(int price) {
     CarCustomizeBuy_Btn->show();
     CarCustomizeBuy_PriceTxt->setText(groupedText(price));
 }
 
-void Menu_GameManager::hideCustomizeBuy() {
+void LegacyCustomise::hideCustomizeBuy() {
     CarCustomizeBuy_Btn->hide();
 }
 

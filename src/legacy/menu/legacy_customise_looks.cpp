@@ -54,9 +54,9 @@ float storedOrDefault(const PrefKey<float>& key) {
 
 // Paints
 
-void Menu_GameManager::CarBodyColor_CutomizeManager(PaintCommand _ID) {
-    if (!Current_Car) return;
-    CarDB_Input& car = *Current_Car;
+void LegacyCustomise::CarBodyColor_CutomizeManager(PaintCommand _ID) {
+    if (!hub_.Current_Car) return;
+    CarDB_Input& car = *hub_.Current_Car;
     const Paint paint{keys::carBodyColor(car.copy()),
                       keys::carBodyReflection(car.copy()),
                       *car.Car_DefaultMaterial,
@@ -69,9 +69,9 @@ void Menu_GameManager::CarBodyColor_CutomizeManager(PaintCommand _ID) {
     paint.save();
 }
 
-void Menu_GameManager::CarRimColor_CutomizeManager(PaintCommand _ID) {
-    if (!Current_Car) return;
-    CarDB_Input& car = *Current_Car;
+void LegacyCustomise::CarRimColor_CutomizeManager(PaintCommand _ID) {
+    if (!hub_.Current_Car) return;
+    CarDB_Input& car = *hub_.Current_Car;
     const Paint paint{keys::carRimColor(car.copy()),
                       keys::carRimReflection(car.copy()),
                       *car.CarRim_DefaultMaterial,
@@ -84,9 +84,9 @@ void Menu_GameManager::CarRimColor_CutomizeManager(PaintCommand _ID) {
     paint.save();
 }
 
-void Menu_GameManager::CarWindowColor_CutomizeManager(PaintCommand _ID) {
-    if (!Current_Car) return;
-    CarDB_Input& car = *Current_Car;
+void LegacyCustomise::CarWindowColor_CutomizeManager(PaintCommand _ID) {
+    if (!hub_.Current_Car) return;
+    CarDB_Input& car = *hub_.Current_Car;
     const Paint paint{keys::carWindowColor(car.copy()),
                       std::nullopt,
                       *car.CarWindow_DefaultMaterial,
@@ -99,51 +99,52 @@ void Menu_GameManager::CarWindowColor_CutomizeManager(PaintCommand _ID) {
     paint.save();
 }
 
-void Menu_GameManager::OnChnageCarBodyColor() {
-    if (!Current_Car) return;
+void LegacyCustomise::OnChnageCarBodyColor() {
+    if (!hub_.Current_Car) return;
     CurrentCarBodyColor = CarBodyColor_FlexiScript->color();
-    Current_Car->SetCarBodyColorC(CurrentCarBodyColor);
-    showCustomizeBuy(Current_Car->PaintPrice);
+    hub_.Current_Car->SetCarBodyColorC(CurrentCarBodyColor);
+    showCustomizeBuy(hub_.Current_Car->PaintPrice);
 }
 
-void Menu_GameManager::OnChnageCarBodyReflectionColor() {
-    if (!Current_Car) return;
-    Current_Car->SetCarBodyColorR(CarBodyColorReflection_Slider->value());
-    showCustomizeBuy(Current_Car->PaintPrice);
+void LegacyCustomise::OnChnageCarBodyReflectionColor() {
+    if (!hub_.Current_Car) return;
+    hub_.Current_Car->SetCarBodyColorR(CarBodyColorReflection_Slider->value());
+    showCustomizeBuy(hub_.Current_Car->PaintPrice);
 }
 
-void Menu_GameManager::OnChnageCarRimColor() {
-    if (!Current_Car) return;
+void LegacyCustomise::OnChnageCarRimColor() {
+    if (!hub_.Current_Car) return;
     CurrentCarRimColor = CarRimColor_FlexiScript->color();
-    Current_Car->SetCarRimColor(CurrentCarRimColor, Current_Car->CarRim_DefaultMaterial->reflection);
-    showCustomizeBuy(Current_Car->RimPaintPrice);
+    hub_.Current_Car->SetCarRimColor(CurrentCarRimColor, hub_.Current_Car->CarRim_DefaultMaterial->reflection);
+    showCustomizeBuy(hub_.Current_Car->RimPaintPrice);
 }
 
-void Menu_GameManager::OnChnageCarRimReflectionColor() {
-    if (!Current_Car) return;
-    Current_Car->SetCarRimColor(Current_Car->CarRim_DefaultMaterial->color, CarRimColorReflection_Slider->value());
-    showCustomizeBuy(Current_Car->RimPaintPrice);
+void LegacyCustomise::OnChnageCarRimReflectionColor() {
+    if (!hub_.Current_Car) return;
+    hub_.Current_Car->SetCarRimColor(hub_.Current_Car->CarRim_DefaultMaterial->color,
+                                     CarRimColorReflection_Slider->value());
+    showCustomizeBuy(hub_.Current_Car->RimPaintPrice);
 }
 
-void Menu_GameManager::OnChnageCarWindowColor() {
-    if (!Current_Car) return;
+void LegacyCustomise::OnChnageCarWindowColor() {
+    if (!hub_.Current_Car) return;
     CurrentCarWindowColor = withAlpha(CarWindowColor_FlexiScript->color(), CarWindowColorReflection_Slider->value());
-    Current_Car->SetCarWindowColor(CurrentCarWindowColor);
-    showCustomizeBuy(Current_Car->WindowPaintPrice);
+    hub_.Current_Car->SetCarWindowColor(CurrentCarWindowColor);
+    showCustomizeBuy(hub_.Current_Car->WindowPaintPrice);
 }
 
-void Menu_GameManager::OnChnageCarWindowReflectionColor() {
-    if (!Current_Car) return;
-    Current_Car->SetCarWindowColor(
-        withAlpha(Current_Car->CarWindow_DefaultMaterial->color, CarWindowColorReflection_Slider->value()));
-    showCustomizeBuy(Current_Car->WindowPaintPrice);
+void LegacyCustomise::OnChnageCarWindowReflectionColor() {
+    if (!hub_.Current_Car) return;
+    hub_.Current_Car->SetCarWindowColor(
+        withAlpha(hub_.Current_Car->CarWindow_DefaultMaterial->color, CarWindowColorReflection_Slider->value()));
+    showCustomizeBuy(hub_.Current_Car->WindowPaintPrice);
 }
 
 // The axles
 
-void Menu_GameManager::CarSuspentionManager(AxleCommand _ID) {
-    if (!Current_Car) return;
-    const CarCopy copy = Current_Car->copy();
+void LegacyCustomise::CarSuspentionManager(AxleCommand _ID) {
+    if (!hub_.Current_Car) return;
+    const CarCopy copy = hub_.Current_Car->copy();
     hideCustomizeBuy();
     if (_ID == AxleCommand::Load) {
         CarFrontSuspention->setValueQuietly(storedOrDefault(keys::carFrontSuspension(copy)));
@@ -156,9 +157,9 @@ void Menu_GameManager::CarSuspentionManager(AxleCommand _ID) {
     OnRearSuspention_Change();
 }
 
-void Menu_GameManager::CarCamberManager(AxleCommand _ID) {
-    if (!Current_Car) return;
-    const CarCopy copy = Current_Car->copy();
+void LegacyCustomise::CarCamberManager(AxleCommand _ID) {
+    if (!hub_.Current_Car) return;
+    const CarCopy copy = hub_.Current_Car->copy();
     hideCustomizeBuy();
     if (_ID == AxleCommand::Load) {
         CarFrontCamber->setValueQuietly(storedOrDefault(keys::carFrontCamber(copy)));
@@ -171,44 +172,45 @@ void Menu_GameManager::CarCamberManager(AxleCommand _ID) {
     SetRearCambersBySlider(*CarRearCamber);
 }
 
-void Menu_GameManager::OnFrontSuspention_Change() {
-    if (!Current_Car) return;
+void LegacyCustomise::OnFrontSuspention_Change() {
+    if (!hub_.Current_Car) return;
     showValue(*CarFrontSuspention_Value, *CarFrontSuspention, suspensionScale);
-    Current_Car->SetCarFrontSuspension(CarFrontSuspention->value());
+    hub_.Current_Car->SetCarFrontSuspension(CarFrontSuspention->value());
 }
 
-void Menu_GameManager::OnRearSuspention_Change() {
-    if (!Current_Car) return;
+void LegacyCustomise::OnRearSuspention_Change() {
+    if (!hub_.Current_Car) return;
     showValue(*CarRearSuspention_Value, *CarRearSuspention, suspensionScale);
-    Current_Car->SetCarRearSuspension(CarRearSuspention->value());
+    hub_.Current_Car->SetCarRearSuspension(CarRearSuspention->value());
 }
 
-void Menu_GameManager::OnSuspention_Check() {
-    if (Current_Car && CurrentCutomize_TabID == customiseTab::suspension)
-        showCustomizeBuy(Current_Car->SuspensionPrice);
+void LegacyCustomise::OnSuspention_Check() {
+    if (hub_.Current_Car && CurrentCutomize_TabID == customiseTab::suspension)
+        showCustomizeBuy(hub_.Current_Car->SuspensionPrice);
 }
 
-void Menu_GameManager::SetFrontCambersBySlider(const Slider& slider) {
-    if (!Current_Car) return;
+void LegacyCustomise::SetFrontCambersBySlider(const Slider& slider) {
+    if (!hub_.Current_Car) return;
     showValue(*CarFrontCamber_Value, slider, camberScale);
-    Current_Car->SetCarFrontCamber(slider.value());
+    hub_.Current_Car->SetCarFrontCamber(slider.value());
 }
 
-void Menu_GameManager::SetRearCambersBySlider(const Slider& slider) {
-    if (!Current_Car) return;
+void LegacyCustomise::SetRearCambersBySlider(const Slider& slider) {
+    if (!hub_.Current_Car) return;
     showValue(*CarRearCamber_Value, slider, camberScale);
-    Current_Car->SetCarRearCamber(slider.value());
+    hub_.Current_Car->SetCarRearCamber(slider.value());
 }
 
-void Menu_GameManager::OnCamber_Check() {
-    if (Current_Car && CurrentCutomize_TabID == customiseTab::camber) showCustomizeBuy(Current_Car->CamberPrice);
+void LegacyCustomise::OnCamber_Check() {
+    if (hub_.Current_Car && CurrentCutomize_TabID == customiseTab::camber)
+        showCustomizeBuy(hub_.Current_Car->CamberPrice);
 }
 
 // The number plate
 
-void Menu_GameManager::CarPlateManager(PlateCommand _ID) {
-    if (!Current_Car) return;
-    CarDB_Input& car = *Current_Car;
+void LegacyCustomise::CarPlateManager(PlateCommand _ID) {
+    if (!hub_.Current_Car) return;
+    CarDB_Input& car = *hub_.Current_Car;
     const CarCopy copy = car.copy();
     switch (_ID) {
         case PlateCommand::Build: {
@@ -225,7 +227,7 @@ void Menu_GameManager::CarPlateManager(PlateCommand _ID) {
             }
             for (int style = 0; style < count; ++style) {
                 PlateBtn_Type& button = *MyAllPlateBtn_List[style];
-                button.hub = this;
+                button.hub = &hub_;
                 button.PlateID = style;
                 button.PlateRaw->setSprite(car.ListOfPlate_Sprite[style]._Sprite);
             }
@@ -260,9 +262,9 @@ void Menu_GameManager::CarPlateManager(PlateCommand _ID) {
     }
 }
 
-void Menu_GameManager::CustomizePlateBtn_Action(int _ID) {
-    if (!Current_Car) return;
-    CarDB_Input& car = *Current_Car;
+void LegacyCustomise::CustomizePlateBtn_Action(int _ID) {
+    if (!hub_.Current_Car) return;
+    CarDB_Input& car = *hub_.Current_Car;
     const CarCopy copy = car.copy();
     // A style that the car lacks shows, and is stored, as the default one.
     car.SetCarPlateBody(_ID);
@@ -282,22 +284,22 @@ void Menu_GameManager::CustomizePlateBtn_Action(int _ID) {
     if (style != prefs().get(keys::carPlate(copy))) CarCustomizeBuy_Btn->show();
 }
 
-void Menu_GameManager::OnPlate_Change() {
-    if (!Current_Car || CurrentCutomize_TabID != customiseTab::plate) return;
+void LegacyCustomise::OnPlate_Change() {
+    if (!hub_.Current_Car || CurrentCutomize_TabID != customiseTab::plate) return;
     // The price is set again: the refresh leaves another tab's there.
-    showCustomizeBuy(platePrice(*Current_Car));
+    showCustomizeBuy(platePrice(*hub_.Current_Car));
     showTypedPlate();
 }
 
-void Menu_GameManager::showTypedPlate() {
+void LegacyCustomise::showTypedPlate() {
     const PlateValue typed{_2NumInputField->text(), _CityCharInputField->text(), _3NumInputField->text(),
                            _CityNumInputField->text()};
-    for (const Ref<CarPlate_Input>& plate : Current_Car->Plates_Input)
+    for (const Ref<CarPlate_Input>& plate : hub_.Current_Car->Plates_Input)
         plate->SetPlate_Value(typed == PlateValue{} ? plate->factoryValue : typed);
 }
 
 void PlateBtn_Type::PlateBtnClick() {
-    hub->CustomizePlateBtn_Action(PlateID);
+    hub->customise.CustomizePlateBtn_Action(PlateID);
 }
 
 }  // namespace qv

@@ -30,7 +30,7 @@ struct PartList {
 
 template <class Button>
 void build(const PartList<Button>& list) {
-    list.hub.hideCustomizeBuy();
+    list.hub.customise.hideCustomizeBuy();
     // Buttons of the right number stay, so that the one under the pointer goes on answering.
     const bool isWhole = std::ssize(list.buttons) == list.count &&
                          std::ranges::all_of(list.buttons, [](const Ref<Button>& button) { return bool(button); });
@@ -58,11 +58,11 @@ template <class Button>
 void choose(const PartList<Button>& list, int index) {
     if (index < 0 || index >= list.count) index = 0;
     if (list.isOwned(index)) {
-        list.hub.hideCustomizeBuy();
+        list.hub.customise.hideCustomizeBuy();
         prefs().set(list.part.fitted(list.car().copy()), index);
         build(list);
     } else {
-        list.hub.showCustomizeBuy(list.price(index));
+        list.hub.customise.showCustomizeBuy(list.price(index));
     }
     list.preview(index);
 }
@@ -81,7 +81,7 @@ void load(const PartList<Button>& list) {
 
 template <class Button>
 void save(const PartList<Button>& list) {
-    list.hub.hideCustomizeBuy();
+    list.hub.customise.hideCustomizeBuy();
     const CarCopy copy = list.car().copy();
     const int shown = list.car().*list.shown;
     prefs().set(list.part.fitted(copy), shown);
@@ -103,14 +103,14 @@ PartList<Rims_BtnInput> rimList(Menu_GameManager& hub) {
     CarDB_Input& car = *hub.Current_Car;
     return {.hub = hub,
             .part = keys::carRim,
-            .prefab = hub.MyRimBtn_Prefab,
-            .parent = *hub.MyAllRimsBtn_Parrent,
-            .buttons = hub.MyAllRimsBtn_List,
+            .prefab = hub.customise.MyRimBtn_Prefab,
+            .parent = *hub.customise.MyAllRimsBtn_Parrent,
+            .buttons = hub.customise.MyAllRimsBtn_List,
             .id = &Rims_BtnInput::CurrentRimBtnID,
             .count = static_cast<int>(car.RimsIcon.size()),
             .price = [&car](int index) { return priceOf(car.Rims_Price, index); },
             .shown = &CarDB_Input::CurrentRimActiveID,
-            .preview = [&hub](int index) { hub.ActiveCustomizeCarsRim(index); },
+            .preview = [&hub](int index) { hub.customise.ActiveCustomizeCarsRim(index); },
             .dress =
                 [&car](Rims_BtnInput& button, int index) {
                     for (const Ref<Image>& picture : {button.Rim_Img, button.RimShadow1_Img, button.RimShadow2_Img})
@@ -122,14 +122,14 @@ PartList<SpoilersBtn_Input> spoilerList(Menu_GameManager& hub) {
     CarDB_Input& car = *hub.Current_Car;
     return {.hub = hub,
             .part = keys::carSpoiler,
-            .prefab = hub.MySpoilerBtn_Prefab,
-            .parent = *hub.MyAllSpoilerBtn_Parrent,
-            .buttons = hub.MyAllSpoilerBtn_List,
+            .prefab = hub.customise.MySpoilerBtn_Prefab,
+            .parent = *hub.customise.MyAllSpoilerBtn_Parrent,
+            .buttons = hub.customise.MyAllSpoilerBtn_List,
             .id = &SpoilersBtn_Input::CurrentSpoilerBtnID,
             .count = static_cast<int>(car.Spoilers_Input.size()),
             .price = [&car](int index) { return priceOf(car.SpoilerSPrice, index); },
             .shown = &CarDB_Input::CurrentSpoilerActiveID,
-            .preview = [&hub](int index) { hub.ActiveCustomizeCarsSpoiler(index); },
+            .preview = [&hub](int index) { hub.customise.ActiveCustomizeCarsSpoiler(index); },
             .dress =
                 [&car](SpoilersBtn_Input& button, int index) {
                     button.Spoiler_Img->setSprite(index < std::ssize(car.Spoilers_Icon) ? car.Spoilers_Icon[index]
@@ -141,9 +141,9 @@ PartList<Horn_BtnInput> hornList(Menu_GameManager& hub) {
     CarDB_Input& car = *hub.Current_Car;
     return {.hub = hub,
             .part = keys::carHorn,
-            .prefab = hub.MyHornBtn_Prefab,
-            .parent = *hub.MyAllHornBtn_Parrent,
-            .buttons = hub.MyAllHornBtn_List,
+            .prefab = hub.customise.MyHornBtn_Prefab,
+            .parent = *hub.customise.MyAllHornBtn_Parrent,
+            .buttons = hub.customise.MyAllHornBtn_List,
             .id = &Horn_BtnInput::CurrentHornBtnID,
             .count = static_cast<int>(car.Horn_Input.size()),
             .price = [&car](int index) { return priceOf(car.HornSPrice, index); },
@@ -152,7 +152,7 @@ PartList<Horn_BtnInput> hornList(Menu_GameManager& hub) {
             .preview = [&car](int index) { car.CurrentHornActiveID = partOrStock(index, car.Horn_Input); },
             .dress =
                 [&hub](Horn_BtnInput& button, int index) {
-                    button.Horn_Img->setSprite(hub.Horn_Icon);
+                    button.Horn_Img->setSprite(hub.customise.Horn_Icon);
                     button.NumberOfHorn_Txt->setText(std::to_string(index + 1));
                 }};
 }
@@ -162,16 +162,17 @@ PartList<LightsBtn_Input> lightList(Menu_GameManager& hub, bool isFront) {
     const std::vector<CustomLight_Input>& lights = isFront ? car.FrontCustom_Lights : car.RearCustom_Lights;
     return {.hub = hub,
             .part = isFront ? keys::carFrontLight : keys::carRearLight,
-            .prefab = isFront ? hub.CarFrontLightBtn_Prefab : hub.CarRearLightBtn_Prefab,
-            .parent = isFront ? *hub.CarFrontLightBtns_Parrent : *hub.CarRearLightBtns_Parrent,
-            .buttons = isFront ? hub.MyAllCarFrontLightBtn_List : hub.MyAllCarRearLightBtn_List,
+            .prefab = isFront ? hub.customise.CarFrontLightBtn_Prefab : hub.customise.CarRearLightBtn_Prefab,
+            .parent = isFront ? *hub.customise.CarFrontLightBtns_Parrent : *hub.customise.CarRearLightBtns_Parrent,
+            .buttons = isFront ? hub.customise.MyAllCarFrontLightBtn_List : hub.customise.MyAllCarRearLightBtn_List,
             .id = &LightsBtn_Input::CurrentLight_BtnID,
             .count = static_cast<int>(lights.size()),
             .price = [&lights](int index) { return lightPrice(lights, index); },
             .shown = isFront ? &CarDB_Input::Current_FLight_ActiveID : &CarDB_Input::Current_RLight_ActiveID,
             .preview =
                 [&hub, isFront](int index) {
-                    isFront ? hub.ActiveCustomizeCarsFrontLight(index) : hub.ActiveCustomizeCarsRearLight(index);
+                    isFront ? hub.customise.ActiveCustomizeCarsFrontLight(index)
+                            : hub.customise.ActiveCustomizeCarsRearLight(index);
                 },
             .dress =
                 [&lights, isFront](LightsBtn_Input& button, int index) {
@@ -183,65 +184,65 @@ PartList<LightsBtn_Input> lightList(Menu_GameManager& hub, bool isFront) {
 
 }  // namespace
 
-void Menu_GameManager::CarRims_CutomizeManager(PartListCommand _ID) {
-    if (Current_Car) manage(rimList(*this), _ID);
+void LegacyCustomise::CarRims_CutomizeManager(PartListCommand _ID) {
+    if (hub_.Current_Car) manage(rimList(hub_), _ID);
 }
 
-void Menu_GameManager::CarSpoiler_CutomizeManager(PartListCommand _ID) {
-    if (Current_Car) manage(spoilerList(*this), _ID);
+void LegacyCustomise::CarSpoiler_CutomizeManager(PartListCommand _ID) {
+    if (hub_.Current_Car) manage(spoilerList(hub_), _ID);
 }
 
-void Menu_GameManager::CarHorn_CutomizeManager(PartListCommand _ID) {
-    if (Current_Car) manage(hornList(*this), _ID);
+void LegacyCustomise::CarHorn_CutomizeManager(PartListCommand _ID) {
+    if (hub_.Current_Car) manage(hornList(hub_), _ID);
 }
 
-void Menu_GameManager::CarFrontLight_CutomizeManager(PartListCommand _ID) {
-    if (Current_Car) manage(lightList(*this, true), _ID);
+void LegacyCustomise::CarFrontLight_CutomizeManager(PartListCommand _ID) {
+    if (hub_.Current_Car) manage(lightList(hub_, true), _ID);
 }
 
-void Menu_GameManager::CarRearLight_CutomizeManager(PartListCommand _ID) {
-    if (Current_Car) manage(lightList(*this, false), _ID);
+void LegacyCustomise::CarRearLight_CutomizeManager(PartListCommand _ID) {
+    if (hub_.Current_Car) manage(lightList(hub_, false), _ID);
 }
 
-void Menu_GameManager::CustomizeCarsRimBtn_Action(int _ID) {
-    if (Current_Car) choose(rimList(*this), _ID);
+void LegacyCustomise::CustomizeCarsRimBtn_Action(int _ID) {
+    if (hub_.Current_Car) choose(rimList(hub_), _ID);
 }
 
-void Menu_GameManager::CustomizeCarsSpoilerBtn_Action(int _ID) {
-    if (Current_Car) choose(spoilerList(*this), _ID);
+void LegacyCustomise::CustomizeCarsSpoilerBtn_Action(int _ID) {
+    if (hub_.Current_Car) choose(spoilerList(hub_), _ID);
 }
 
-void Menu_GameManager::CustomizeCarsHornBtn_Action(int _ID) {
-    if (Current_Car) choose(hornList(*this), _ID);
+void LegacyCustomise::CustomizeCarsHornBtn_Action(int _ID) {
+    if (hub_.Current_Car) choose(hornList(hub_), _ID);
 }
 
-void Menu_GameManager::CustomizeCarsFrontLightBtn_Action(int _ID) {
-    if (Current_Car) choose(lightList(*this, true), _ID);
+void LegacyCustomise::CustomizeCarsFrontLightBtn_Action(int _ID) {
+    if (hub_.Current_Car) choose(lightList(hub_, true), _ID);
 }
 
-void Menu_GameManager::CustomizeCarsRearLightBtn_Action(int _ID) {
-    if (Current_Car) choose(lightList(*this, false), _ID);
+void LegacyCustomise::CustomizeCarsRearLightBtn_Action(int _ID) {
+    if (hub_.Current_Car) choose(lightList(hub_, false), _ID);
 }
 
-void Menu_GameManager::ActiveCustomizeCarsRim(int _ID) {
-    Current_Car->SetCarRim(_ID);
+void LegacyCustomise::ActiveCustomizeCarsRim(int _ID) {
+    hub_.Current_Car->SetCarRim(_ID);
 }
 
-void Menu_GameManager::ActiveCustomizeCarsSpoiler(int _ID) {
-    Current_Car->SetCarSpoiler(_ID);
+void LegacyCustomise::ActiveCustomizeCarsSpoiler(int _ID) {
+    hub_.Current_Car->SetCarSpoiler(_ID);
 }
 
-void Menu_GameManager::ActiveCustomizeCarsFrontLight(int _ID) {
-    Current_Car->SetFrontLight(_ID);
+void LegacyCustomise::ActiveCustomizeCarsFrontLight(int _ID) {
+    hub_.Current_Car->SetFrontLight(_ID);
 }
 
-void Menu_GameManager::ActiveCustomizeCarsRearLight(int _ID) {
-    Current_Car->SetRearLight(_ID);
+void LegacyCustomise::ActiveCustomizeCarsRearLight(int _ID) {
+    hub_.Current_Car->SetRearLight(_ID);
 }
 
-void Menu_GameManager::ActiveCustomizeCarsHorn() {
-    if (!Current_Car || !Horn_SoundAS || Current_Car->Horn_Input.empty()) return;
-    const CarDB_Input& car = *Current_Car;
+void LegacyCustomise::ActiveCustomizeCarsHorn() {
+    if (!hub_.Current_Car || !Horn_SoundAS || hub_.Current_Car->Horn_Input.empty()) return;
+    const CarDB_Input& car = *hub_.Current_Car;
     Horn_SoundAS->stop();
     Horn_SoundAS->setClip(car.Horn_Input[partOrStock(car.CurrentHornActiveID, car.Horn_Input)]);
     Horn_SoundAS->play();
@@ -255,23 +256,23 @@ void PartButtonLook::showState(bool owned, bool saved) {
 }
 
 void Rims_BtnInput::RimBtnAction() {
-    hub->CustomizeCarsRimBtn_Action(CurrentRimBtnID);
+    hub->customise.CustomizeCarsRimBtn_Action(CurrentRimBtnID);
     hub->PlaySoundSFXBtn(sfx::selectItemClick);
 }
 
 void SpoilersBtn_Input::SpoilerBtnAction() {
-    hub->CustomizeCarsSpoilerBtn_Action(CurrentSpoilerBtnID);
+    hub->customise.CustomizeCarsSpoilerBtn_Action(CurrentSpoilerBtnID);
     hub->PlaySoundSFXBtn(sfx::selectItemClick);
 }
 
 void Horn_BtnInput::HornBtnAction() {
-    hub->CustomizeCarsHornBtn_Action(CurrentHornBtnID);
-    hub->ActiveCustomizeCarsHorn();
+    hub->customise.CustomizeCarsHornBtn_Action(CurrentHornBtnID);
+    hub->customise.ActiveCustomizeCarsHorn();
 }
 
 void LightsBtn_Input::LightsBtnAction() {
-    IsForintLight ? hub->CustomizeCarsFrontLightBtn_Action(CurrentLight_BtnID)
-                  : hub->CustomizeCarsRearLightBtn_Action(CurrentLight_BtnID);
+    IsForintLight ? hub->customise.CustomizeCarsFrontLightBtn_Action(CurrentLight_BtnID)
+                  : hub->customise.CustomizeCarsRearLightBtn_Action(CurrentLight_BtnID);
     hub->PlaySoundSFXBtn(sfx::selectItemClick);
 }
 

@@ -1,4 +1,5 @@
-// The older hub's profile dialog: the player's name and avatar.
+#include "legacy/menu/legacy_profile.h"
+
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "foundation/audio/audio_manager.h"
@@ -23,19 +24,19 @@ bool isBlank(std::string_view text) {
 
 }  // namespace
 
-void Menu_GameManager::UserProfileManager(LegacyProfileCommand _Id) {
+void LegacyProfile::UserProfileManager(LegacyProfileCommand _Id) {
     switch (_Id) {
         case LegacyProfileCommand::Open:
-            MAnimM_Script->ProfileMenuEnter();
+            hub_.MAnimM_Script->ProfileMenuEnter();
             playSfx(sfx::buttonClick);
             UserProfileManager(LegacyProfileCommand::Refresh);
-            CameraM_Controller->cameraState = CameraState::Locked;
+            hub_.CameraM_Controller->cameraState = CameraState::Locked;
             return Load_Profile_Avatars();
         case LegacyProfileCommand::Close:
-            MAnimM_Script->ProfileMenuExit();
+            hub_.MAnimM_Script->ProfileMenuExit();
             playSfx(sfx::buttonClickBack);
             UserProfileManager(LegacyProfileCommand::Refresh);
-            CameraM_Controller->cameraState = CameraState::Free;
+            hub_.CameraM_Controller->cameraState = CameraState::Free;
             return;
         case LegacyProfileCommand::Refresh: {
             if (!prefs().has(keys::playerName)) prefs().set(keys::playerName, newPlayerName());
@@ -55,12 +56,12 @@ void Menu_GameManager::UserProfileManager(LegacyProfileCommand _Id) {
                 prefs().set(keys::playerName, typed);
             UserProfileManager(LegacyProfileCommand::Close);
             UserProfileManager(LegacyProfileCommand::Refresh);
-            return confirm(texts::profileSaved, sfx::notification);
+            return hub_.confirm(texts::profileSaved, sfx::notification);
         }
     }
 }
 
-void Menu_GameManager::Load_Profile_Avatars() {
+void LegacyProfile::Load_Profile_Avatars() {
     for (const Ref<ProfileIcon_Input>& button : std::exchange(Profile_AvatarBtn_List, {}))
         if (button) button->node().destroy();
     for (int index = 0; index < std::ssize(AllProfile_Avatars); ++index) {
@@ -72,7 +73,7 @@ void Menu_GameManager::Load_Profile_Avatars() {
     }
 }
 
-void Menu_GameManager::ChangeProfile_Avatar(int _ID) {
+void LegacyProfile::ChangeProfile_Avatar(int _ID) {
     playSfx(sfx::selectItemClick);
     if (_ID < 0 || _ID >= std::ssize(AllProfile_Avatars)) return;
     InMenuCurrentAvatar->setSprite(AllProfile_Avatars[_ID]);

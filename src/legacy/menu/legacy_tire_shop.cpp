@@ -1,4 +1,5 @@
-// The older hub's tyre shop.
+#include "legacy/menu/legacy_tire_shop.h"
+
 #include "foundation/audio/audio_manager.h"
 #include "foundation/culture.h"
 #include "foundation/keys.h"
@@ -18,29 +19,29 @@ bool unlimited() {
 
 }  // namespace
 
-void Menu_GameManager::TireShop_Manager(LegacyTireShopCommand _ID) {
+void LegacyTireShop::TireShop_Manager(LegacyTireShopCommand _ID) {
     switch (_ID) {
         case LegacyTireShopCommand::Open:
-            if (unlimited()) return refuse(texts::legacy::unlimitedTiresActive);
-            MAnimM_Script->TireMenuEnter();
+            if (unlimited()) return hub_.refuse(texts::legacy::unlimitedTiresActive);
+            hub_.MAnimM_Script->TireMenuEnter();
             playSfx(sfx::buttonClick);
-            CameraM_Controller->cameraState = CameraState::Locked;
+            hub_.CameraM_Controller->cameraState = CameraState::Locked;
             return TireShop_Manager(LegacyTireShopCommand::Refresh);
         case LegacyTireShopCommand::Close:
-            MAnimM_Script->TireMenuExit();
+            hub_.MAnimM_Script->TireMenuExit();
             playSfx(sfx::buttonClickBack);
-            CameraM_Controller->cameraState = CameraState::Free;
+            hub_.CameraM_Controller->cameraState = CameraState::Free;
             return;
         case LegacyTireShopCommand::Refresh: break;
     }
-    if (unlimited() && Tire_TimeScript) Tire_TimeScript->UpdateEnergy();
+    if (unlimited() && hub_.Tire_TimeScript) hub_.Tire_TimeScript->UpdateEnergy();
     if (InfinityTires_Price > 0) TireShopPrice[3] = InfinityTires_Price;
     for (size_t i = 0; i < TireShopPriceTxt.size(); ++i)
         if (TireShopPriceTxt[i]) TireShopPriceTxt[i]->setText(groupedText(TireShopPrice[i]));
     if (TireShopPriceTxt[0]) TireShopPriceTxt[0]->setText(texts::legacy::freeItem);
 }
 
-void Menu_GameManager::AddTire_Value(int Btn_ID) {
+void LegacyTireShop::AddTire_Value(int Btn_ID) {
     playSfx(sfx::selectItemClick);
     const int tires = prefs().get(keys::legacy::tireCount);
     const int coins = prefs().get(keys::legacyCoins);
@@ -48,45 +49,45 @@ void Menu_GameManager::AddTire_Value(int Btn_ID) {
         const int price = TireShopPrice[Btn_ID];
         // Strictly more than the price, as the older garage always asked.
         if (coins <= price) return;
-        AddOrReduce_QvCoin(price, false);
-        Tire_TimeScript->AddTire(count);
-        confirm(added, sfx::itemPurchased);
+        hub_.AddOrReduce_QvCoin(price, false);
+        hub_.Tire_TimeScript->AddTire(count);
+        hub_.confirm(added, sfx::itemPurchased);
     };
     switch (Btn_ID) {
         case 0:
-            if (tires >= 10) refuse(texts::legacy::tiresFull);
+            if (tires >= 10) hub_.refuse(texts::legacy::tiresFull);
             return;
         case 1:
-            if (tires >= 10) return refuse(texts::legacy::tiresFull);
-            if (tires == 9) return refuse(texts::legacy::cannotAddTwoTires);
+            if (tires >= 10) return hub_.refuse(texts::legacy::tiresFull);
+            if (tires == 9) return hub_.refuse(texts::legacy::cannotAddTwoTires);
             return buy(2, texts::legacy::twoTiresAdded);
         case 2:
-            if (tires >= 10) return refuse(texts::legacy::tiresFull);
-            if (tires >= 1) return refuse(texts::legacy::cannotAddTenTires);
+            if (tires >= 10) return hub_.refuse(texts::legacy::tiresFull);
+            if (tires >= 1) return hub_.refuse(texts::legacy::cannotAddTenTires);
             return buy(10, texts::legacy::tenTiresAdded);
         case 3:
-            if (unlimited()) return refuse(texts::legacy::unlimitedTiresActive);
+            if (unlimited()) return hub_.refuse(texts::legacy::unlimitedTiresActive);
             return SetInfinity_Tires();
         default: return;
     }
 }
 
-bool Menu_GameManager::CheckTires_CanUse() {
+bool LegacyTireShop::CheckTires_CanUse() {
     if (unlimited()) return true;
     if (prefs().get(keys::legacy::tireCount) <= 0) {
-        NotificationM_Script->warn(texts::legacy::notEnoughTires);
+        hub_.NotificationM_Script->warn(texts::legacy::notEnoughTires);
         TireShop_Manager(LegacyTireShopCommand::Open);
         playSfx(sfx::notification);
         return false;
     }
-    Tire_TimeScript->UseTire();
+    hub_.Tire_TimeScript->UseTire();
     return true;
 }
 
-void Menu_GameManager::SetInfinity_Tires() {
+void LegacyTireShop::SetInfinity_Tires() {
     prefs().set(keys::infiniteTires, Flag::Yes);
     TireShop_Manager(LegacyTireShopCommand::Refresh);
-    NotificationM_Script->succeed(texts::legacy::tiresUnlimited);
+    hub_.NotificationM_Script->succeed(texts::legacy::tiresUnlimited);
     TireShop_Manager(LegacyTireShopCommand::Close);
     if (!InfinityTires_Special.empty()) prefs().set(keys::legacy::specialOwned(InfinityTires_Special), Flag::Yes);
     playSfx(sfx::itemPurchased);

@@ -8,16 +8,15 @@
 
 #include "engine/core/signal.h"
 #include "engine/ui/button.h"
-#include "engine/ui/color_picker.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
-#include "engine/ui/text_field.h"
 #include "foundation/camera/camera_controller.h"
 #include "foundation/car/car_record.h"
-#include "legacy/menu/legacy_customise_buttons.h"
+#include "legacy/menu/legacy_customise.h"
+#include "legacy/menu/legacy_profile.h"
+#include "legacy/menu/legacy_tire_shop.h"
 #include "legacy/menu/legacy_upgrades.h"
-#include "legacy/menu/profile_icon_input.h"
 
 namespace qv {
 
@@ -32,7 +31,6 @@ class Notification_Manager;
 class ScreenShotManager;
 class Setting_Menu;
 class Shop_Manager;
-class Speaker;
 class Tire_TimeManager;
 
 enum class LegacyMyCarsCommand { Open = 0, Close = 1, Rebuild = 2, Select = 3 };
@@ -40,7 +38,6 @@ enum class LegacySlotCommand { Open = 0, Close = 1, Buy = 2 };
 enum class LegacyCarShopCommand { Open = 0, Close = 1, Build = 2, Buy = 3, Shop = 5 };
 enum class LegacyArrowCommand { Previous = 0, Next = 1, Refresh = 2 };
 enum class PhotoCommand { Open = 0, Close = 1, Take = 2 };
-enum class LegacyTireShopCommand { Open = 0, Close = 1, Refresh = 2 };
 
 struct CardClass_Input {
     std::string _ClassName;
@@ -153,108 +150,18 @@ public:
     void MyCarsBtnClick(std::string_view _soundName) const;
     void PlaySoundSFXBtn(std::string_view soundName) const { MyCarsBtnClick(soundName); }
 
-    // Customisation, in eleven tabs, of the copy on show: legacy_customise.cpp (the panel, the tabs and buying),
-    // legacy_customise_parts.cpp (the lists of parts), legacy_customise_looks.cpp (paints, axles and the plate). A
-    // preview lives on the car until the next refresh, which dresses it in the copy's saved look again.
+    // Customisation: legacy_customise.cpp, legacy_customise_parts.cpp and legacy_customise_looks.cpp
 
-    std::vector<Ref<Button>> CarCustomize_AllTabBtn;  ///< In tab order.
-    std::vector<Ref<Node>> CarCustomize_AllMenu;      ///< A page for each tab.
-    Color TabBtn_DefaultColor{1}, TabBtn_SelectedColor{1};
-    Ref<Node> CarCustomizeBuy_Btn;
-    Ref<Label> CarCustomizeBuy_PriceTxt;
-    std::vector<Ref<Node>> ListCustomizeCamPos;  ///< Where the camera looks from for each tab.
-    int CurrentCutomize_TabID = 0;
+    LegacyCustomise customise{*this};
 
-    Ref<ColorPicker> CarBodyColor_FlexiScript, CarRimColor_FlexiScript, CarWindowColor_FlexiScript;
-    Ref<Slider> CarBodyColorReflection_Slider, CarRimColorReflection_Slider;
-    Ref<Slider> CarWindowColorReflection_Slider;  ///< The tint's opacity.
-    Color CurrentCarBodyColor{1}, CurrentCarRimColor{1}, CurrentCarWindowColor{1};
-
-    Ref<Slider> CarFrontSuspention, CarRearSuspention, CarFrontCamber, CarRearCamber;
-    Ref<Label> CarFrontSuspention_Value, CarRearSuspention_Value, CarFrontCamber_Value, CarRearCamber_Value;
-
-    Template MyRimBtn_Prefab, MySpoilerBtn_Prefab, MyHornBtn_Prefab, CarFrontLightBtn_Prefab, CarRearLightBtn_Prefab;
-    Ref<Node> MyAllRimsBtn_Parrent, MyAllSpoilerBtn_Parrent, MyAllHornBtn_Parrent;
-    Ref<Node> CarFrontLightBtns_Parrent, CarRearLightBtns_Parrent;
-    std::vector<Ref<Rims_BtnInput>> MyAllRimsBtn_List;
-    std::vector<Ref<SpoilersBtn_Input>> MyAllSpoilerBtn_List;
-    std::vector<Ref<Horn_BtnInput>> MyAllHornBtn_List;
-    std::vector<Ref<LightsBtn_Input>> MyAllCarFrontLightBtn_List, MyAllCarRearLightBtn_List;
-    Sprite Horn_Icon;  ///< On every horn's button.
-    Ref<Speaker> Horn_SoundAS;
-
-    Template PlateBtn_Prefab;
-    Ref<Node> PlateBtns_Parrent;
-    std::vector<Ref<PlateBtn_Type>> MyAllPlateBtn_List;
-    Ref<TextField> _2NumInputField, _CityCharInputField, _3NumInputField, _CityNumInputField;
-
-    void CarsCutomizeManager(LegacyCustomizeCommand _ID);
-    void CarsCutomizeTabManager(int _TabID);
-    /// Buys what the current tab shows.
-    void CarsCutomize_BuyBtn();
-
-    void CarBodyColor_CutomizeManager(PaintCommand _ID);
-    void CarRims_CutomizeManager(PartListCommand _ID);
-    void CarSuspentionManager(AxleCommand _ID);
-    void CarSpoiler_CutomizeManager(PartListCommand _ID);
-    void CarHorn_CutomizeManager(PartListCommand _ID);
-    void CarRimColor_CutomizeManager(PaintCommand _ID);
-    void CarCamberManager(AxleCommand _ID);
-    void CarPlateManager(PlateCommand _ID);
-    void CarWindowColor_CutomizeManager(PaintCommand _ID);
-    void CarFrontLight_CutomizeManager(PartListCommand _ID);
-    void CarRearLight_CutomizeManager(PartListCommand _ID);
-
-    // A part that the copy owns is fitted and saved at once; another waits for the buy button.
-    void CustomizeCarsRimBtn_Action(int _ID);
-    void CustomizeCarsSpoilerBtn_Action(int _ID);
-    void CustomizeCarsHornBtn_Action(int _ID);
-    void CustomizeCarsFrontLightBtn_Action(int _ID);
-    void CustomizeCarsRearLightBtn_Action(int _ID);
-    void CustomizePlateBtn_Action(int _ID);
-    void ActiveCustomizeCarsRim(int _ID);
-    void ActiveCustomizeCarsSpoiler(int _ID);
-    void ActiveCustomizeCarsFrontLight(int _ID);
-    void ActiveCustomizeCarsRearLight(int _ID);
-    /// Sounds the horn that the car has chosen.
-    void ActiveCustomizeCarsHorn();
-
-    void OnChnageCarBodyColor();
-    void OnChnageCarBodyReflectionColor();
-    void OnChnageCarRimColor();
-    void OnChnageCarRimReflectionColor();
-    void OnChnageCarWindowColor();
-    void OnChnageCarWindowReflectionColor();
-    void OnFrontSuspention_Change();
-    void OnRearSuspention_Change();
-    /// Offers the suspension for sale, while its tab is open.
-    void OnSuspention_Check();
-    void SetFrontCambersBySlider(const Slider& slider);
-    void SetRearCambersBySlider(const Slider& slider);
-    void OnCamber_Check();
-    void OnPlate_Change();
-
-    void showCustomizeBuy(int price);
-    void hideCustomizeBuy();
-    /// What the four fields hold, on the car's plates; its factory number while all four are empty.
-    void showTypedPlate();
-
-    // Profile, tyre shop and upgrades: legacy_profile.cpp, legacy_tire_shop.cpp, legacy_upgrades.cpp
+    void CarsCutomizeManager(LegacyCustomizeCommand _ID) { customise.CarsCutomizeManager(_ID); }
 
     // The profile: legacy_profile.cpp
 
-    std::vector<Sprite> AllProfile_Avatars;
-    Template Profile_avatarPrefab;
-    Ref<Node> Profile_avatarsParrent;
-    std::vector<Ref<ProfileIcon_Input>> Profile_AvatarBtn_List;
-    Ref<Image> InMenuCurrentAvatar, CurrentAvatar_Img;  ///< In the dialog, and on the main screen.
-    Ref<Label> CurrentName_Txt;
-    Ref<TextField> InMenuCurrentName;
-    int CurrentAvatad_ID = 0;  ///< Chosen in the dialog; stored only when it is saved.
+    LegacyProfile profile{*this};
 
-    void UserProfileManager(LegacyProfileCommand _Id);
-    void Load_Profile_Avatars();
-    void ChangeProfile_Avatar(int _ID);
+    void UserProfileManager(LegacyProfileCommand _Id) { profile.UserProfileManager(_Id); }
+    void ChangeProfile_Avatar(int _ID) { profile.ChangeProfile_Avatar(_ID); }
 
     // Upgrades: legacy_upgrades.cpp
 
@@ -266,22 +173,14 @@ public:
     void Cars_Upgrade_Manager(LegacyUpgradeCommand _ID);
     void Upgrade_Car_Btn(LegacyUpgradeStat _ID);
 
-    /// The PackSaveName of the legacy shop's unlimited-tyre special, which the grant marks as owned.
-    std::string InfinityTires_Special;
-    /// Tyres unlimited for good: the tyre shop's last item, and the shop's special.
-    void SetInfinity_Tires();
+    // The tyre shop: legacy_tire_shop.cpp
 
-    // The tyre shop
+    LegacyTireShop tireShop{*this};
 
-    /// Coins of its four items; item 0 is free, and item 3 takes the shop special's price when there is one.
-    std::array<int, 4> TireShopPrice{};
-    std::array<Ref<Label>, 4> TireShopPriceTxt;
-    /// The legacy shop's price of its unlimited-tyre special.
-    int InfinityTires_Price = 0;
-    void TireShop_Manager(LegacyTireShopCommand _ID);
-    void AddTire_Value(int Btn_ID);
-    /// True when a level may start: a tyre was taken, or tyres are unlimited. Without one, it opens the tyre shop.
-    bool CheckTires_CanUse();
+    void TireShop_Manager(LegacyTireShopCommand _ID) { tireShop.TireShop_Manager(_ID); }
+    void AddTire_Value(int Btn_ID) { tireShop.AddTire_Value(Btn_ID); }
+    bool CheckTires_CanUse() { return tireShop.CheckTires_CanUse(); }
+    void SetInfinity_Tires() { tireShop.SetInfinity_Tires(); }
 
     /// Fires at the start, once the cars are listed and the hub's own screens refreshed.
     Signal<> carsListed;

@@ -88,7 +88,7 @@ FuelMenu_Input fuelLayout(Node& panel, GPlay_Manager& hub, const char* name, int
                    {tankSize.x * step / fuelSteps, 0}, {3, tankSize.y});
     Slider& slider = kit::slider(card, "steps", {0, fuelSteps, true}, Side::Right);
     kit::pin(slider, anchor::topLeft, {tankX - knobRoom, -50}, {tankSize.x + 2 * knobRoom, 36});
-    slider.changed.connect(hub, [&hub] { hub.OnChangeCarFuel_Slider(); });
+    slider.changed.connect(hub, [&hub] { hub.carFuel.OnChangeCarFuel_Slider(); });
     kit::pin(kit::note(card, "rate", fmt::format("هر خانه {} سکه", price)), anchor::bottomLeft, {tankX, 6},
              {tankSize.x, 20});
     return {.PricePerIndex = price, .Menu = card, .Slider = slider, .Fill_Slider = fill};
@@ -100,8 +100,8 @@ void buildRepairMenu(DrivingScene& scene) {
     GPlay_Manager& hub = scene.hub;
     const auto command = [&hub](RepairCommand id) { return [&hub, id] { hub.CarRepairMenu_Manager(id); }; };
     scene.controls.repair.clicked.connect(command(RepairCommand::Open));
-    hub.RepairCarBtn_WarIcon = scene.controls.repairWarning;
-    hub.CarRepairPrice = repairPrice;
+    hub.carRepair.RepairCarBtn_WarIcon = scene.controls.repairWarning;
+    hub.carRepair.CarRepairPrice = repairPrice;
 
     Node& panel =
         shopDialog(scene.canvas, "repairMenu", "تعمیر ماشین", command(RepairCommand::Close), drivingKeys::repair);
@@ -110,7 +110,7 @@ void buildRepairMenu(DrivingScene& scene) {
         "ماشین آسیب‌دیده کندتر می‌رود. تعمیرش کنید تا مثل روز اول "
         "شود.");
     buildDamageChart(panel);
-    hub.CarRepairEncBtn =
+    hub.carRepair.CarRepairEncBtn =
         paymentRow(panel, command(RepairCommand::Pay), "تعمیر رایگان", command(RepairCommand::Advert));
 
     const kit::DialogParts parts = kit::partsOfDialog(panel);
@@ -123,12 +123,12 @@ void buildFuelMenu(DrivingScene& scene) {
     GPlay_Manager& hub = scene.hub;
     const auto command = [&hub](FuelCommand id) { return [&hub, id] { hub.CarFuelMenu_Manager(id); }; };
     scene.controls.fuel.clicked.connect([&hub] { hub.FuelOpenMenu_Manager(FuelMode::Roadside); });
-    hub.CarFuelBtn = scene.controls.fuel.node();
-    hub.FuelCarBtn_WarIcon = scene.controls.fuelWarning;
-    hub.FuelgaugeUI_Fill = scene.controls.fuelGauge;
+    hub.carFuel.CarFuelBtn = scene.controls.fuel.node();
+    hub.carFuel.FuelCarBtn_WarIcon = scene.controls.fuelWarning;
+    hub.carFuel.FuelgaugeUI_Fill = scene.controls.fuelGauge;
 
     Node& panel = shopDialog(scene.canvas, "fuelMenu", {}, command(FuelCommand::Close), drivingKeys::fuel);
-    hub.FuelDescription_txt = kit::label(panel, "description");
+    hub.carFuel.FuelDescription_txt = kit::label(panel, "description");
     FuelMenu_Input roadside = fuelLayout(panel, hub, "roadside", roadsideFuelPrice);
     roadside.Name = "امداد سوخت";
     roadside.Description =
@@ -136,15 +136,16 @@ void buildFuelMenu(DrivingScene& scene) {
     FuelMenu_Input station = fuelLayout(panel, hub, "station", stationFuelPrice);
     station.Name = "جایگاه سوخت";
     station.Description = "خوش آمدید! باک را تا کجا پر کنیم؟";
-    hub.ListOfCarFuel_Data = {roadside, station};
+    hub.carFuel.ListOfCarFuel_Data = {roadside, station};
 
     Node& level = kit::sized(kit::row(panel, "level", {.align = 0.5f}), {0, 28});
     kit::label(level, "caption", "سوخت باک").setColor(kit::paletteOf(panel).faintText);
-    hub.FuelCount_Txt = kit::title(level, "count").setColor(kit::paletteOf(panel).gold);
-    hub.FillFuelEnc_Btn = paymentRow(panel, command(FuelCommand::Pay), "باک پر، رایگان", command(FuelCommand::Advert));
+    hub.carFuel.FuelCount_Txt = kit::title(level, "count").setColor(kit::paletteOf(panel).gold);
+    hub.carFuel.FillFuelEnc_Btn =
+        paymentRow(panel, command(FuelCommand::Pay), "باک پر، رایگان", command(FuelCommand::Advert));
 
     const kit::DialogParts parts = kit::partsOfDialog(panel);
-    hub.FuelTitle_txt = parts.title;
+    hub.carFuel.FuelTitle_txt = parts.title;
     scene.panels.CarFuel_Menu = parts.root;
     scene.panels.CarFuelMenu_BlackBG = parts.shade;
     scene.panels.CarFuel_Panel = rectOf(panel);

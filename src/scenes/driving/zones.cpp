@@ -37,11 +37,11 @@ void buildCityZones(DrivingScene& scene, const City& city) {
 }
 
 void buildPositionReset(DrivingScene& scene) {
-    GPlay_Manager& hub = scene.hub;
-    hub.ResetPosition_btn = scene.controls.reset;
-    hub.ResetPosition_btn->clicked.connect(hub, [&hub] { hub.ResetPositionBtn(); });
-    hub.RP_BlackScreenGroup = kit::image(scene.canvas, "blackScreen", {}, rgb(0x000000)).node().add<Group>();
-    hub.RP_BlackScreenGroup->node().hide();
+    PositionReset& reset = scene.hub.positionReset;
+    reset.ResetPosition_btn = scene.controls.reset;
+    reset.ResetPosition_btn->clicked.connect(scene.hub, [&reset] { reset.ResetPositionBtn(); });
+    reset.RP_BlackScreenGroup = kit::image(scene.canvas, "blackScreen", {}, rgb(0x000000)).node().add<Group>();
+    reset.RP_BlackScreenGroup->node().hide();
 
     constexpr CityVolume belowEveryPlace{{0, -200, 0}, {8000, 200, 8000}};
     addResetZone(scene.root, {.volume = belowEveryPlace, .automatic = true});

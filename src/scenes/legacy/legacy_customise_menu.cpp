@@ -38,12 +38,12 @@ constexpr Tab tabs[customiseTab::count] = {
     {"rearLights", icons::smallLights, "چراغ عقب", 5, 22},
 };
 
-kit::Action call(Menu_GameManager& hub, void (Menu_GameManager::*handler)()) {
-    return [&hub, handler] { (hub.*handler)(); };
+kit::Action call(LegacyCustomise& panel, void (LegacyCustomise::*handler)()) {
+    return [&panel, handler] { (panel.*handler)(); };
 }
 
-Node& pageOf(const Menu_GameManager& hub, int tab) {
-    return *hub.CarCustomize_AllMenu[tab];
+Node& pageOf(const LegacyCustomise& panel, int tab) {
+    return *panel.CarCustomize_AllMenu[tab];
 }
 
 // The part buttons
@@ -137,19 +137,19 @@ Node& partsRow(Node& page) {
     return kit::stretch(kit::row(page, "parts", {.spacing = 6}), {10, 10});
 }
 
-void buildPartPages(Menu_GameManager& hub) {
+void buildPartPages(LegacyCustomise& panel) {
     using namespace customiseTab;
-    hub.MyRimBtn_Prefab = rimButton();
-    hub.MyAllRimsBtn_Parrent = partsRow(pageOf(hub, rims));
-    hub.MySpoilerBtn_Prefab = spoilerButton();
-    hub.MyAllSpoilerBtn_Parrent = partsRow(pageOf(hub, spoiler));
-    hub.MyHornBtn_Prefab = hornButton();
-    hub.MyAllHornBtn_Parrent = partsRow(pageOf(hub, horn));
-    hub.Horn_Icon = Sprite::svg("pictures/horn.svg");
-    hub.CarFrontLightBtn_Prefab = lightButton("frontLight");
-    hub.CarFrontLightBtns_Parrent = partsRow(pageOf(hub, frontLights));
-    hub.CarRearLightBtn_Prefab = lightButton("rearLight");
-    hub.CarRearLightBtns_Parrent = partsRow(pageOf(hub, rearLights));
+    panel.MyRimBtn_Prefab = rimButton();
+    panel.MyAllRimsBtn_Parrent = partsRow(pageOf(panel, rims));
+    panel.MySpoilerBtn_Prefab = spoilerButton();
+    panel.MyAllSpoilerBtn_Parrent = partsRow(pageOf(panel, spoiler));
+    panel.MyHornBtn_Prefab = hornButton();
+    panel.MyAllHornBtn_Parrent = partsRow(pageOf(panel, horn));
+    panel.Horn_Icon = Sprite::svg("pictures/horn.svg");
+    panel.CarFrontLightBtn_Prefab = lightButton("frontLight");
+    panel.CarFrontLightBtns_Parrent = partsRow(pageOf(panel, frontLights));
+    panel.CarRearLightBtn_Prefab = lightButton("rearLight");
+    panel.CarRearLightBtns_Parrent = partsRow(pageOf(panel, rearLights));
 }
 
 struct PaintControls {
@@ -174,24 +174,24 @@ PaintControls paintControls(Node& page, Text sliderCaption) {
     return {picker, slider};
 }
 
-void buildPaintPages(Menu_GameManager& hub) {
-    const auto bind = [&hub](const PaintControls& controls, void (Menu_GameManager::*onColor)(),
-                             void (Menu_GameManager::*onSlider)()) {
-        controls.picker.changed.connect(call(hub, onColor));
-        controls.slider.changed.connect(call(hub, onSlider));
+void buildPaintPages(LegacyCustomise& panel) {
+    const auto bind = [&panel](const PaintControls& controls, void (LegacyCustomise::*onColor)(),
+                               void (LegacyCustomise::*onSlider)()) {
+        controls.picker.changed.connect(call(panel, onColor));
+        controls.slider.changed.connect(call(panel, onSlider));
     };
-    const PaintControls body = paintControls(pageOf(hub, customiseTab::bodyPaint), "براقی");
-    hub.CarBodyColor_FlexiScript = body.picker;
-    hub.CarBodyColorReflection_Slider = body.slider;
-    bind(body, &Menu_GameManager::OnChnageCarBodyColor, &Menu_GameManager::OnChnageCarBodyReflectionColor);
-    const PaintControls rims = paintControls(pageOf(hub, customiseTab::rimPaint), "براقی");
-    hub.CarRimColor_FlexiScript = rims.picker;
-    hub.CarRimColorReflection_Slider = rims.slider;
-    bind(rims, &Menu_GameManager::OnChnageCarRimColor, &Menu_GameManager::OnChnageCarRimReflectionColor);
-    const PaintControls glass = paintControls(pageOf(hub, customiseTab::windowTint), "دودی");
-    hub.CarWindowColor_FlexiScript = glass.picker;
-    hub.CarWindowColorReflection_Slider = glass.slider;
-    bind(glass, &Menu_GameManager::OnChnageCarWindowColor, &Menu_GameManager::OnChnageCarWindowReflectionColor);
+    const PaintControls body = paintControls(pageOf(panel, customiseTab::bodyPaint), "براقی");
+    panel.CarBodyColor_FlexiScript = body.picker;
+    panel.CarBodyColorReflection_Slider = body.slider;
+    bind(body, &LegacyCustomise::OnChnageCarBodyColor, &LegacyCustomise::OnChnageCarBodyReflectionColor);
+    const PaintControls rims = paintControls(pageOf(panel, customiseTab::rimPaint), "براقی");
+    panel.CarRimColor_FlexiScript = rims.picker;
+    panel.CarRimColorReflection_Slider = rims.slider;
+    bind(rims, &LegacyCustomise::OnChnageCarRimColor, &LegacyCustomise::OnChnageCarRimReflectionColor);
+    const PaintControls glass = paintControls(pageOf(panel, customiseTab::windowTint), "دودی");
+    panel.CarWindowColor_FlexiScript = glass.picker;
+    panel.CarWindowColorReflection_Slider = glass.slider;
+    bind(glass, &LegacyCustomise::OnChnageCarWindowColor, &LegacyCustomise::OnChnageCarWindowReflectionColor);
 }
 
 /// A card with its caption at the right, the value at the left and the slider below them.
@@ -208,67 +208,68 @@ Slider& axleCard(Node& row, std::string name, Text caption, const SliderRange& r
     return kit::dock(kit::slider(card, "slider", range), Side::Bottom, 30, {14, 0, 14, 6});
 }
 
-void buildAxlePages(Menu_GameManager& hub) {
-    const auto row = [&hub](int tab) -> Node& {
-        return kit::stretch(kit::row(pageOf(hub, tab), "axles", {.spacing = 8}), 6);
+void buildAxlePages(LegacyCustomise& panel) {
+    const auto row = [&panel](int tab) -> Node& {
+        return kit::stretch(kit::row(pageOf(panel, tab), "axles", {.spacing = 8}), 6);
     };
     Node& heights = row(customiseTab::suspension);
-    Slider& frontHeight = axleCard(heights, "front", "ارتفاع جلو", {}, hub.CarFrontSuspention_Value);
-    Slider& rearHeight = axleCard(heights, "rear", "ارتفاع عقب", {}, hub.CarRearSuspention_Value);
-    hub.CarFrontSuspention = frontHeight;
-    hub.CarRearSuspention = rearHeight;
-    frontHeight.changed.connect([&hub] {
-        hub.OnFrontSuspention_Change();
-        hub.OnSuspention_Check();
+    Slider& frontHeight = axleCard(heights, "front", "ارتفاع جلو", {}, panel.CarFrontSuspention_Value);
+    Slider& rearHeight = axleCard(heights, "rear", "ارتفاع عقب", {}, panel.CarRearSuspention_Value);
+    panel.CarFrontSuspention = frontHeight;
+    panel.CarRearSuspention = rearHeight;
+    frontHeight.changed.connect([&panel] {
+        panel.OnFrontSuspention_Change();
+        panel.OnSuspention_Check();
     });
-    rearHeight.changed.connect([&hub] {
-        hub.OnRearSuspention_Change();
-        hub.OnSuspention_Check();
+    rearHeight.changed.connect([&panel] {
+        panel.OnRearSuspention_Change();
+        panel.OnSuspention_Check();
     });
 
     Node& angles = row(customiseTab::camber);
     Slider& frontAngle =
-        axleCard(angles, "front", "زاویه چرخ‌های جلو", camberRange, hub.CarFrontCamber_Value);
+        axleCard(angles, "front", "زاویه چرخ‌های جلو", camberRange, panel.CarFrontCamber_Value);
     Slider& rearAngle =
-        axleCard(angles, "rear", "زاویه چرخ‌های عقب", camberRange, hub.CarRearCamber_Value);
-    hub.CarFrontCamber = frontAngle;
-    hub.CarRearCamber = rearAngle;
-    frontAngle.changed.connect([&hub, &frontAngle] {
-        hub.SetFrontCambersBySlider(frontAngle);
-        hub.OnCamber_Check();
+        axleCard(angles, "rear", "زاویه چرخ‌های عقب", camberRange, panel.CarRearCamber_Value);
+    panel.CarFrontCamber = frontAngle;
+    panel.CarRearCamber = rearAngle;
+    frontAngle.changed.connect([&panel, &frontAngle] {
+        panel.SetFrontCambersBySlider(frontAngle);
+        panel.OnCamber_Check();
     });
-    rearAngle.changed.connect([&hub, &rearAngle] {
-        hub.SetRearCambersBySlider(rearAngle);
-        hub.OnCamber_Check();
+    rearAngle.changed.connect([&panel, &rearAngle] {
+        panel.SetRearCambersBySlider(rearAngle);
+        panel.OnCamber_Check();
     });
 }
 
 /// The styles in a grid at the left, and at the right the four fields in the order that a plate reads.
-void buildPlatePage(Menu_GameManager& hub) {
+void buildPlatePage(LegacyCustomise& panel) {
     constexpr float formWidth = 214;
-    Node& page = pageOf(hub, customiseTab::plate);
+    Node& page = pageOf(panel, customiseTab::plate);
     Node& styles = kit::stretch(kit::area(page, "styles"), {10, 8, formWidth + 18, 8});
     styles.add<Grid>(Vec2(132, 32), LayoutStyle{.spacing = 4});
-    hub.PlateBtns_Parrent = styles;
-    hub.PlateBtn_Prefab = plateButton();
+    panel.PlateBtns_Parrent = styles;
+    panel.PlateBtn_Prefab = plateButton();
 
     Node& form = kit::dock(kit::row(page, "number", {.spacing = 4}), Side::Right, formWidth, {0, 8, 10, 8});
     form.get<Stack>()->start = Side::Left;
     const auto field = [&](std::string name, Text caption, int digits) -> Ref<TextField> {
         TextField& input = plateNumberField(form, std::move(name), std::move(caption), digits, 44, 1.3f);
-        input.changed.connect(call(hub, &Menu_GameManager::OnPlate_Change));
+        input.changed.connect(call(panel, &LegacyCustomise::OnPlate_Change));
         return input;
     };
-    hub._2NumInputField = field("twoDigits", "دو رقم", 2);
-    hub._CityCharInputField = field("letter", "حرف", 0);
-    hub._3NumInputField = field("threeDigits", "سه رقم", 3);
-    hub._CityNumInputField = field("city", "کد شهر", 2);
+    panel._2NumInputField = field("twoDigits", "دو رقم", 2);
+    panel._CityCharInputField = field("letter", "حرف", 0);
+    panel._3NumInputField = field("threeDigits", "سه رقم", 3);
+    panel._CityNumInputField = field("city", "کد شهر", 2);
 }
 
 // The frame round the pages
 
 void buildTabs(LegacyGarageLayout& garage, Node& menu) {
     Menu_GameManager& hub = garage.hub;
+    LegacyCustomise& panel = hub.customise;
     const kit::Palette& palette = kit::paletteOf(menu);
     constexpr int rows = (customiseTab::count + 1) / 2;  // Two tabs a row.
     Node& column = kit::panel(menu, "tabs");
@@ -276,8 +277,8 @@ void buildTabs(LegacyGarageLayout& garage, Node& menu) {
     const float height = rows * tabSize.y + (rows - 1) * tabSpacing + 2 * tabPadding;
     garage.menus.CarsCustomize_Menu = hang(column, anchor::left, {tabsWidth, height});
     garage.menus.CarsCustomize_Menu->setPosition({-100, -8});
-    hub.TabBtn_DefaultColor = palette.raised;
-    hub.TabBtn_SelectedColor = rgb(0x3a6fa6);
+    panel.TabBtn_DefaultColor = palette.raised;
+    panel.TabBtn_SelectedColor = rgb(0x3a6fa6);
 
     Node& pages = kit::panel(menu, "pages");
     garage.menus.CarsCustomize_MenuItems = hang(pages, anchor::bottom, pageSize, pageGrip);
@@ -286,32 +287,32 @@ void buildTabs(LegacyGarageLayout& garage, Node& menu) {
     const Camera_Controller& camera = *hub.CameraM_Controller;
     Node& views = garage.scene.addChild("customiseViews");
     for (int index = 0; const Tab& tab : tabs) {
-        Button& button = kit::cardButton(column, tab.name, [&hub, index] { hub.CarsCutomizeTabManager(index); });
+        Button& button = kit::cardButton(column, tab.name, [&panel, index] { panel.CarsCutomizeTabManager(index); });
         kit::place(kit::icon(button, "icon", tab.icon, 22), anchor::center, {0, 8}, Vec2(24));
         kit::dock(kit::label(button, "name", tab.caption), Side::Bottom, 16, {1, 0, 1, 4}).setSize(10).setBold();
-        hub.CarCustomize_AllTabBtn.push_back(button);
-        hub.CarCustomize_AllMenu.push_back(kit::area(pages, fmt::format("{}Page", tab.name)));
+        panel.CarCustomize_AllTabBtn.push_back(button);
+        panel.CarCustomize_AllMenu.push_back(kit::area(pages, fmt::format("{}Page", tab.name)));
 
         const MainCamSetup view =
             MainCamSetup::onOrbit(camera.target->position(), tab.tilt, tab.turn, camera.DefaultCamSetup._Distance, 0);
         Node& marker = views.addChild(fmt::format("{}View", tab.name));
         marker.setPose({view._Position, fromEuler(view._Rotation)});
-        hub.ListCustomizeCamPos.push_back(marker);
+        panel.ListCustomizeCamPos.push_back(marker);
         ++index;
     }
 }
 
-void buildBuyButton(Menu_GameManager& hub, Node& menu) {
+void buildBuyButton(LegacyCustomise& panel, Node& menu) {
     const kit::Palette& palette = kit::paletteOf(menu);
-    Button& buy = kit::cardButton(menu, "buy", [&hub] { hub.CarsCutomize_BuyBtn(); });
+    Button& buy = kit::cardButton(menu, "buy", [&panel] { panel.CarsCutomize_BuyBtn(); });
     kit::paint(buy, palette.accent, palette.ink);
     hang(buy, anchor::bottomRight, {170, 44}).setPosition({-8 - 85, 98 + 22});
     buy.node().add<Stack>(Side::Right, LayoutStyle{.spacing = 5, .padding = {10, 0}});
     kit::icon(buy, "icon", icons::cart, 20).setColor(palette.ink);
     kit::label(buy, "label", "خرید").setBold().setColor(palette.ink);
-    hub.CarCustomizeBuy_PriceTxt = kit::priceTag(buy, "price");
-    kit::grow(kit::frameOf(*hub.CarCustomizeBuy_PriceTxt));
-    hub.CarCustomizeBuy_Btn = buy.node();
+    panel.CarCustomizeBuy_PriceTxt = kit::priceTag(buy, "price");
+    kit::grow(kit::frameOf(*panel.CarCustomizeBuy_PriceTxt));
+    panel.CarCustomizeBuy_Btn = buy.node();
     buy.node().hide();
 }
 
@@ -335,12 +336,12 @@ void buildLegacyCustomise(LegacyGarageLayout& garage) {
     menus.CarsCustomize_BackBtn->setPosition({-180, -22});
 
     buildTabs(garage, menu);
-    buildPaintPages(hub);
-    buildAxlePages(hub);
-    buildPartPages(hub);
-    buildPlatePage(hub);
-    buildBuyButton(hub, menu);
-    hub.Horn_SoundAS = garage.scene.addChild("hornPreview").add<Speaker>();
+    buildPaintPages(hub.customise);
+    buildAxlePages(hub.customise);
+    buildPartPages(hub.customise);
+    buildPlatePage(hub.customise);
+    buildBuyButton(hub.customise, menu);
+    hub.customise.Horn_SoundAS = garage.scene.addChild("hornPreview").add<Speaker>();
 }
 
 }  // namespace qv

@@ -17,9 +17,10 @@ void fillEntry(LegacyGarageLayout& garage) {
     tile.clicked.connect(command(garage.hub, LegacyProfileCommand::Open));
     Node& chip = *tile.node().find("chip");
     chip.find("icon")->hide();
-    garage.hub.CurrentAvatar_Img = kit::stretch(kit::image(chip, "avatar"), 1);
-    garage.hub.CurrentName_Txt = tile.node().find("label")->get<Label>();
-    garage.hub.CurrentName_Txt->cutsShort();
+    LegacyProfile& profile = garage.hub.profile;
+    profile.CurrentAvatar_Img = kit::stretch(kit::image(chip, "avatar"), 1);
+    profile.CurrentName_Txt = tile.node().find("label")->get<Label>();
+    profile.CurrentName_Txt->cutsShort();
 }
 
 Template avatarButton() {
@@ -35,23 +36,24 @@ Template avatarButton() {
 
 void buildLegacyProfile(LegacyGarageLayout& garage) {
     Menu_GameManager& hub = garage.hub;
+    LegacyProfile& profile = hub.profile;
     fillEntry(garage);
-    hub.AllProfile_Avatars = profileAvatars();
+    profile.AllProfile_Avatars = profileAvatars();
 
     LegacyDialog& dialog = garage.menus.Profile_Menu = garage.addDialog("profile", "پروفایل راننده", dialogWidth);
     Node& panel = dialog.Panel->node();
     Node& player = kit::sized(kit::row(panel, "player", {.spacing = 14}), {0, 76});
     Image& avatar = kit::sized(kit::image(player, "avatar"), Vec2(76));
-    hub.InMenuCurrentAvatar = avatar;
+    profile.InMenuCurrentAvatar = avatar;
     Node& name = kit::grow(kit::column(player, "name", {.spacing = 6, .align = 0.5f}));
     kit::sized(kit::note(name, "caption", "نام راننده"), {0, 20}).setAlignment(anchor::right);
-    hub.InMenuCurrentName = kit::textField(name, "field", "نام شما", longestName);
+    profile.InMenuCurrentName = kit::textField(name, "field", "نام شما", longestName);
 
-    const int columns = static_cast<int>(hub.AllProfile_Avatars.size() + 1) / 2;
+    const int columns = static_cast<int>(profile.AllProfile_Avatars.size() + 1) / 2;
     Node& avatars = kit::sized(kit::grid(panel, "avatars", Vec2(avatarCell), {.spacing = avatarGap, .align = 0.5f}),
                                {columns * (avatarCell + avatarGap), 2 * avatarCell + avatarGap});
-    hub.Profile_avatarsParrent = avatars;
-    hub.Profile_avatarPrefab = avatarButton();
+    profile.Profile_avatarsParrent = avatars;
+    profile.Profile_avatarPrefab = avatarButton();
 
     Node& buttons =
         kit::buttonRow(panel, {{"save", icons::save, "ذخیره", command(hub, LegacyProfileCommand::Save), kit::Primary},

@@ -321,8 +321,8 @@ void buildLegacyShop(LegacyGarageLayout& garage) {
     timers.shop = shop;
     hub.ShopM_Script = shop;
     fillLegacyShop(shop, hub.ListOfCars);
-    hub.InfinityTires_Special = shop.ListOfGameSpecial.at(1).PackSaveName;
-    hub.InfinityTires_Price = shop.ListOfGameSpecial.at(1).Price;
+    hub.tireShop.InfinityTires_Special = shop.ListOfGameSpecial.at(1).PackSaveName;
+    hub.tireShop.InfinityTires_Price = shop.ListOfGameSpecial.at(1).Price;
     timers.timerButtons.push_back({.timerId = legacyShopTimers::cards, .requiredHours = 24});
     timers.timerButtons.push_back({.timerId = legacyShopTimers::freeCoin, .requiredHours = shop.clickCooldown / 3600});
     buildPanel(garage, shop);

@@ -39,7 +39,7 @@ void buildLegacyTireShop(LegacyGarageLayout& garage) {
     store.RestoreDuration = tireMinutes;
     store.All_TiresValu_Text = garage.tireCount;
     hub.Tire_TimeScript = store;
-    hub.TireShopPrice = tirePrices;
+    hub.tireShop.TireShopPrice = tirePrices;
     garage.entries.tuningShop->clicked.connect([&hub] { hub.TireShop_Manager(LegacyTireShopCommand::Open); });
 
     LegacyDialog& dialog = garage.menus.Tire_Menu = garage.addDialog("tireShop", "فروشگاه تایر", 440);
@@ -69,7 +69,7 @@ void buildLegacyTireShop(LegacyGarageLayout& garage) {
         kit::pin(kit::frameOf(price), anchor::bottom, {0, 10}, {88, 26});
         if (i == freeItem) withoutCoin(price);
         if (i == unlimitedItem) showInToman(price);
-        hub.TireShopPriceTxt[i] = price;
+        hub.tireShop.TireShopPriceTxt[i] = price;
         dialog.UIElement.push_back(item.rect());
     }
     Node& buttons = kit::buttonRow(

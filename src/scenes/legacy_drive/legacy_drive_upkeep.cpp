@@ -72,21 +72,21 @@ void buildFuelEndMenu(LegacyDrive& drive) {
         fuelMenu(panel, "هر خرید یک پنجم باک را پر می‌کند.", code(LegacyFuelCode::Buy),
                  code(LegacyFuelCode::Advert), code(LegacyFuelCode::Leave));
     parts.back.bindKey(Key::Escape);
-    hub.End_FuelFill_Img = parts.tank;
-    hub.End_FuelCoinBtn = parts.buy.node();
-    hub.FuelEndMenu_BackBtn = parts.back.node();
-    hub.End_Fuel_Price = roadsideFuelPrice;
+    hub.fuel.End_FuelFill_Img = parts.tank;
+    hub.fuel.End_FuelCoinBtn = parts.buy.node();
+    hub.fuel.FuelEndMenu_BackBtn = parts.back.node();
+    hub.fuel.End_Fuel_Price = roadsideFuelPrice;
     drive.panels.FuelEnd = partsOf(panel);
 
     drive.controls.fuel.clicked.connect(code(LegacyFuelCode::OpenFromHud));
-    hub.UIFuelMenuBtn = drive.controls.fuel.node();
+    hub.fuel.UIFuelMenuBtn = drive.controls.fuel.node();
     // The older gauge is a whole ring, of which an empty tank still shows a good third.
     for (const char* ring : {"track", "gauge"}) {
         Image& arc = *drive.controls.fuel.node().find(ring)->get<Image>();
         arc.setFill(1);
         arc.rect().setAngle(0);
     }
-    hub.MapFuelFill_Img = drive.controls.fuelGauge;
+    hub.fuel.MapFuelFill_Img = drive.controls.fuelGauge;
 }
 
 void buildGasStationMenu(LegacyDrive& drive) {
@@ -99,10 +99,10 @@ void buildGasStationMenu(LegacyDrive& drive) {
         fuelMenu(panel, "خوش آمدید! هر بار یک پنجم باک پر می‌شود.",
                  code(LegacyStationCode::Buy), code(LegacyStationCode::Advert), code(LegacyStationCode::Leave));
     parts.back.bindKey(Key::Escape);
-    hub.GasStationFill_Img = parts.tank;
-    hub.GasStation_FuelCoinBtn = parts.buy.node();
-    hub.GasStationEndMenu_BackBtn = parts.back.node();
-    hub.GasStation_Price = stationFuelPrice;
+    hub.fuel.GasStationFill_Img = parts.tank;
+    hub.fuel.GasStation_FuelCoinBtn = parts.buy.node();
+    hub.fuel.GasStationEndMenu_BackBtn = parts.back.node();
+    hub.fuel.GasStation_Price = stationFuelPrice;
     drive.panels.FuelStationEnd = partsOf(panel);
 }
 
@@ -117,8 +117,8 @@ void buildRepairMenu(LegacyDrive& drive) {
     Node& buttons = kit::buttonRow(panel, {{"buy", icons::coins, {}, code(LegacyRepairCode::Buy), kit::Primary},
                                            {"close", icons::close, "بستن", code(LegacyRepairCode::Close)}});
     buttons.find("close")->get<Button>()->bindKey(Key::Escape);
-    hub.CarDamagePriceText = kit::labelOf(*buttons.find("buy")->get<Button>());
-    hub.CarDamage_Price = repairPrice;
+    hub.repair.CarDamagePriceText = kit::labelOf(*buttons.find("buy")->get<Button>());
+    hub.repair.CarDamage_Price = repairPrice;
 
     const GameDialog parts = partsOf(panel);
     drive.panels.CarRepair_MenuDialog = parts.Dialog;
@@ -126,16 +126,16 @@ void buildRepairMenu(LegacyDrive& drive) {
     drive.panels.CarRepair_Menu = parts.Panel;
 
     drive.controls.repair.clicked.connect(code(LegacyRepairCode::Open));
-    hub.CarRepairBtn = drive.controls.repair.node();
+    hub.repair.CarRepairBtn = drive.controls.repair.node();
 }
 
 void buildResetControls(LegacyDrive& drive) {
     GameplayManager& hub = drive.hub;
-    drive.controls.reset.clicked.connect(hub, [&hub] { hub.ResetPosition_Btn(); });
-    hub.ResetPositionBtn = drive.controls.reset.node();
+    drive.controls.reset.clicked.connect(hub, [&hub] { hub.positionReset.ResetPosition_Btn(); });
+    hub.positionReset.ResetPositionBtn = drive.controls.reset.node();
     Image& black = kit::stretch(kit::image(drive.popupLayer, "blackScreen", {}, rgb(0x000000)));
-    hub.BlackScreenDelayAnim = black.node().add<Group>();
-    hub.BlackScreenDelayAnim->setAlpha(0);
+    hub.positionReset.BlackScreenDelayAnim = black.node().add<Group>();
+    hub.positionReset.BlackScreenDelayAnim->setAlpha(0);
     black.node().hide();
 
     // A car that falls out of the world comes back to its last reset point.
@@ -147,7 +147,7 @@ void buildResetControls(LegacyDrive& drive) {
 
 void buildFuelAdverts(LegacyDrive& drive) {
     auto& adverts = drive.root.find("rules")->add<LegacyDriveAdverts>(drive.hub);
-    drive.hub.FuelAdverts = adverts;
+    drive.hub.fuel.FuelAdverts = adverts;
     // Its refusals share the toasts' canvas.
     Node& toasts = drive.hub.NotificationManager_Script->node();
     auto& refusals = toasts.add<Notification_M>();
