@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/stage.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/keys.h"
+#include "foundation/texts.h"
 #include "foundation/wallet/enc_val.h"
 #include "garage/hub/all_menu_animation_m.h"
 #include "garage/hub/menu_game_m.h"
@@ -73,6 +75,26 @@ TEST(Garage, ASlotIsPaidOnceHoweverFastTheTaps) {
         EXPECT_EQ(EncVal::GeVal(), c.left);
         EXPECT_EQ(prefs().get(keys::freeSlots), c.slots);
         EXPECT_EQ(findTarget("empty0") != nullptr, c.slots == 1);
+    }
+}
+
+TEST(Garage, TheNoFreeSlotToastStandsClearOfTheSlotPopupItOpens) {
+    for (const IVec2 size : {IVec2(1280, 720), IVec2(1024, 768), IVec2(1600, 720)}) {
+        SCOPED_TRACE(size.x);
+        ScriptedGarage garage("set MaxMyCars_Count int 0", size);
+        garage.play("tap carShop\nwait 1\ntap dealer/info/buy\nwait 0.4");
+        const auto box = [](const std::string& target) { return rectOf(*findTarget(target)).screenBox(); };
+        EXPECT_TRUE(Canvas::screenBox().contains(box("newSlot/panel")));
+        EXPECT_EQ(garage.toast(), texts::noFreeSlot.str());
+        garage.play("expect tidy");
+        // From when the popup has grown until the toast has gone.
+        int framesOverlapping = 0;
+        for (int frame = 0; findTarget("toasts/toast"); ++frame) {
+            ASSERT_LT(frame, 400);
+            framesOverlapping += !box("toasts/toast").overlap(box("newSlot/panel")).isEmpty();
+            garage.script.game().runFrame();
+        }
+        EXPECT_EQ(framesOverlapping, 0);
     }
 }
 

@@ -6,9 +6,12 @@
 namespace qv {
 namespace {
 
+constexpr float toastMiddle = 74, toastHeight = 42;
+static_assert(toastMiddle + toastHeight / 2 < toastBandDepth);
+
 void buildToast(Node& toast) {
     const kit::Palette& palette = kit::paletteOf(toast);
-    kit::place(toast, anchor::top, {0, -74}, {0, 42});
+    kit::place(toast, anchor::top, {0, -toastMiddle}, {0, toastHeight});
     toast.add<Image>(Sprite::shadow(21, 10), Color(0, 0, 0, 0.45f));
     toast.add<Image>(Sprite::circle(), withAlpha(palette.panel, 1));
     toast.add<Image>(Sprite::ring(1.5f), palette.accent);
@@ -19,7 +22,7 @@ void buildToast(Node& toast) {
 
 void buildLegacyToast(Node& toast) {
     const kit::Palette& palette = kit::paletteOf(toast);
-    kit::place(toast, anchor::top, {0, -74}, {0, 42});
+    kit::place(toast, anchor::top, {0, -toastMiddle}, {0, toastHeight});
     toast.add<Image>(Sprite::shadow(21, 10), Color(0, 0, 0, 0.45f));
     toast.add<Image>(Sprite::circle(), withAlpha(palette.panel, 1));
     toast.add<Stack>(Side::Right, LayoutStyle{.padding = {22, 0}, .hugs = true});
@@ -48,6 +51,11 @@ Notification_Manager& buildLegacyToasts(Node& scene) {
     toasts.Notification_Parrent = canvas;
     toasts.Notification_Prefab = {"toast", buildLegacyToast};
     return toasts;
+}
+
+void placeBelowToasts(Node& panel) {
+    // Half the band down from the middle of the screen is the middle of what the band leaves.
+    rectOf(panel).setPosition({0, -toastBandDepth / 2});
 }
 
 }  // namespace qv
