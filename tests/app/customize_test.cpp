@@ -10,6 +10,7 @@
 #include "garage/hub/menu_game_m.h"
 #include "play/targets.h"
 #include "support/car_look.h"
+#include "support/last_effect.h"
 #include "support/scripted_garage.h"
 #include "vehicle/vehicle.h"
 
@@ -34,14 +35,6 @@ const Change changes[] = {
     {"FrontLight", "tap item1", 400, sfx::carRimChange},
     {"RearLight", "tap item4", 1000, sfx::carRimChange},
 };
-
-/// The name of the effect that was played last, which a later one cuts.
-std::string lastEffect() {
-    const AudioManager& audio = *AudioManager::instance;
-    for (const Sound& effect : audio.Sfx_Sounds)
-        if (effect._clip && effect._clip == audio.Sfx_Source->clip()) return effect._name;
-    return "";
-}
 
 /// The menu, open on the second of two copies.
 struct Customizing : ScriptedGarage {
