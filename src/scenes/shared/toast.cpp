@@ -31,6 +31,16 @@ void buildLegacyToast(Node& toast) {
     toast.add<Notification_Input>();
 }
 
+/// On a dialog's panel, whose height follows what is in it.
+class BelowToasts : public Widget {
+public:
+    void arrange() override {
+        const float centredTop = (rect().parentExtent().y - rect().extent().y) / 2;
+        // A toast may reach into the panel's edge above the title.
+        rect().setPosition({0, -std::max(0.f, toastBandDepth - kit::margin - centredTop)});
+    }
+};
+
 }  // namespace
 
 Template toastTemplate() {
@@ -54,8 +64,7 @@ Notification_Manager& buildLegacyToasts(Node& scene) {
 }
 
 void placeBelowToasts(Node& panel) {
-    // Half the band down from the middle of the screen is the middle of what the band leaves.
-    rectOf(panel).setPosition({0, -toastBandDepth / 2});
+    panel.add<BelowToasts>();
 }
 
 }  // namespace qv
