@@ -1,5 +1,5 @@
-// The copies of each car model that the player owns. Every way of getting a car adds its copy here, so that whatever
-// shows how many there are hears of it at once.
+// The copies of each car model that the player owns. The newer garage adds every car that arrives here, so that what
+// shows how many there are hears of it at once; the older garage shows no count, and writes its copies itself.
 #pragma once
 
 #include "engine/core/signal.h"
