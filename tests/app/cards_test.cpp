@@ -3,6 +3,7 @@
 #include "engine/core/data.h"
 #include "engine/core/error.h"
 #include "engine/ui/label.h"
+#include "engine/ui/screen.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/cards/card_catalogue.h"
 #include "foundation/keys.h"
@@ -22,7 +23,7 @@ const CarCopy ownCar{"Gonjeshk", 0}, itsTwin{"Gonjeshk", 1};
 
 /// A player with two copies of a car. What is saved before `open` is what the menu finds.
 struct Workshop {
-    explicit Workshop(float coins = 1e5f) {
+    explicit Workshop(float coins = 1e5f, IVec2 size = {1280, 720}) : game({.game{.size = size}}) {
         prefs().set(keys::firstTutorial, Flag::Yes);
         prefs().set(keys::ownedCopies(ownCar.Car_ID), 2);
         prefs().set(keys::currentCar, ownCar.text());
@@ -152,6 +153,30 @@ TEST(Cards, AnAccessoryReplacesTheOneAtItsStationAndWorksOnThatCopyAlone) {
     const VehicleFeatures& has = shop.drive()._carController->features;
     EXPECT_TRUE(has.useNOS && has.useCrabWalk);
     EXPECT_EQ(has.CurrentNosID, 1);
+}
+
+TEST(Cards, APickedCardStandsWhollyAboveThePanelThatOpensBelowTheList) {
+    const auto box = [](const std::string& target) {
+        const Screen laidOut;
+        return rectOf(*findTarget(target)).screenBox();
+    };
+    for (const IVec2 size : {IVec2(1280, 720), IVec2(1024, 768)}) {
+        SCOPED_TRACE(size.y);
+        Workshop shop(1e5f, size);
+        prefs().set(keys::cardCount("Nos"), 9);
+        shop.open();
+        // The lowest of the cards that show, where the panel will open.
+        const float edge = box("collection/cards").min.y + 10;
+        std::string lowest;
+        for (const Node& card : findTarget("cards/content")->children()) {
+            const std::string target = "cards/content/" + card.name();
+            if (card.isShown() && box(target).max.y > edge && (lowest.empty() || box(target).min.y < box(lowest).min.y))
+                lowest = target;
+        }
+        shop.tap(lowest);
+        EXPECT_TRUE(box("collection/cards").contains(box(lowest)));
+        EXPECT_TRUE(box("collection/cards").overlap(box("collection/selection")).isEmpty());
+    }
 }
 
 TEST(Cards, TheFirstCoinsBuyUpgradesThatMakeTheCarFaster) {

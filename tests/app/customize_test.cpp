@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "driving/hub/gplay_manager.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/camera/camera_controller.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/keys.h"
 #include "foundation/texts.h"
 #include "foundation/wallet/enc_val.h"
 #include "garage/hub/menu_game_m.h"
+#include "play/targets.h"
 #include "support/car_look.h"
+#include "support/last_effect.h"
 #include "support/scripted_garage.h"
 #include "vehicle/vehicle.h"
 
@@ -15,20 +19,21 @@ namespace {
 
 struct Change {
     std::string tab, taps;
-    int price;  ///< Of parts.toml, which the test's car does not scale.
+    int price;               ///< Of parts.toml, which the test's car does not scale.
+    std::string_view sound;  ///< Of the purchase.
 };
 const Change changes[] = {
-    {"BodyPaint", "tap color5\ndrag finish -30 0", 600},
-    {"Rims", "tap item4", 1200},
-    {"Suspension", "tap front/slider\ndrag rear/slider 60 0", 500},
-    {"Spoiler", "tap item2", 800},
-    {"Horn", "tap item5", 800},
-    {"RimPaint", "tap color7", 400},
-    {"Camber", "drag front/slider -60 0\ndrag rear/slider -90 0", 400},
-    {"Plate", std::string("tap item3") + fillPlate, 500},
-    {"WindowPaint", "tap color12\ndrag finish 30 0", 300},
-    {"FrontLight", "tap item1", 400},
-    {"RearLight", "tap item4", 1000},
+    {"BodyPaint", "tap color5\ndrag finish -30 0", 600, sfx::carPainting},
+    {"Rims", "tap item4", 1200, sfx::carRimChange},
+    {"Suspension", "tap front/slider\ndrag rear/slider 60 0", 500, sfx::carSuspension},
+    {"Spoiler", "tap item2", 800, sfx::carSpoiler},
+    {"Horn", "tap item5", 800, sfx::itemPurchased},
+    {"RimPaint", "tap color7", 400, sfx::carPainting},
+    {"Camber", "drag front/slider -60 0\ndrag rear/slider -90 0", 400, sfx::carSuspension},
+    {"Plate", std::string("tap item3") + fillPlate, 500, sfx::carSuspension},
+    {"WindowPaint", "tap color12\ndrag finish 30 0", 300, sfx::carPainting},
+    {"FrontLight", "tap item1", 400, sfx::carRimChange},
+    {"RearLight", "tap item4", 1000, sfx::carRimChange},
 };
 
 /// The menu, open on the second of two copies.
@@ -57,6 +62,7 @@ TEST(Customize, EachTabChargesOnceAndItsPurchaseStaysOnThatCopyIntoARace) {
         EXPECT_NE(wanted[tab], factory[tab]);
         menu.tapTwice("styling/buy");
         EXPECT_EQ(coins - EncVal::GeVal(), change.price);
+        EXPECT_EQ(lastEffect(), change.sound);
         EXPECT_EQ(menu.look(), wanted);
         menu.play("until hidden toasts/toast");
         ++tab;
@@ -72,6 +78,19 @@ TEST(Customize, EachTabChargesOnceAndItsPurchaseStaysOnThatCopyIntoARace) {
                  load 2_GameNew
                  until scene 2_GameNew)");
     EXPECT_EQ(lookOf(*world().find<GPlay_Manager>()->PlayerCar->get<CarDB_Input>()), wanted);
+}
+
+TEST(Customize, EachTabShowsOnlyItsOwnPageFromItsOwnViewpoint) {
+    Customizing menu;
+    const Node& camera = world().find<MenuGame_M>()->CameraCM_Script->node();
+    for (std::string previous = std::end(changes)[-1].tab; const Change& change : changes) {
+        SCOPED_TRACE(change.tab);
+        menu.play(fmt::format("tap {}\nwait 1\nexpect hidden styling/buy\nexpect visible {}Page\nexpect hidden {}Page",
+                              change.tab, change.tab, previous));
+        const Node& viewpoint = *play::findTarget("viewpoints/" + change.tab + "View");
+        EXPECT_LT(glm::distance(camera.worldPosition(), viewpoint.worldPosition()), 0.01f);
+        previous = change.tab;
+    }
 }
 
 TEST(Customize, ShortOfCoinsAPreviewStaysOnlyUntilItsTabOrTheMenuIsLeft) {

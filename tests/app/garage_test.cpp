@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/screen.h"
 #include "engine/ui/stage.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/keys.h"
+#include "foundation/texts.h"
 #include "foundation/wallet/enc_val.h"
 #include "garage/hub/all_menu_animation_m.h"
 #include "garage/hub/menu_game_m.h"
@@ -74,6 +77,38 @@ TEST(Garage, ASlotIsPaidOnceHoweverFastTheTaps) {
         EXPECT_EQ(prefs().get(keys::freeSlots), c.slots);
         EXPECT_EQ(findTarget("empty0") != nullptr, c.slots == 1);
     }
+}
+
+TEST(Garage, APopupThatRefusesWithAToastKeepsItsTitleClearOfIt) {
+    const struct {
+        const char *setUp, *taps, *popup;
+        const Shaped& toast;
+    } cases[] = {
+        {"set MaxMyCars_Count int 0", "tap carShop\nwait 1\ntap dealer/info/buy", "newSlot", texts::noFreeSlot},
+        {"", "tap profile\nwait 1\ntap save", "profilePopup", texts::makeAChange},
+        {"", "tap bar/energy\nwait 1\ntap TireFree", "tireShop", texts::enoughTires},
+    };
+    const auto box = [](const std::string& target) {
+        const Screen laidOut;
+        return rectOf(*findTarget(target)).screenBox();
+    };
+    for (const IVec2 size : {IVec2(1280, 720), IVec2(1024, 768), IVec2(1600, 720)})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", c.popup, size.x, size.y));
+            ScriptedGarage garage(c.setUp, size);
+            garage.play(c.taps + std::string("\nwait 0.4\nexpect tidy"));
+            const std::string panel = c.popup + std::string("/panel");
+            EXPECT_TRUE(Canvas::screenBox().contains(box(panel)));
+            EXPECT_EQ(garage.toast(), c.toast.str());
+            // From when the popup has grown until the toast has gone.
+            int framesOverlapping = 0;
+            for (int frame = 0; findTarget("toasts/toast"); ++frame) {
+                ASSERT_LT(frame, 400);
+                framesOverlapping += !box("toasts/toast").overlap(box(panel + "/title")).isEmpty();
+                garage.script.game().runFrame();
+            }
+            EXPECT_EQ(framesOverlapping, 0);
+        }
 }
 
 TEST(Garage, TheShopsArrowsPassOverHiddenCars) {

@@ -91,6 +91,7 @@ TEST_F(GiftCodes, AGoodCodePaysOnceWhateverHappensWhileItIsChecked) {
     EXPECT_EQ(server.listings, 1);
     EXPECT_EQ(EncVal::GeVal(), 500);
     EXPECT_EQ(prefs().get(keys::ownedCopies("Yuz")), 1);
+    EXPECT_EQ(findTarget("carCount")->get<Label>()->text(), "1");
     EXPECT_FALSE(findTarget("options/menu"));
     EXPECT_THAT(play::visibleParts("rewards"), Contains(Field(&VisibleElement::text, "500")));
     EXPECT_EQ(field().text(), "");

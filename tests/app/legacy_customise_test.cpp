@@ -12,6 +12,7 @@
 #include "play/script.h"
 #include "play/targets.h"
 #include "support/car_look.h"
+#include "support/last_effect.h"
 #include "support/owned_car.h"
 
 namespace qv::test {
@@ -35,14 +36,6 @@ const Change changes[] = {
     {"frontLights", "tap frontLight1", 400, sfx::carSpoiler},
     {"rearLights", "tap rearLight4", 1000, sfx::carSpoiler},
 };
-
-/// The name of the effect that was played last, which a later one cuts.
-std::string lastEffect() {
-    const AudioManager& audio = *AudioManager::instance;
-    for (const Sound& effect : audio.Sfx_Sounds)
-        if (effect._clip && effect._clip == audio.Sfx_Source->clip()) return effect._name;
-    return "";
-}
 
 /// The older garage on the second of two copies, with the customisation panel open.
 struct LegacyCustomising {

@@ -5,6 +5,7 @@
 #include "foundation/settings/setting_menu_m.h"
 #include "foundation/texts.h"
 #include "garage/hub/menu_game_m.h"
+#include "garage/levels/menu_levels_m.h"
 #include "garage/profile/profile_scroll_snap.h"
 #include "garage/profile/shop_slide_show.h"
 #include "garage/profile/status_bar.h"
@@ -67,6 +68,23 @@ TEST(Profile, TheCarouselSnapsToAnAvatarAndIgnoresOneThatIsNotThere) {
     EXPECT_NEAR(carousel.scrollbar->value(), chosen / 11.f, 0.011f);
     carousel.SelectItem(12);
     menu.play(fmt::format("expect log invalid ID: 12. Valid range is 0-11\nexpect visible avatar{}/border", chosen));
+}
+
+TEST(Profile, TheCarCountFollowsEveryCarThatArrives) {
+    ScriptedGarage garage("set envalR float 100000");
+    MenuGame_M& hub = *world().find<MenuGame_M>();
+    const std::pair<const char*, std::function<void()>> arrivals[] = {
+        {"a purchase", [&] { garage.play("tap carShop\nwait 1\ntap dealer/info/buy\nwait 1"); }},
+        {"a level's reward", [&] { hub.LevelsM_Script->grantRiward(SLevelRiwardType::Car, "Simorgh"); }},
+        {"a bundle", [&] { hub.ShopM_Script->BundleRiwards("Bundle_Starter"); }},
+    };
+    // The chip hides behind the car shop, but it is already right when the shop closes.
+    const Label& count = *hub.ProfileMyCarsInUI_Txt;
+    EXPECT_EQ(count.text(), "1");
+    for (int owned = 1; const auto& [way, arrive] : arrivals) {
+        arrive();
+        EXPECT_EQ(count.text(), std::to_string(++owned)) << way;
+    }
 }
 
 TEST(TireShop, CoinsBuyTyresOnlyBelowTheMaximum) {

@@ -71,6 +71,8 @@ bool ScrollView::scrollBy(float distance) {
 }
 
 void ScrollView::reveal(const Rect& part) {
+    // Its parent sets its length: something that has just been shown beside it may take room from it.
+    layOut(*node().parent());
     const Box box = part.screenBox().bounds(glm::inverse(content_.toScreen())).grown(revealMargin);
     const float near = sign_ > 0 ? content_.extent()[axis_] - box.max[axis_] : box.min[axis_];
     glideTo(std::min(std::max(target_.value_or(offset()), near + box.size()[axis_] - length()), near));

@@ -4,6 +4,7 @@
 #include "engine/ui/group.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/car/car_record.h"
+#include "foundation/car/owned_copies.h"
 #include "foundation/keys.h"
 #include "foundation/online/gift_code_exchange.h"
 #include "foundation/online/store_rating.h"
@@ -43,7 +44,7 @@ void SettingMenu_M::grant(const GiftCode& gift) {
     GarageSettingsHub* garage = garageHub();
     const CarRecord* car = garage ? garage->FindCarDB_WithName(gift.car) : nullptr;
     if (gift.coins != 0) EncVal::AdVal(static_cast<float>(gift.coins));
-    if (car || (!garage && !gift.car.empty())) prefs().add(keys::ownedCopies(gift.car), 1);
+    if (car || (!garage && !gift.car.empty())) addOwnedCopy(gift.car);
     playSfx(sfx::freeCoinCollect);
 
     if (garage && gift.coins != 0) garage->AddRiwarderd_Items({gift.value, RiwardCoinIcon});

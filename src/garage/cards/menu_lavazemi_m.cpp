@@ -1,7 +1,6 @@
 #include "garage/cards/menu_lavazemi_m.h"
 
 #include "engine/core/log.h"
-#include "engine/tween/tween.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/culture.h"
@@ -211,10 +210,7 @@ void MenuLavazemi_M::SelectLavazemi_ListOfCard(std::string_view _CardID) {
     InstallCardBtn->setShown(CurrentLavazemiCard->hasEnough());
     GoShopCardsBtnp->setShown(!CurrentLavazemiCard->hasEnough());
     cardSelected(*CurrentLavazemiCard->card);
-    // The list has to make room for the buttons first.
-    sequence(*CurrentLavazemiCard).pause(0.1s).call([list = ListMyCards_ScrollRect, button = CurrentLavazemiCard] {
-        list->reveal(rectOf(button->node()));
-    });
+    ListMyCards_ScrollRect->reveal(rectOf(CurrentLavazemiCard->node()));
 }
 
 void MenuLavazemi_M::SelectLavazemi_InstalledCard(const std::string& _stationID, bool _IsUpgrade, int _stationPosID) {

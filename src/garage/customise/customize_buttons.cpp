@@ -14,12 +14,8 @@ void CustomizeBtn_Input::SetBtnSelectMode(bool Isselect) {
 }
 
 void CustomizeItemBtn_Input::CustomizeItem_BtnClick() {
-    if (_CurrentMenuID == customizeTabs::rims) menu->OnChnaged_CarRims(_ItemID);
-    if (_CurrentMenuID == customizeTabs::spoiler) menu->OnChnaged_CarSpoilers(_ItemID);
-    if (_CurrentMenuID == customizeTabs::horn) menu->OnChnaged_CarHorns(_ItemID);
-    if (_CurrentMenuID == customizeTabs::plate) menu->OnChnaged_CarPlateBody(_ItemID);
-    if (_CurrentMenuID == customizeTabs::frontLight) menu->OnChnaged_CarFrontLight(_ItemID);
-    if (_CurrentMenuID == customizeTabs::rearLight) menu->OnChnaged_CarRearLight(_ItemID);
+    const CustomizeTab* tab = findCustomizeTab(_CurrentMenuID);
+    if (tab && tab->choose) ((*menu).*tab->choose)(_ItemID);
 }
 
 void CustomizeItemBtn_Input::SetButtonSelect(PartMode ModeID, bool state) {

@@ -21,6 +21,11 @@ std::vector<Button*> buttonsOf(Node& list, const Template& recipe, int count) {
 
 }  // namespace
 
+const CustomizeTab* findCustomizeTab(std::string_view id) {
+    const auto tab = std::ranges::find(customizeTabTable, id, &CustomizeTab::id);
+    return tab == std::ranges::end(customizeTabTable) ? nullptr : tab;
+}
+
 void CustomizeMenu::CutomizeCarsManager(CustomizeCommand _ID) {
     switch (_ID) {
         case CustomizeCommand::Open: return open();
@@ -73,18 +78,7 @@ void CustomizeMenu::listTabs() {
 }
 
 void CustomizeMenu::CustomizeCars_Value(const std::string& _TabID, TabCommand _IsLoadBuy) {
-    using namespace customizeTabs;
-    if (_TabID == bodyPaint) BodyColorCutomize_Manager(_IsLoadBuy);
-    if (_TabID == rims) RimsCutomize_Manager(_IsLoadBuy);
-    if (_TabID == suspension) SuspensionCutomize_Manager(_IsLoadBuy);
-    if (_TabID == spoiler) SpoilerCutomize_Manager(_IsLoadBuy);
-    if (_TabID == horn) HornCutomize_Manager(_IsLoadBuy);
-    if (_TabID == rimPaint) RimColorCutomize_Manager(_IsLoadBuy);
-    if (_TabID == camber) CamberCutomize_Manager(_IsLoadBuy);
-    if (_TabID == plate) PlateCutomize_Manager(_IsLoadBuy);
-    if (_TabID == windowPaint) WindowColorCutomize_Manager(_IsLoadBuy);
-    if (_TabID == frontLight) FrontLightCutomize_Manager(_IsLoadBuy);
-    if (_TabID == rearLight) RearLightCutomize_Manager(_IsLoadBuy);
+    if (const CustomizeTab* tab = findCustomizeTab(_TabID)) (this->*tab->manage)(_IsLoadBuy);
 }
 
 void CustomizeMenu::Cutomize_BuyBtAction(bool _state, float _count) {
@@ -96,7 +90,7 @@ void CustomizeMenu::purchase(int price, const std::function<void()>& save, std::
     if (!hub->pay(price)) return;
     save();
     CutomizeCarsTabManager(Customize_CurrentMenuID);
-    hub->confirm(Customize_CurrentMenuID == customizeTabs::plate ? texts::plateBought : texts::itemBought, sound);
+    hub->confirm(*findCustomizeTab(Customize_CurrentMenuID)->boughtMessage, sound);
 }
 
 std::vector<CustomizeItemBtn_Input*> CustomizeMenu::itemButtons(Node& list, int count) {

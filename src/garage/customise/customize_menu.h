@@ -4,6 +4,7 @@
 
 #include "engine/ui/color_picker.h"
 #include "engine/ui/text_field.h"
+#include "foundation/texts.h"
 #include "garage/customise/customize_buttons.h"
 
 namespace qv {
@@ -124,5 +125,32 @@ private:
     Ref<CarDB_Input> CusCarDB;
     int CurrentCustomize_PlateID = 0;
 };
+
+/// One tab of the menu. The builder gives each a button, a page and a viewpoint; the menu works it by these.
+struct CustomizeTab {
+    std::string_view id;
+    void (CustomizeMenu::*manage)(TabCommand);     ///< Fills the page from the car, or buys what the page shows.
+    void (CustomizeMenu::*choose)(int) = nullptr;  ///< A tap on one of its parts, in a tab that lists them.
+    const Shaped* boughtMessage = &texts::itemBought;
+};
+
+/// In the order in which they are listed. The first is open when the menu opens.
+inline constexpr CustomizeTab customizeTabTable[] = {
+    {customizeTabs::bodyPaint, &CustomizeMenu::BodyColorCutomize_Manager},
+    {customizeTabs::rims, &CustomizeMenu::RimsCutomize_Manager, &CustomizeMenu::OnChnaged_CarRims},
+    {customizeTabs::suspension, &CustomizeMenu::SuspensionCutomize_Manager},
+    {customizeTabs::spoiler, &CustomizeMenu::SpoilerCutomize_Manager, &CustomizeMenu::OnChnaged_CarSpoilers},
+    {customizeTabs::horn, &CustomizeMenu::HornCutomize_Manager, &CustomizeMenu::OnChnaged_CarHorns},
+    {customizeTabs::rimPaint, &CustomizeMenu::RimColorCutomize_Manager},
+    {customizeTabs::camber, &CustomizeMenu::CamberCutomize_Manager},
+    {customizeTabs::plate, &CustomizeMenu::PlateCutomize_Manager, &CustomizeMenu::OnChnaged_CarPlateBody,
+     &texts::plateBought},
+    {customizeTabs::windowPaint, &CustomizeMenu::WindowColorCutomize_Manager},
+    {customizeTabs::frontLight, &CustomizeMenu::FrontLightCutomize_Manager, &CustomizeMenu::OnChnaged_CarFrontLight},
+    {customizeTabs::rearLight, &CustomizeMenu::RearLightCutomize_Manager, &CustomizeMenu::OnChnaged_CarRearLight},
+};
+
+/// Null for an id that no tab has.
+const CustomizeTab* findCustomizeTab(std::string_view id);
 
 }  // namespace qv

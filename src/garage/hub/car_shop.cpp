@@ -2,6 +2,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/boot/scene_loading.h"
 #include "foundation/car/car_db_input.h"
+#include "foundation/car/owned_copies.h"
 #include "foundation/culture.h"
 #include "foundation/keys.h"
 #include "foundation/texts.h"
@@ -132,16 +133,13 @@ void MenuGame_M::buyCar() {
     const CarRecord& car = ListOfAllCars[Shop_CurrentCar_ListID];
     if (!pay(car.CarPrice)) return;
 
-    // Copies are numbered from 0, so the new one takes the count of those owned so far.
-    const PrefKey<int> owned = keys::ownedCopies(car.Car_ID);
-    const CarCopy copy{car.Car_ID, std::max(prefs().get(owned), 0)};
     // Showing the new copy puts another car on the stand, which has forgotten the paint chosen in the shop.
     const int paint = CurrentCar->ShopPaint_ID;
+    const CarCopy copy = addOwnedCopy(car.Car_ID);
     selectCopy(copy);
     CurrentCar->ShopPaint_ID = paint;
     CurrentCar->SetCarBodyColor_Save(copy, car.ListOfShopPaints.at(paint), car.Car_ShopMaterial->reflection);
     prefs().add(keys::freeSlots, -1);
-    prefs().set(owned, copy.Car_PosId + 1);
     prefs().set(keys::firstTutorial, Flag::Yes);
     confirm(texts::carBought, sfx::itemPurchased);
     AddRiwarderd_Items({car.CarCompanyName + " " + car.CarName, car.CarIcon});

@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/car/car_db_input.h"
+#include "foundation/car/owned_copies.h"
 #include "foundation/settings/setting_menu_m.h"
 #include "foundation/texts.h"
 #include "foundation/timers/multi_unlimited_timer_manager.h"
@@ -32,6 +33,7 @@ void MenuGame_M::onStart() {
     walletReady();
 
     CarsParrent_Instance->show();
+    ownedCopiesChanged().connect(*this, [this] { showOwnedCount(); });
     rebuildMyCars();
     carReady();
     if (prefs().get(keys::firstTutorial) == Flag::Yes) renewPacks();

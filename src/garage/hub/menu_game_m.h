@@ -179,6 +179,8 @@ private:
     void openMyCars();
     void closeMyCars();
     void rebuildMyCars();
+    /// On the profile's chip.
+    void showOwnedCount() const;
     MyCars_Btn_Input& addSlotButton(std::string name, SlotMode mode);
     void markMyCars();
     void selectCopy(const CarCopy& copy);

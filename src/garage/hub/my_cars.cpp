@@ -56,6 +56,13 @@ void MenuGame_M::selectCopy(const CarCopy& copy) {
     MyCars_LoadCar(copy.Car_ID, copy.Car_PosId);
 }
 
+void MenuGame_M::showOwnedCount() const {
+    if (!ProfileMyCarsInUI_Txt) return;
+    int owned = 0;
+    for (const CarRecord& car : ListOfAllCars) owned += listed(keys::ownedCopies(car.Car_ID));
+    ProfileMyCarsInUI_Txt->setText(std::to_string(owned));
+}
+
 MyCars_Btn_Input& MenuGame_M::addSlotButton(std::string name, SlotMode mode) {
     auto& button = *MyCars_AllCarsBtn_Parrent->spawn(MyCars_CarBtn_Prefab).get<MyCars_Btn_Input>();
     button.node().setName(std::move(name));
@@ -80,7 +87,7 @@ void MenuGame_M::rebuildMyCars() {
             button.CarClass_Icon->setSprite(AllCarsClass.at(car.CarClass_ID)._CassMiniIcon);
             if (copy.text() == prefs().get(keys::currentCar)) current = copy;
         }
-    if (ProfileMyCarsInUI_Txt) ProfileMyCarsInUI_Txt->setText(std::to_string(MyCars_AllCarsBtn_List.size()));
+    showOwnedCount();
     for (int n = 0; n < listed(keys::freeSlots); ++n) addSlotButton(fmt::format("empty{}", n), SlotMode::Empty);
     addSlotButton("locked", SlotMode::Locked);
     if (!prefs().has(keys::currentCar)) return;

@@ -2,6 +2,7 @@
 
 #include "foundation/audio/audio_manager.h"
 #include "foundation/boot/scene_loading.h"
+#include "foundation/car/owned_copies.h"
 #include "foundation/culture.h"
 #include "foundation/texts.h"
 #include "foundation/timers/tire_timer_manager.h"
@@ -141,7 +142,7 @@ bool MenuLevels_M::grantRiward(SLevelRiwardType type, const std::string& value) 
             MGM_Script->confirm(texts::levelCoinsReceived, sfx::itemPurchased);
             break;
         case SLevelRiwardType::Car:
-            prefs().add(keys::ownedCopies(value), 1);
+            addOwnedCopy(value);
             MGM_Script->AddRiwarderd_Items(*item);
             playSfx(sfx::itemPurchased);
     }

@@ -1,5 +1,6 @@
 // The shop's bundles.
 #include "foundation/audio/sound_names.h"
+#include "foundation/car/owned_copies.h"
 #include "foundation/culture.h"
 #include "foundation/keys.h"
 #include "foundation/texts.h"
@@ -72,7 +73,7 @@ void MenuShop_M::BundleRiwards(const std::string& _BundleID) {
 
     for (const BundleRiwardType& reward : bundle->BundleRiwardsList) {
         if (reward.BundleType == BR_CollectType::Car)
-            prefs().add(keys::ownedCopies(reward.Value), 1);
+            addOwnedCopy(reward.Value);
         else
             EncVal::AdVal(reward.coins());
     }

@@ -1,6 +1,7 @@
 #include "garage/hub/car_buttons.h"
 #include "scenes/garage/car_widgets.h"
 #include "scenes/garage/hub_screens.h"
+#include "scenes/shared/toast.h"
 
 namespace qv {
 namespace {
@@ -78,6 +79,8 @@ void buildMyCarsMenu(GarageLayout& garage) {
 void buildSlotPopup(GarageLayout& garage) {
     MenuGame_M& hub = garage.hub;
     Node& panel = kit::dialog(garage.popupLayer, "newSlot", "جایگاه جدید", 400);
+    // A purchase without a free slot opens it together with the toast that says so.
+    placeBelowToasts(panel);
     const kit::DialogParts parts = kit::partsOfDialog(panel);
     garage.navigator.CarsNewSlot_PopUp = parts.root;
     garage.navigator.CarsNewSlot_Bg_Black = parts.shade;

@@ -6,9 +6,12 @@
 namespace qv {
 namespace {
 
+constexpr float toastMiddle = 74, toastHeight = 42;
+static_assert(toastMiddle + toastHeight / 2 < toastBandDepth);
+
 void buildToast(Node& toast) {
     const kit::Palette& palette = kit::paletteOf(toast);
-    kit::place(toast, anchor::top, {0, -74}, {0, 42});
+    kit::place(toast, anchor::top, {0, -toastMiddle}, {0, toastHeight});
     toast.add<Image>(Sprite::shadow(21, 10), Color(0, 0, 0, 0.45f));
     toast.add<Image>(Sprite::circle(), withAlpha(palette.panel, 1));
     toast.add<Image>(Sprite::ring(1.5f), palette.accent);
@@ -19,7 +22,7 @@ void buildToast(Node& toast) {
 
 void buildLegacyToast(Node& toast) {
     const kit::Palette& palette = kit::paletteOf(toast);
-    kit::place(toast, anchor::top, {0, -74}, {0, 42});
+    kit::place(toast, anchor::top, {0, -toastMiddle}, {0, toastHeight});
     toast.add<Image>(Sprite::shadow(21, 10), Color(0, 0, 0, 0.45f));
     toast.add<Image>(Sprite::circle(), withAlpha(palette.panel, 1));
     toast.add<Stack>(Side::Right, LayoutStyle{.padding = {22, 0}, .hugs = true});
@@ -27,6 +30,16 @@ void buildLegacyToast(Node& toast) {
     // It only pops in and out; the label is the legacy toast's.
     toast.add<Notification_Input>();
 }
+
+/// On a dialog's panel, whose height follows what is in it.
+class BelowToasts : public Widget {
+public:
+    void arrange() override {
+        const float centredTop = (rect().parentExtent().y - rect().extent().y) / 2;
+        // A toast may reach into the panel's edge above the title.
+        rect().setPosition({0, -std::max(0.f, toastBandDepth - kit::margin - centredTop)});
+    }
+};
 
 }  // namespace
 
@@ -48,6 +61,10 @@ Notification_Manager& buildLegacyToasts(Node& scene) {
     toasts.Notification_Parrent = canvas;
     toasts.Notification_Prefab = {"toast", buildLegacyToast};
     return toasts;
+}
+
+void placeBelowToasts(Node& panel) {
+    panel.add<BelowToasts>();
 }
 
 }  // namespace qv

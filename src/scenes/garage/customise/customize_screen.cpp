@@ -11,14 +11,15 @@ constexpr Vec2 tabSize{60, 58};
 constexpr float tabsWidth = 2 * tabSize.x + 16, pageHeight = 96;
 constexpr SliderRange camberRange{-15, 15};  ///< Degrees.
 
-struct Tab {
-    const char* id;
+/// How a tab of the menu is shown, and from where the car is seen while it is open.
+struct TabLook {
+    std::string_view id;
     Icon icon;
     const char* name;
     float tilt, turn;  ///< Degrees, of the camera. At a turn of 180 it faces the car's nose.
 };
 
-constexpr Tab tabs[] = {
+constexpr TabLook looks[] = {
     {customizeTabs::bodyPaint, icons::paint, "رنگ بدنه", 12, 228},
     {customizeTabs::rims, icons::rim, "رینگ", 2, 252},
     {customizeTabs::suspension, icons::suspension, "ارتفاع", 0, 270},
@@ -31,6 +32,12 @@ constexpr Tab tabs[] = {
     {customizeTabs::frontLight, icons::lowBeam, "چراغ جلو", 4, 160},
     {customizeTabs::rearLight, icons::smallLights, "چراغ عقب", 5, 22},
 };
+
+constexpr const TabLook* lookOf(const CustomizeTab& tab) {
+    const auto look = std::ranges::find(looks, tab.id, &TabLook::id);
+    return look == std::ranges::end(looks) ? nullptr : look;
+}
+static_assert(std::ranges::all_of(customizeTabTable, lookOf), "every tab has a look");
 
 kit::Action handler(CustomizeMenu& menu, void (CustomizeMenu::*changed)()) {
     return [&menu, changed] { (menu.*changed)(); };
@@ -45,7 +52,7 @@ Node& rowOn(Node& page, std::string name) {
 }
 
 void buildTabs(GarageLayout& garage, CustomizeMenu& menu, Node& screen) {
-    constexpr int rows = (std::ssize(tabs) + 1) / 2;  // Two tabs a row.
+    constexpr int rows = (std::ssize(customizeTabTable) + 1) / 2;  // Two tabs a row.
     constexpr float spacing = 4;
     Node& list = kit::panel(screen, "tabs");
     list.add<Grid>(tabSize, LayoutStyle{.spacing = spacing, .padding = 6});
@@ -60,13 +67,14 @@ void buildTabs(GarageLayout& garage, CustomizeMenu& menu, Node& screen) {
 
     const Camera_Controller& camera = *garage.hub.CameraCM_Script;
     Node& viewpoints = garage.scene.addChild("viewpoints");
-    for (const Tab& tab : tabs) {
+    for (const CustomizeTab& tab : customizeTabTable) {
+        const TabLook& look = *lookOf(tab);
         const MainCamSetup view =
-            MainCamSetup::onOrbit(camera.target->position(), tab.tilt, tab.turn, camera.DefaultCamSetup._Distance, 0);
+            MainCamSetup::onOrbit(camera.target->position(), look.tilt, look.turn, camera.DefaultCamSetup._Distance, 0);
         Node& marker = viewpoints.addChild(fmt::format("{}View", tab.id));
         marker.setPose({view._Position, fromEuler(view._Rotation)});
         Node& page = kit::area(pages, fmt::format("{}Page", tab.id));
-        menu.ListOfAllCustomizeMenu.push_back({tab.id, tab.icon, tab.name, page, marker});
+        menu.ListOfAllCustomizeMenu.push_back({std::string(tab.id), look.icon, look.name, page, marker});
     }
 }
 

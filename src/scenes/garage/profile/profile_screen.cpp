@@ -1,6 +1,7 @@
 #include "garage/profile/profile_popup.h"
 #include "scenes/garage/profile/profile_screens.h"
 #include "scenes/shared/avatars.h"
+#include "scenes/shared/toast.h"
 
 namespace qv {
 namespace {
@@ -72,6 +73,7 @@ void buildProfile(GarageLayout& garage) {
     buildEntry(garage, profile);
 
     Node& panel = kit::dialog(garage.popupLayer, "profilePopup", "پروفایل راننده", popupWidth);
+    placeBelowToasts(panel);  // Saving refuses with a toast.
     const kit::DialogParts parts = kit::partsOfDialog(panel);
     garage.navigator.Profile_PopUp = parts.root;
     garage.navigator.Profile_BgBlack = parts.shade;

@@ -2,6 +2,7 @@
 #include "foundation/timers/tire_timer_manager.h"
 #include "garage/profile/tire_shop.h"
 #include "scenes/garage/profile/profile_screens.h"
+#include "scenes/shared/toast.h"
 
 namespace qv {
 namespace {
@@ -14,7 +15,7 @@ Template offerCard() {
                 offer._ItemBgImage = kit::surface(node, Color(1), kit::controlRadius);
                 offer._ItemBgImage->gradient.to = {0.3f, 0.3f, 0.36f, 1};
                 offer.ItemID_Text = kit::pin(kit::note(node, "number"), anchor::topRight, {-4, -4}, Vec2(18));
-                offer._ItenIcon = kit::dock(kit::image(node, "picture"), Side::Top, 92, 10);
+                offer._ItenIcon = kit::dock(kit::image(node, "picture"), Side::Top, 86, 10);
                 offer.Description_Txt = kit::dock(kit::label(node, "text"), Side::Bottom, 26, {6, 52}).setBold();
 
                 const auto button = [&](std::string name, Icon icon, Text text, kit::Look look) -> Button& {
@@ -59,12 +60,13 @@ void buildTireShop(GarageLayout& garage) {
     garage.entries.addTires->clicked.connect([&shop] { shop.TireShop_Manager(TireShopCommand::Open); });
 
     Node& panel = kit::dialog(garage.popupLayer, "tireShop", "فروشگاه تایر", 640);
+    placeBelowToasts(panel);  // Its offers refuse with toasts.
     const kit::DialogParts parts = kit::partsOfDialog(panel);
     garage.navigator.TiresShop_PopUp = parts.root;
     garage.navigator.TiresShop_Bg_Black = parts.shade;
     garage.navigator.TiresShop_BG = parts.panel;
     buildCounter(*garage.hub.TireTimerM_Script, panel);
-    shop.AllTiresBtn_Parrent = kit::sized(kit::row(panel, "offers"), {0, 186});
+    shop.AllTiresBtn_Parrent = kit::sized(kit::row(panel, "offers"), {0, 180});
     shop.TireBtn_Prefab = offerCard();
     kit::note(panel, "noPayments",
               "قیمت‌های تومانی نمایشی‌اند: این بازی هیچ پولی از شما "
