@@ -55,7 +55,7 @@ void MenuLevels_M::buildModeButtons() {
 }
 
 void MenuLevels_M::Select_LevelMode(GameMode LevelID) {
-    prefs().set(keys::gameMode, LevelID);
+    handOverMode(LevelID);
     switch (LevelID) {
         case GameMode::Story: return StoryModes_Manager(LevelListCommand::Open);
         case GameMode::FreeDrive:
