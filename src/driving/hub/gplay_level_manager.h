@@ -4,7 +4,7 @@
 
 #include "engine/render/material.h"
 #include "engine/ui/label.h"
-#include "foundation/levels/level_catalogue.h"
+#include "foundation/levels/hand_off.h"
 
 namespace qv {
 
@@ -84,6 +84,8 @@ public:
     // Running a race: race/race_progress.cpp
 
     Ref<RacingUI_Manager> RacingUIM_Script;
+    /// What a win of a racing level pays and climbs, as handed over.
+    RacingPrize racingPrize;
     std::vector<BoxRiward_Info> ListOf_RiwardBox;
     Ref<Label> RaceTimer_Txt, RaceLaps_Txt;
     Template PlayerPosition_Prefab;

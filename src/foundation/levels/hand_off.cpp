@@ -7,12 +7,6 @@ namespace {
 
 namespace lk = keys::legacy;
 
-/// The story level that the keys name: its chapter's key names the level's.
-StoryLevelId handedOverStoryLevel() {
-    const int chapter = prefs().get(keys::storyChapter);
-    return {chapter, prefs().get(keys::storyLevel(chapter))};
-}
-
 void writeTimeLimit(const PrefKey<int>& key, const std::optional<int>& seconds) {
     if (seconds && *seconds != 0) prefs().set(key, *seconds);
 }
@@ -76,8 +70,14 @@ void StoryRaceHandOff::write() const {
     SetColor(keys::storyBossColor(level), boss.color);
 }
 
+StoryLevelId StoryRaceHandOff::readLevel() {
+    // The chapter's key names the level's.
+    const int chapter = prefs().get(keys::storyChapter);
+    return {chapter, prefs().get(keys::storyLevel(chapter))};
+}
+
 StoryRaceHandOff StoryRaceHandOff::read() {
-    StoryRaceHandOff handOff{.level = handedOverStoryLevel()};
+    StoryRaceHandOff handOff{.level = readLevel()};
     const StoryLevelId id = handOff.level;
     const int race = handOff.race = prefs().get(keys::storyRace(id));
     handOff.laps = prefs().get(keys::storyLaps(id, race));

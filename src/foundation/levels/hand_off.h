@@ -55,6 +55,8 @@ struct StoryRaceHandOff {
     static StoryRaceHandOff of(const StoryChapters_Input& chapter, StoryLevelId level, int race);
     void write() const;
     static StoryRaceHandOff read();
+    /// Only which level, as the scene needs to know before it is built.
+    static StoryLevelId readLevel();
 
     bool operator==(const StoryRaceHandOff&) const = default;
 };
