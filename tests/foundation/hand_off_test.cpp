@@ -129,5 +129,21 @@ TEST_F(HandOff, AnUntimedRaceLeavesTheLimitOfAnEarlierTimedOneOfTheSameLevel) {
     EXPECT_EQ(LegacyRacingHandOff::read().race.seconds, std::nullopt) << "a limit of 0 is no limit";
 }
 
+TEST_F(HandOff, AListToReopenIsTakenOnceAndKeepsItsMode) {
+    EXPECT_EQ(ListToReopen::takeRaceList(), std::nullopt);
+    EXPECT_FALSE(ListToReopen::takeParkingList());
+    ListToReopen::askRaceList(GameMode::Racing);
+    ListToReopen::askParkingList();
+    EXPECT_THAT(savedKeys.findRaw("IsSelectStoryLevelMode"), testing::Pointee(PrefValue(1)));
+    EXPECT_EQ(ListToReopen::takeRaceList(), GameMode::Racing);
+    EXPECT_EQ(ListToReopen::takeRaceList(), std::nullopt);
+    EXPECT_TRUE(ListToReopen::takeParkingList());
+    EXPECT_FALSE(ListToReopen::takeParkingList());
+    EXPECT_THAT(savedKeys.findRaw("IsSelectStoryLevelModeID"), testing::Pointee(PrefValue(3)));
+
+    savedKeys.setRaw("IsSelectStoryLevelMode", 2);
+    EXPECT_EQ(ListToReopen::takeRaceList(), std::nullopt) << "a request is stored as 1";
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -144,6 +144,27 @@ ParkingLevelHandOff ParkingLevelHandOff::read() {
             .index = prefs().get(keys::parkingLevelIndex)};
 }
 
+void ListToReopen::askRaceList(GameMode mode) {
+    SetBool(keys::reopenRaceList, true);
+    prefs().set(keys::raceListToReopen, mode);
+}
+
+void ListToReopen::askParkingList() {
+    SetBool(keys::reopenParkingList, true);
+}
+
+std::optional<GameMode> ListToReopen::takeRaceList() {
+    if (!GetBool(keys::reopenRaceList)) return std::nullopt;
+    prefs().remove(keys::reopenRaceList);
+    return prefs().get(keys::raceListToReopen);
+}
+
+bool ListToReopen::takeParkingList() {
+    if (!GetBool(keys::reopenParkingList)) return false;
+    prefs().remove(keys::reopenParkingList);
+    return true;
+}
+
 void LegacyStoryHandOff::choose(int chapter, int level) {
     prefs().set(lk::chosenStoryLevel(chapter + 1), level);
 }

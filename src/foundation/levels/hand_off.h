@@ -97,6 +97,16 @@ struct ParkingLevelHandOff {
     bool operator==(const ParkingLevelHandOff&) const = default;
 };
 
+/// What the results screen's next-level button asks of the garage: to open a list of levels again as it next starts.
+struct ListToReopen {
+    /// The story map or the racing list, by the mode of the race just driven.
+    static void askRaceList(GameMode mode);
+    static void askParkingList();
+    /// Each request is forgotten once taken; the mode of the race list is kept, as it always has been.
+    static std::optional<GameMode> takeRaceList();
+    static bool takeParkingList();
+};
+
 /// A race of the older generation, whose car count includes the player.
 struct LegacyRaceTerms {
     int coins = 0, laps = 0, cars = 0;
