@@ -123,6 +123,8 @@ public:
     Seconds _ParkStartTime{0};
     bool _IsParkStarted = false, _IsParkFinished = false;
 
+    /// The layout of the parking level that the keys name. Null in other modes, or if there is none.
+    const ParkingSetupInput* handedOverParking() const;
     /// Null when there is no such level.
     const ParkingSetupInput* FindParkingByID(std::string_view _levelID) const;
     /// The node itself or the first one below it with that name, depth first; null when there is none.

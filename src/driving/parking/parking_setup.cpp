@@ -11,6 +11,11 @@
 
 namespace qv {
 
+const ParkingSetupInput* GPlayLevel_Manager::handedOverParking() const {
+    if (handedOverMode() != GameMode::Parking) return nullptr;
+    return FindParkingByID(ParkingLevelHandOff::read().level.StageName);
+}
+
 const ParkingSetupInput* GPlayLevel_Manager::FindParkingByID(std::string_view _levelID) const {
     const auto level = std::ranges::find(ListOf_ParkingLevels, _levelID, &ParkingSetupInput::LevelID);
     return level == ListOf_ParkingLevels.end() ? nullptr : &*level;
