@@ -25,6 +25,7 @@ namespace qv {
 namespace {
 
 namespace lk = keys::legacy;
+static_assert(Park_Setup::cups == LegacyParkingHandOff::cups, "the drive reads a time for each cup of its lot");
 
 bool hasUnlimitedTires() {
     return prefs().get(keys::infiniteTires) == Flag::Yes;
