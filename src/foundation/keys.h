@@ -343,6 +343,73 @@ inline const PrefKey<int> parkingBronzeCoins{"ParkingLevel_BronzeRiward"};
 /// What a restart from the results screen costs. Every race writes it as it is set up.
 inline const PrefKey<int> restartTires{"CurrentRace_LevelUseTire"};
 
+/// The older generation's hand-off, which its garage writes and its drive reads. C is a chapter's number, counted
+/// from 1; c0 its index.
+namespace legacy {
+
+/// The level last chosen in a chapter.
+inline auto chosenStoryLevel(int C) {
+    return joined<int>("CurrentCh", C, "_Level");
+}
+inline auto storyRiwards(int C, int level) {
+    return joined<int>("CurrentCh", C, "_Riwards", level);
+}
+inline auto storyLaps(int C, int level) {
+    return joined<int>("CurrentCh", C, "_RaceLaps", level);
+}
+/// The player counts among the cars.
+inline auto storyCarCount(int C, int level) {
+    return joined<int>("CurrentCh", C, "_AICount", level);
+}
+/// Written only for a race against the clock, and never deleted: that it exists marks one.
+inline auto storyTimeLimit(int C, int level) {
+    return joined<int>("CurrentCh", C, "_RaceTimes", level);
+}
+inline auto storyRaceClass(int C, int level) {
+    return joined<int>("CurrentCh", C, "_RaceClass", level);
+}
+inline const PrefKey<int> finalStoryLevel{"FianlLevelID"};
+inline const PrefKey<int> currentChapter{"Current_Chapter"};
+inline auto chapterBossCar(int c0) {
+    return joined<std::string>("ChapterBoss_RiwardCarID", c0);
+}
+inline auto chapterBossName(int c0) {
+    return joined<std::string>("EnName", c0);
+}
+inline auto chapterBossColor(int c0) {
+    return joined<Color>("Boss_CarColor", c0);
+}
+
+inline const PrefKey<int> racingClass{"RacingMode_ClassID"};
+inline auto racingRiwards(int a) {
+    return joined<int>("RacingMode_Riwards", a);
+}
+inline auto racingLaps(int a) {
+    return joined<int>("RacingMode_RaceLaps", a);
+}
+inline auto racingCarCount(int a) {
+    return joined<int>("RacingMode_AICount", a);
+}
+/// As a story race's.
+inline auto racingTimeLimit(int a) {
+    return joined<int>("RacingMode_RaceTimes", a);
+}
+inline auto racingRaceClass(int a) {
+    return joined<int>("RacingMode_RaceClass", a);
+}
+
+inline const PrefKey<int> currentParkingLevel{"CurrentParking_Level"};
+/// Cup 0 is gold, 1 silver, 2 bronze.
+inline auto parkingCupCoins(int cup) {
+    return joined<int>("Parking_Riward", cup);
+}
+inline auto parkingCupSeconds(int cup) {
+    return joined<int>("Parking_Time", cup);
+}
+inline const PrefKey<int> parkingMostCollisions{"Parking_MaxCollision"};
+
+}  // namespace legacy
+
 // The list of levels that the garage opens again after a drive
 
 inline const PrefKey<bool> reopenRaceList{"IsSelectStoryLevelMode"};

@@ -29,18 +29,18 @@ void GPlayLevel_Manager::onFrame() {
 }
 
 void GPlayLevel_Manager::FreeRide_LoadData() {
-    const bool isTestDrive = prefs().get(keys::isTestDrive) == Flag::Yes;
+    const std::optional<TestDrive> testDrive = TestDrive::read();
     const Pose& start = rng().pick(List_FreeRideSpawnPos);
-    CarDB_Input& car = isTestDrive ? spawnPlayerCar(prefs().get(keys::testDriveCar), start) : spawnOwnCar(start);
+    CarDB_Input& car = testDrive ? spawnPlayerCar(testDrive->Car_ID, start) : spawnOwnCar(start);
     restartEngine(*car._carController);
-    FreeDriveMode_Menu->setShown(isTestDrive);
-    if (!isTestDrive) return;
+    FreeDriveMode_Menu->setShown(testDrive.has_value());
+    if (!testDrive) return;
     car.showFactoryColors();
     FreeDrive_Timer = testDriveLength;
 }
 
 void GPlayLevel_Manager::runTestDriveClock() {
-    if (!FreeDriveMode_Menu->isShown() || prefs().get(keys::isTestDrive) != Flag::Yes) return;
+    if (!FreeDriveMode_Menu->isShown() || !TestDrive::read()) return;
     if (FreeDrive_Timer > 0) {
         FreeDrive_Timer -= world().frameTime();
         return FreeDriveTimer_Txt->setText(TimerShowToST(FreeDrive_Timer));

@@ -4,7 +4,7 @@
 
 #include "engine/render/material.h"
 #include "engine/ui/label.h"
-#include "foundation/levels/level_catalogue.h"
+#include "foundation/levels/hand_off.h"
 
 namespace qv {
 
@@ -84,6 +84,8 @@ public:
     // Running a race: race/race_progress.cpp
 
     Ref<RacingUI_Manager> RacingUIM_Script;
+    /// What a win of a racing level pays and climbs, as handed over.
+    RacingPrize racingPrize;
     std::vector<BoxRiward_Info> ListOf_RiwardBox;
     Ref<Label> RaceTimer_Txt, RaceLaps_Txt;
     Template PlayerPosition_Prefab;
@@ -121,6 +123,8 @@ public:
     Seconds _ParkStartTime{0};
     bool _IsParkStarted = false, _IsParkFinished = false;
 
+    /// The layout of the parking level that the keys name. Null in other modes, or if there is none.
+    const ParkingSetupInput* handedOverParking() const;
     /// Null when there is no such level.
     const ParkingSetupInput* FindParkingByID(std::string_view _levelID) const;
     /// The node itself or the first one below it with that name, depth first; null when there is none.

@@ -24,7 +24,7 @@ void GPlay_Manager::onStart() {
 }
 
 void GPlay_Manager::buildDrive() {
-    switch (prefs().get(keys::gameMode)) {
+    switch (handedOverMode()) {
         case GameMode::Story: return GLevel_Script->Story_LoadData();
         case GameMode::FreeDrive: GLevel_Script->FreeRide_LoadData(); return GPlayAnim_Script->GplayGeneralUI_Active();
         case GameMode::Multiplayer: return GLevel_Script->Multiplayer_LoadData();
@@ -67,7 +67,7 @@ void GPlay_Manager::resumeDrive() {
 }
 
 bool GPlay_Manager::isLevel() {
-    const GameMode mode = prefs().get(keys::gameMode);
+    const GameMode mode = handedOverMode();
     return mode == GameMode::Story || mode == GameMode::Racing || mode == GameMode::Parking;
 }
 

@@ -8,20 +8,13 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "foundation/car/car_db_input.h"
-#include "foundation/keys.h"
 
 namespace qv {
-namespace {
 
-ParkingLevel_Input handedOverParkingLevel() {
-    return {.StageName = prefs().get(keys::parkingLevel),
-            .Collisions = prefs().get(keys::parkingCollisions),
-            .Gold = {prefs().get(keys::parkingGoldTime), prefs().get(keys::parkingGoldCoins)},
-            .Silver = {prefs().get(keys::parkingSilverTime), prefs().get(keys::parkingSilverCoins)},
-            .Bronze = {prefs().get(keys::parkingBronzeTime), prefs().get(keys::parkingBronzeCoins)}};
+const ParkingSetupInput* GPlayLevel_Manager::handedOverParking() const {
+    if (handedOverMode() != GameMode::Parking) return nullptr;
+    return FindParkingByID(ParkingLevelHandOff::read().level.StageName);
 }
-
-}  // namespace
 
 const ParkingSetupInput* GPlayLevel_Manager::FindParkingByID(std::string_view _levelID) const {
     const auto level = std::ranges::find(ListOf_ParkingLevels, _levelID, &ParkingSetupInput::LevelID);
@@ -29,7 +22,7 @@ const ParkingSetupInput* GPlayLevel_Manager::FindParkingByID(std::string_view _l
 }
 
 void GPlayLevel_Manager::Parking_LoadData() {
-    CurrentParkingLevel = handedOverParkingLevel();
+    CurrentParkingLevel = ParkingLevelHandOff::read().level;
     const ParkingSetupInput* level = FindParkingByID(CurrentParkingLevel.StageName);
     if (!level) return GPlay_Script->refuseDrive("there is no such parking level");
 

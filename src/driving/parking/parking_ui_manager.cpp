@@ -64,7 +64,7 @@ void ParkingUI_Manager::ParkingFinalUIBtns_Manager(ResultsCommand ID) {
         case ResultsCommand::Garage: return Scene_Loading::LoadSceneStatic(sceneNames::garage);
         case ResultsCommand::Restart: return GPlayLvlM_Script->GPlay_Script->restartForTires(restartTires);
         case ResultsCommand::NextLevel:
-            SetBool(keys::reopenParkingList, true);
+            ListToReopen::askParkingList();
             return Scene_Loading::LoadSceneStatic(sceneNames::garage);
     }
 }

@@ -84,9 +84,8 @@ void GPlayLevel_Manager::Racing_RaceFinished() {
     if (!CheckIfPlayerWon()) return;
     // A racing level pays its coins at once. The win also climbs a step of the ladder, whose reward the garage hands
     // out once its last step is reached.
-    prefs().set(keys::ladderStepReached(prefs().get(keys::nextLadderRiward), prefs().get(keys::nextLadderStep)),
-                Flag::Yes);
-    EncVal::AdVal(prefs().get(keys::racingCoins));
+    prefs().set(keys::ladderStepReached(racingPrize.ladderRiward, racingPrize.ladderStep), Flag::Yes);
+    EncVal::AdVal(racingPrize.coins);
 }
 
 void GPlayLevel_Manager::hideRaceSigns() {

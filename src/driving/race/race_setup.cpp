@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "vehicle/camera/chase_camera.h"
 #include "vehicle/opponent_driver.h"
 #include "vehicle/vehicle.h"
@@ -39,11 +40,6 @@ float opponentSkill(const RaceOrder& order) {
            (order.boss ? ofBoss : 0);
 }
 
-StoryLevelId handedOverStoryLevel() {
-    const int chapter = prefs().get(keys::storyChapter);
-    return {chapter, prefs().get(keys::storyLevel(chapter))};
-}
-
 bool has(const auto& list, int index) {
     return index >= 0 && index < std::ssize(list);
 }
@@ -51,9 +47,9 @@ bool has(const auto& list, int index) {
 }  // namespace
 
 GPlay_RaceSetup* GPlayLevel_Manager::handedOverRace() const {
-    const GameMode mode = prefs().get(keys::gameMode);
-    if (mode == GameMode::Racing) return FindRaceByID(prefs().get(keys::racingLevel));
-    const auto [chapter, level] = handedOverStoryLevel();
+    const GameMode mode = handedOverMode();
+    if (mode == GameMode::Racing) return FindRaceByID(RacingLevelHandOff::read().RaceID);
+    const auto [chapter, level] = StoryRaceHandOff::readLevel();
     if (mode != GameMode::Story || !has(ListOf_StoryLevels, chapter)) return nullptr;
     const auto& layouts = ListOf_StoryLevels[chapter].ListOFLevelRaces;
     return has(layouts, level) ? layouts[level].get() : nullptr;
@@ -67,23 +63,23 @@ GPlay_RaceSetup* GPlayLevel_Manager::FindRaceByID(std::string_view _RaceID) cons
 void GPlayLevel_Manager::Story_LoadData() {
     GPlay_RaceSetup* layout = handedOverRace();
     if (!layout) return GPlay_Script->refuseDrive("there is no such story level");
-    const StoryLevelId id = handedOverStoryLevel();
-    const int race = prefs().get(keys::storyRace(id));
-    layout->_ChapterID = id.chapter;
-    layout->_ChapterLevelID = id.level;
-    layout->_ChapterLevelRaceID = race;
-    layout->_RaceRiwardType = prefs().get(keys::storyRiwardType(id, race));
-    layout->_RaceRiwardValue = prefs().get(keys::storyRiwardValue(id, race));
+    const StoryRaceHandOff race = StoryRaceHandOff::read();
+    layout->_ChapterID = race.level.chapter;
+    layout->_ChapterLevelID = race.level.level;
+    layout->_ChapterLevelRaceID = race.race;
+    layout->_RaceRiwardType = race.riwardType;
+    layout->_RaceRiwardValue = race.riwardValue;
 
-    RaceOrder order{.laps = prefs().get(keys::storyLaps(id, race)),
-                    .opponents = prefs().get(keys::storyOpponents(id, race)),
-                    .carClass = prefs().get(keys::storyClass(id, race)),
-                    .upgradePercent = prefs().get(keys::storyDifficulty(id, race)),
-                    .restartTires = prefs().get(keys::storyTireUse(id))};
-    if (GetBool(keys::storyIsBoss(id))) {
+    RaceOrder order{.laps = race.laps,
+                    .opponents = race.opponents,
+                    .carClass = race.carClass,
+                    .upgradePercent = race.upgradePercent,
+                    .restartTires = race.tireUse};
+    // A boss races alone.
+    if (race.isBoss) {
         order.opponents = 1;
-        order.boss = {prefs().get(keys::storyBossNameEn(id)), prefs().get(keys::storyBossCar(id)),
-                      GetColor(keys::storyBossColor(id)), ListOf_StoryLevels[id.chapter].ChapterBoss_Icon};
+        order.boss = {race.boss.nameEn, race.boss.Car_ID, race.boss.color,
+                      ListOf_StoryLevels[race.level.chapter].ChapterBoss_Icon};
     }
     if (fillGrid(*layout, order)) Story_RaceSetupAndStart();
 }
@@ -91,14 +87,16 @@ void GPlayLevel_Manager::Story_LoadData() {
 void GPlayLevel_Manager::Racing_LoadData() {
     GPlay_RaceSetup* layout = handedOverRace();
     if (!layout) return GPlay_Script->refuseDrive("there is no such racing level");
-    layout->Racing_RaceID = prefs().get(keys::racingLevel);
+    const RacingLevelHandOff race = RacingLevelHandOff::read();
+    racingPrize = RacingPrize::read();
+    layout->Racing_RaceID = race.RaceID;
     layout->_RaceRiwardType = SLevelRiwardType::Coin;
-    layout->_RaceRiwardValue = fmt::to_string(prefs().get(keys::racingCoins));
-    const RaceOrder order{.laps = prefs().get(keys::racingLaps),
-                          .opponents = prefs().get(keys::racingOpponents),
-                          .carClass = prefs().get(keys::racingClass),
-                          .upgradePercent = prefs().get(keys::racingDifficulty),
-                          .restartTires = prefs().get(keys::racingTireUse)};
+    layout->_RaceRiwardValue = fmt::to_string(racingPrize.coins);
+    const RaceOrder order{.laps = race.laps,
+                          .opponents = race.opponents,
+                          .carClass = race.carClass,
+                          .upgradePercent = race.upgradePercent,
+                          .restartTires = race.tireUse};
     if (fillGrid(*layout, order)) Racing_RaceSetupAndStart();
 }
 

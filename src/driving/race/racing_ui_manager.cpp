@@ -86,8 +86,7 @@ void RacingUI_Manager::RacingFinalUIBtns_Manager(ResultsCommand ID) {
         case ResultsCommand::Restart:
             return GPlayLvlM_Script->GPlay_Script->restartForTires(prefs().get(keys::restartTires));
         case ResultsCommand::NextLevel:
-            SetBool(keys::reopenRaceList, true);
-            prefs().set(keys::raceListToReopen, prefs().get(keys::gameMode));
+            ListToReopen::askRaceList(handedOverMode());
             return Scene_Loading::LoadSceneStatic(sceneNames::garage);
     }
 }

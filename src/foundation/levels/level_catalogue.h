@@ -75,12 +75,16 @@ struct RaceRiwards_Input {
 struct ParkingRewardTier {
     float _Time = 0;  ///< Seconds.
     int _Riward = 0;  ///< Coins.
+
+    bool operator==(const ParkingRewardTier&) const = default;
 };
 
 struct ParkingLevel_Input {
     std::string StageName;
     int Collisions = 0;  ///< How many are allowed.
     ParkingRewardTier Gold, Silver, Bronze;
+
+    bool operator==(const ParkingLevel_Input&) const = default;
 };
 
 struct LevelCatalogue {

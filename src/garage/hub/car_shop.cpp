@@ -5,6 +5,7 @@
 #include "foundation/car/owned_copies.h"
 #include "foundation/culture.h"
 #include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "foundation/texts.h"
 #include "garage/hub/all_menu_animation_m.h"
 #include "garage/hub/car_buttons.h"
@@ -147,9 +148,7 @@ void MenuGame_M::buyCar() {
 
 void MenuGame_M::Load_FreeDriving() {
     playSfx(sfx::startRace);
-    prefs().set(keys::gameMode, GameMode::FreeDrive);
-    prefs().set(keys::isTestDrive, Flag::Yes);
-    prefs().set(keys::testDriveCar, Shop_CurrentCarID);
+    TestDrive{Shop_CurrentCarID}.write();
     Scene_Loading::LoadSceneStatic(sceneNames::driving);
 }
 

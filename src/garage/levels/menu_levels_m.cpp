@@ -56,7 +56,7 @@ void MenuLevels_M::buildModeButtons() {
 }
 
 void MenuLevels_M::Select_LevelMode(GameMode LevelID) {
-    prefs().set(keys::gameMode, LevelID);
+    handOverMode(LevelID);
     switch (LevelID) {
         case GameMode::Story: return StoryModes_Manager(LevelListCommand::Open);
         case GameMode::FreeDrive:
@@ -70,19 +70,17 @@ void MenuLevels_M::Select_LevelMode(GameMode LevelID) {
 }
 
 Routine MenuLevels_M::reopenLastList() {
-    const auto takeFlag = [this](const PrefKey<bool>& flag) {
-        if (!GetBool(flag)) return false;
-        prefs().remove(flag);
+    // Without a car the modes refuse to open, and no list follows.
+    const auto opened = [this] {
         openModes();
         return prefs().has(keys::currentCar);
     };
     co_await wait(0.2s);
-    if (takeFlag(keys::reopenRaceList)) {
+    if (const std::optional<GameMode> mode = ListToReopen::takeRaceList(); mode && opened()) {
         co_await wait(0.1s);
-        const GameMode mode = prefs().get(keys::raceListToReopen);
-        if (mode == GameMode::Story || mode == GameMode::Racing) Select_LevelMode(mode);
+        if (mode == GameMode::Story || mode == GameMode::Racing) Select_LevelMode(*mode);
     }
-    if (takeFlag(keys::reopenParkingList)) Select_LevelMode(GameMode::Parking);
+    if (ListToReopen::takeParkingList() && opened()) Select_LevelMode(GameMode::Parking);
 }
 
 void MenuLevels_M::workList(LevelListCommand command, const char* menu, void (MenuLevels_M::*build)()) {

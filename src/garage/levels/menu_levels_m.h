@@ -4,7 +4,7 @@
 #pragma once
 
 #include "foundation/keys.h"
-#include "foundation/levels/level_catalogue.h"
+#include "foundation/levels/hand_off.h"
 #include "garage/hub/menu_game_m.h"
 
 namespace qv {

@@ -62,15 +62,7 @@ void MenuLevels_M::ParkingLevels_Select(const std::string& _LevelID) {
 void MenuLevels_M::ParkingLevel_StartBtn() {
     const ParkingLevel_Input* level = FindPakingLvl_WithID(CurrentParkingLvlID);
     if (!level || !payForStart(ParkingLevelTireUse)) return;
-    prefs().set(keys::parkingLevel, level->StageName);
-    prefs().set(keys::parkingLevelIndex, FindPakingLvlPosID_WithID(level->StageName));
-    prefs().set(keys::parkingCollisions, level->Collisions);
-    prefs().set(keys::parkingGoldTime, level->Gold._Time);
-    prefs().set(keys::parkingSilverTime, level->Silver._Time);
-    prefs().set(keys::parkingBronzeTime, level->Bronze._Time);
-    prefs().set(keys::parkingGoldCoins, level->Gold._Riward);
-    prefs().set(keys::parkingSilverCoins, level->Silver._Riward);
-    prefs().set(keys::parkingBronzeCoins, level->Bronze._Riward);
+    ParkingLevelHandOff{*level, FindPakingLvlPosID_WithID(level->StageName)}.write();
     Scene_Loading::LoadSceneStatic(sceneNames::driving);
 }
 

@@ -55,12 +55,13 @@ void MenuLevels_M::RacingLevelStartRaceBtn() {
     if (!RLevelInfo_Script) return;
     const RLevelInformation_Input& panel = *RLevelInfo_Script;
     if (!payForStart(panel.RaceUseTire)) return;
-    prefs().set(keys::racingLevel, panel.RaceID);
-    prefs().set(keys::racingLaps, panel.RaceLaps);
-    prefs().set(keys::racingOpponents, panel.RaceAICount);
-    prefs().set(keys::racingClass, panel.RaceClass);
-    prefs().set(keys::racingDifficulty, panel.RaceDifficulty * percentPerDifficulty);
-    prefs().set(keys::racingTireUse, panel.RaceUseTire);
+    RacingLevelHandOff{.RaceID = panel.RaceID,
+                       .laps = panel.RaceLaps,
+                       .opponents = panel.RaceAICount,
+                       .carClass = panel.RaceClass,
+                       .upgradePercent = panel.RaceDifficulty * percentPerDifficulty,
+                       .tireUse = panel.RaceUseTire}
+        .write();
     Scene_Loading::LoadSceneStatic(sceneNames::driving);
 }
 
@@ -89,13 +90,11 @@ void RLevelInformation_Input::LevelRiwardsPack_LoadData() {
 
     const int bonusPercent = GeneralLevel < MaximumGeneralLevel ? 2 * GeneralLevel : 0;
     const float coins = float(RiwardValue) * bonusPercent / 100 + RiwardValue;
-    prefs().set(keys::racingCoins, coins);
     RiwardValue_Txt->setText(groupedText(coins));
 
     RiwardLevel = GeneralLevel / RaceRiwards_Input::steps;
     RiwardLevelStep = GeneralLevel % RaceRiwards_Input::steps;
-    prefs().set(keys::nextLadderRiward, RiwardLevel);
-    prefs().set(keys::nextLadderStep, RiwardLevelStep);
+    RacingPrize{coins, RiwardLevel, RiwardLevelStep}.write();
 }
 
 int RaceRiwardItemBtn_Input::loadSteps() {

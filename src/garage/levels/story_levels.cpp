@@ -22,26 +22,6 @@ void makeRiwardsReady(StoryLevelId id, const ChapterLevel_Input& level) {
     }
 }
 
-void writeHandOff(const StoryChapters_Input& chapter, StoryLevelId id, int raceId) {
-    const ChapterLevel_Input& level = chapter.ListOf_ChapterLevels[id.level];
-    const LevelRace_Input& race = level.ListOf_LevelRaces[raceId];
-    prefs().set(keys::storyChapter, id.chapter);
-    prefs().set(keys::storyLevel(id.chapter), id.level);
-    prefs().set(keys::storyRace(id), raceId);
-    prefs().set(keys::storyLaps(id, raceId), race.RaceLaps);
-    prefs().set(keys::storyOpponents(id, raceId), race.RaceAICount);
-    prefs().set(keys::storyClass(id, raceId), race.RaceClass);
-    prefs().set(keys::storyRiwardType(id, raceId), race.RaceRiwardType);
-    prefs().set(keys::storyRiwardValue(id, raceId), race.RaceRiwardValue);
-    prefs().set(keys::storyDifficulty(id, raceId), race.LevelDifficulty * percentPerDifficulty);
-    prefs().set(keys::storyTireUse(id), level.LevelTireUse);
-    SetBool(keys::storyIsBoss(id), level.IsBoss);
-    prefs().set(keys::storyBossNameFa(id), chapter.ChapterBossNameFa);
-    prefs().set(keys::storyBossNameEn(id), chapter.ChapterBossName);
-    prefs().set(keys::storyBossCar(id), chapter.BossCarID);
-    SetColor(keys::storyBossColor(id), chapter.BossCarColor);
-}
-
 }  // namespace
 
 void MenuLevels_M::StoryModes_Manager(LevelListCommand ID) {
@@ -157,7 +137,7 @@ void MenuLevels_M::ChaptersLevelStartRaceBtn(StoryLevelId id, int _RaceID) {
     const ChapterLevel_Input* level = findStoryLevel(ListOFAll_StoryChapters, id);
     if (!level || _RaceID < 0 || _RaceID >= std::ssize(level->ListOf_LevelRaces)) return;
     if (!payForStart(level->LevelTireUse)) return;
-    writeHandOff(ListOFAll_StoryChapters[id.chapter], id, _RaceID);
+    StoryRaceHandOff::of(ListOFAll_StoryChapters[id.chapter], id, _RaceID).write();
     Scene_Loading::LoadSceneStatic(sceneNames::driving);
 }
 

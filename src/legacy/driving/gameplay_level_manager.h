@@ -13,6 +13,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "foundation/car/car_record.h"
+#include "foundation/levels/hand_off.h"
 
 namespace qv {
 
@@ -104,12 +105,13 @@ public:
 
     /// The opponents' drivers: at 0 they dawdle, at 1 they drive as well as their cars allow.
     static constexpr float leastSkill = 0.05f, skillPerClass = 0.09f, bossSkill = 0.1f;
-    bool isDriveRefused = false;  ///< The keys name no race that can be driven; the garage follows.
+    bool isDriveRefused = false;      ///< The keys name no race that can be driven; the garage follows.
+    LegacyStoryHandOff storyHandOff;  ///< Read as a story race is set up.
     /// What RandmNumber has given for each range, which it falls back on once `numbers` holds the whole range.
     std::map<std::pair<int, int>, std::vector<int>> drawnByRange;
 
     /// The race's track, filled in from the keys and shown; null when the drive has been refused.
-    Race_Setup* takeTrack(Race_Setup* track, int carClass, int laps, int cars, std::optional<int> seconds);
+    Race_Setup* takeTrack(Race_Setup* track, const LegacyRaceTerms& race);
     void spawnRace(bool isStory);
     Node& spawnPlayer(Race_Setup& track, int slot);
     Node& spawnOpponent(Race_Setup& track, int slot, bool isStory, const CarRecord& model);
@@ -158,6 +160,7 @@ public:
     // The parking level: parking.cpp
 
     int CurrentParking_Level = 0;
+    LegacyParkingHandOff parkingHandOff;  ///< Read as each level is set up.
     std::vector<Ref<Park_Setup>> Park_Levels_Setup;
     Template PlayerPark_Prefab;  ///< Has a child named "Gps_Arroow".
     Ref<Node> GPS_Arrow;

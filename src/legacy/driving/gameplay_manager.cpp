@@ -29,7 +29,7 @@ namespace qv {
 namespace {
 
 bool isTestDrive() {
-    return prefs().get(keys::isTestDrive) == Flag::Yes;
+    return TestDrive::read().has_value();
 }
 
 /// At least two digits, after the sign.
@@ -60,7 +60,8 @@ void GameplayManager::TrafficType_Mode() {
 
 void GameplayManager::FreeRide_Load() {
     if (!CurrentPlayerCar) {
-        const std::string id = isTestDrive() ? prefs().get(keys::testDriveCar) : prefs().get(keys::currentCarId);
+        const std::optional<TestDrive> testDrive = TestDrive::read();
+        const std::string id = testDrive ? testDrive->Car_ID : prefs().get(keys::currentCarId);
         if (const CarRecord* model = findCar(AllCars_Prefab, id))
             Current_CarID = static_cast<int>(model - AllCars_Prefab.data());
         if (AllCars_Prefab.empty()) return logWarning("There are no cars to drive.");
@@ -118,7 +119,7 @@ void GameplayManager::ShopFreeDriveMode_Check() {
         if (FreeDrive_TimerTxt) FreeDrive_TimerTxt->setText(UpdateTimeText(std::max(current_FreeDrive_Timer, 0.f)));
         return;
     }
-    prefs().remove(keys::isTestDrive);
+    TestDrive::end();
     leaveToGarage();
     logInfo("FreeDriveMode Time IS Up!!!");
 }

@@ -33,21 +33,6 @@ bool has(const auto& list, int index) {
     return index >= 0 && index < std::ssize(list);
 }
 
-/// What the story's keys name: chapter c (from 0), its number C (from 1) and the level k.
-struct StoryLevel {
-    int c, C, k;
-};
-
-StoryLevel handedOverStoryLevel() {
-    // No chapter has the last number, which must not overflow as it is counted from 1.
-    const int c = std::min(prefs().get(lk::currentChapter), std::numeric_limits<int>::max() - 1);
-    return {c, c + 1, prefs().get(lk::chosenStoryLevel(c + 1))};
-}
-
-bool isBossLevel(const StoryLevel& level) {
-    return level.k == prefs().get(lk::finalStoryLevel);
-}
-
 /// A race is set up once a scene, so its restart is bound once.
 void setUpDriving(GameplayManager& hub, Gameplay_LevelManager& level) {
     if (Fleet::exists()) fleet().preset = HandlingPreset::Normal;
@@ -62,7 +47,7 @@ void Gameplay_LevelManager::setUp() {
     if (AudioManager::instance) AudioManager::instance->StopMusic_Sounds();
     if (Multiplayer_LimitWalls) Multiplayer_LimitWalls->hide();
     IsAllLevelComplete = false;
-    switch (prefs().get(keys::gameMode)) {
+    switch (handedOverMode()) {
         case GameMode::Story:
             StoryRaceSetup_LoadValues();
             Story_SpawnCars();
@@ -100,39 +85,38 @@ void Gameplay_LevelManager::setUp() {
 
 void Gameplay_LevelManager::StoryRaceSetup_LoadValues() {
     setUpDriving(*GPManager_Script, *this);
-    const auto [c, C, k] = handedOverStoryLevel();
+    storyHandOff = LegacyStoryHandOff::read();
+    const int c = storyHandOff.chapter, k = storyHandOff.level;
     for (const StoryLevelsInput& chapter : Story_Levels)
         for (const Ref<Race_Setup>& track : chapter.Levels_Setup)
             if (track) track->node().hide();
     Race_Setup* track =
         has(Story_Levels, c) && has(Story_Levels[c].Levels_Setup, k) ? Story_Levels[c].Levels_Setup[k].get() : nullptr;
-    if (!track) return refuseDrive(fmt::format("chapter {} has no level {}", C, k));
-    takeTrack(track, prefs().get(lk::storyRaceClass(C, k)), prefs().get(lk::storyLaps(C, k)),
-              prefs().get(lk::storyCarCount(C, k)), prefs().find(lk::storyTimeLimit(C, k)));
+    if (!track) return refuseDrive(fmt::format("chapter {} has no level {}", c + 1, k));
+    takeTrack(track, storyHandOff.race);
 }
 
 void Gameplay_LevelManager::Racing_RaceSetup_LoadValues() {
     setUpDriving(*GPManager_Script, *this);
-    const int a = prefs().get(lk::racingClass);
+    const LegacyRacingHandOff racing = LegacyRacingHandOff::read();
+    const int a = racing.raceClassIndex;
     for (const Ref<Race_Setup>& track : Racing_Levels_Setup)
         if (track) track->node().hide();
     Race_Setup* track = has(Racing_Levels_Setup, a) ? Racing_Levels_Setup[a].get() : nullptr;
     if (!track) return refuseDrive(fmt::format("there is no racing class {}", a));
-    takeTrack(track, prefs().get(lk::racingRaceClass(a)), prefs().get(lk::racingLaps(a)),
-              prefs().get(lk::racingCarCount(a)), prefs().find(lk::racingTimeLimit(a)));
+    takeTrack(track, racing.race);
 }
 
-Race_Setup* Gameplay_LevelManager::takeTrack(Race_Setup* track, int carClass, int laps, int cars,
-                                             std::optional<int> seconds) {
-    if (laps < 1) return refuseDrive("the race has no laps"), nullptr;
-    if (cars < 0 || cars > std::ssize(track->CarsSpawnPositions))
-        return refuseDrive(fmt::format("{} cars do not fit the grid", cars)), nullptr;
+Race_Setup* Gameplay_LevelManager::takeTrack(Race_Setup* track, const LegacyRaceTerms& race) {
+    if (race.laps < 1) return refuseDrive("the race has no laps"), nullptr;
+    if (race.cars < 0 || race.cars > std::ssize(track->CarsSpawnPositions))
+        return refuseDrive(fmt::format("{} cars do not fit the grid", race.cars)), nullptr;
     track->node().show();
-    track->RaceAICars_Class = carClass;
-    track->MaxLap = laps;
-    track->AI_Count = cars;
-    track->IsTimeMode = seconds.has_value();
-    track->LapTime_PerSec = static_cast<float>(seconds.value_or(0));
+    track->RaceAICars_Class = race.raceClass;
+    track->MaxLap = race.laps;
+    track->AI_Count = race.cars;
+    track->IsTimeMode = race.seconds.has_value();
+    track->LapTime_PerSec = static_cast<float>(race.seconds.value_or(0));
     // The clock shows what it will start from while the cars wait on the grid.
     if (RaceTimer_Text) RaceTimer_Text->setText(GameplayManager::UpdateTimeText(track->LapTime_PerSec));
     return track;
@@ -172,13 +156,10 @@ void Gameplay_LevelManager::spawnRace(bool isStory) {
         return refuseDrive(fmt::format("there is no car of class {} for the opponents", track->RaceAICars_Class));
     if (isStory) ListOfAllowedClass = classList;
 
-    const StoryLevel story = handedOverStoryLevel();
     const CarRecord* boss = nullptr;
-    if (isStory && isBossLevel(story)) {
-        const std::string bossId = prefs().get(lk::chapterBossCar(story.c));
+    if (isStory && storyHandOff.isBossLevel())
         for (const CarRecord* car : classList)
-            if (car->Car_ID == bossId) boss = car;
-    }
+            if (car->Car_ID == storyHandOff.bossCar) boss = car;
     const int playerSlot = rng().below(track->AI_Count);
     for (int slot = 0; slot < track->AI_Count; ++slot) {
         Node& car = slot == playerSlot ? spawnPlayer(*track, slot)
@@ -235,8 +216,7 @@ void Gameplay_LevelManager::resetToStart(Node& car, Node& place, const Pose& sta
 }
 
 Node& Gameplay_LevelManager::spawnOpponent(Race_Setup& track, int slot, bool isStory, const CarRecord& model) {
-    const StoryLevel story = handedOverStoryLevel();
-    const bool isBoss = isStory && isBossLevel(story);
+    const bool isBoss = isStory && storyHandOff.isBossLevel();
     Node& car = world().scene().spawn(model.prefab, track.CarsSpawnPositions[slot]);
     const float skill =
         leastSkill + skillPerClass * static_cast<float>(track.RaceAICars_Class) + (isBoss ? bossSkill : 0);
@@ -251,7 +231,7 @@ Node& Gameplay_LevelManager::spawnOpponent(Race_Setup& track, int slot, bool isS
     if (db.driverClothes) db.driverClothes->color = Color{rng().unit(), rng().unit(), rng().unit(), 1};
     if (!AiCarsMaterials.empty()) {
         Material& paint = AiCarsMaterials[RandmNumber(0, static_cast<int>(AiCarsMaterials.size()))];
-        if (isBoss) paint.color = withAlpha(GetColor(lk::chapterBossColor(story.c)), 1);
+        if (isBoss) paint.color = withAlpha(storyHandOff.bossColor, 1);
         db.SetCarBodyMaterial(paint);
     }
     car.setTag("AI");
@@ -259,7 +239,7 @@ Node& Gameplay_LevelManager::spawnOpponent(Race_Setup& track, int slot, bool isS
     auto& calc = *car.get<Car_RaceCalc>();
     calc.PlayerName_Script = car.spawn(PlayerName_Prefab).get<PlayerName_InputUi>();
     const int gender = rng().below(2);
-    calc.PlayerName = isBoss ? prefs().get(lk::chapterBossName(story.c)) : GenerateRandomName(gender);
+    calc.PlayerName = isBoss ? storyHandOff.bossName : GenerateRandomName(gender);
     if (PlayerName_InputUi* tag = calc.PlayerName_Script.get()) {
         if (tag->PlayerName_Txt) tag->PlayerName_Txt->setText(calc.PlayerName);
         if (tag->PayerProfile) tag->PayerProfile->setSprite(GenerateRandomAvatar(isStory ? 0 : gender));

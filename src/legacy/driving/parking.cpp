@@ -25,10 +25,7 @@ namespace qv {
 namespace {
 
 namespace lk = keys::legacy;
-
-int storedLevel() {
-    return prefs().get(lk::currentParkingLevel);
-}
+static_assert(Park_Setup::cups == LegacyParkingHandOff::cups, "the drive reads a time for each cup of its lot");
 
 bool hasUnlimitedTires() {
     return prefs().get(keys::infiniteTires) == Flag::Yes;
@@ -42,14 +39,9 @@ Text collisionsText(int limit, int count) {
 /// The garage wrote the chosen level's times, rewards and limit; a level advanced to in place brings its own.
 void handOverLevel(int n) {
     const std::vector<ParkingInput>& levels = LegacyLevels::load().parking;
+    if (n >= 0 && n < std::ssize(levels)) return levels[n].handOff(n).write();
+    // There is no such level, which the set-up that follows finds out.
     prefs().set(lk::currentParkingLevel, n);
-    if (n < 0 || n >= std::ssize(levels)) return;
-    const ParkingInput& level = levels[n];
-    for (int cup = 0; cup < Park_Setup::cups; ++cup) {
-        prefs().set(lk::parkingCupSeconds(cup), level.Parking_Time.at(cup));
-        prefs().set(lk::parkingCupCoins(cup), level.Parking_Riward.at(cup));
-    }
-    prefs().set(lk::parkingMostCollisions, level.Park_Collision);
 }
 
 /// A level that is not there: a word, and back to the garage.
@@ -81,7 +73,8 @@ void Gameplay_LevelManager::Parking_ParkSetup_LoadValues() {
 
     parkingHold.stop();
     if (ParkingTimer_UI) ParkingTimer_UI->hide();
-    CurrentParking_Level = storedLevel();
+    parkingHandOff = LegacyParkingHandOff::read();
+    CurrentParking_Level = parkingHandOff.level;
     for (const Ref<Park_Setup>& layout : Park_Levels_Setup)
         if (layout) layout->deactivate();
     ParkTrigger_Count = 0;
@@ -93,11 +86,10 @@ void Gameplay_LevelManager::Parking_ParkSetup_LoadValues() {
         return;
     }
     layout->activate();
-    for (int cup = 0; cup < Park_Setup::cups; ++cup)
-        layout->ParkingTimes[cup] = prefs().get(lk::parkingCupSeconds(cup));
+    for (int cup = 0; cup < Park_Setup::cups; ++cup) layout->ParkingTimes[cup] = parkingHandOff.cupsByRank[cup].seconds;
 
     if (ParkPlayerColl_Txt)
-        ParkPlayerColl_Txt->setText(shape(std::to_string(prefs().get(lk::parkingMostCollisions))) +
+        ParkPlayerColl_Txt->setText(shape(std::to_string(parkingHandOff.mostCollisions)) +
                                     texts::legacy::drive::noCollisionsOf);
     UiActivate(legacyPanel::parkingHud);
     IsParkingTimer = IS_GPSMode = true;
@@ -190,7 +182,7 @@ Routine Gameplay_LevelManager::CheckParkingTimeout() {
 
 void Gameplay_LevelManager::ParkingCollisionCheck() {
     if (isParkingOver) return;
-    const int limit = prefs().get(lk::parkingMostCollisions);
+    const int limit = parkingHandOff.mostCollisions;
     if (ParkCollision_Count >= limit) ParkCollision_Count = limit;
     if (ParkPlayerColl_Txt) ParkPlayerColl_Txt->setText(collisionsText(limit, ParkCollision_Count));
     if (ParkCollision_Count >= limit) run(CompleteParking_Check(false));
@@ -219,7 +211,7 @@ Routine Gameplay_LevelManager::CompleteParking_Check(bool IsWinLevel) {
         panels->ParkFinishMenuEnter();
     }
     if (AudioManager::instance) AudioManager::instance->StopAllSource_Sounds();
-    const int limit = prefs().get(lk::parkingMostCollisions);
+    const int limit = parkingHandOff.mostCollisions;
     if (ParkEndPlayerTime_Txt) ParkEndPlayerTime_Txt->setText(GameplayManager::UpdateTimeText(ParkingTimer));
     if (ParkEndPlayerColl_Txt) ParkEndPlayerColl_Txt->setText(collisionsText(limit, ParkCollision_Count));
 
@@ -239,7 +231,7 @@ Routine Gameplay_LevelManager::CompleteParking_Check(bool IsWinLevel) {
         int reward = 0;
         if (hasCup) {
             logInfo("You won the {} medal!", told[cup]);
-            reward = prefs().get(lk::parkingCupCoins(cup));
+            reward = parkingHandOff.cupsByRank[cup].coins;
             if (EndPark_Medal && cup < std::ssize(ListOfPark_Medal)) EndPark_Medal->setSprite(ListOfPark_Medal[cup]);
         }
         if (EndPark_Medal) EndPark_Medal->node().setShown(hasCup);

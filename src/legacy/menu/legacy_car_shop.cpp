@@ -4,6 +4,7 @@
 #include "foundation/car/car_db_input.h"
 #include "foundation/culture.h"
 #include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "foundation/online/screen_shot_manager.h"
 #include "foundation/texts.h"
 #include "legacy/menu/legacy_car_buttons.h"
@@ -156,9 +157,7 @@ void Menu_GameManager::buyCar() {
 
 void Menu_GameManager::LoadDriving() {
     playSfx(sfx::startRace);
-    prefs().set(keys::gameMode, GameMode::FreeDrive);
-    prefs().set(keys::isTestDrive, Flag::Yes);
-    prefs().set(keys::testDriveCar, Shop_CurrentCarID);
+    TestDrive{Shop_CurrentCarID}.write();
 }
 
 void Menu_GameManager::Photoshot_Manager(PhotoCommand _ID) {

@@ -13,7 +13,8 @@ inline auto specialOwned(const std::string& packSaveName) {
     return joined<Flag>("Special", packSaveName);
 }
 
-// Level selection and its hand-off to the older drive. C is a chapter's number, counted from 1; c0 its index.
+// Level selection of the older garage; its hand-off to the older drive is in foundation/keys.h. C is a chapter's
+// number, counted from 1.
 
 inline auto storyLevelState(int C, int level) {
     return joined<LevelState>("Ch", C, "_Level", level);
@@ -21,70 +22,10 @@ inline auto storyLevelState(int C, int level) {
 inline auto parkingLevelState(int level) {
     return joined<LevelState>("Park_Level", level);
 }
-/// The level last chosen in a chapter.
-inline auto chosenStoryLevel(int C) {
-    return joined<int>("CurrentCh", C, "_Level");
-}
-inline auto storyRiwards(int C, int level) {
-    return joined<int>("CurrentCh", C, "_Riwards", level);
-}
-inline auto storyLaps(int C, int level) {
-    return joined<int>("CurrentCh", C, "_RaceLaps", level);
-}
-/// The player counts among the cars.
-inline auto storyCarCount(int C, int level) {
-    return joined<int>("CurrentCh", C, "_AICount", level);
-}
-/// Written only for a race against the clock, and never deleted: that it exists marks one.
-inline auto storyTimeLimit(int C, int level) {
-    return joined<int>("CurrentCh", C, "_RaceTimes", level);
-}
-inline auto storyRaceClass(int C, int level) {
-    return joined<int>("CurrentCh", C, "_RaceClass", level);
-}
-inline const PrefKey<int> finalStoryLevel{"FianlLevelID"};
-inline const PrefKey<int> currentChapter{"Current_Chapter"};
-inline auto chapterBossCar(int c0) {
-    return joined<std::string>("ChapterBoss_RiwardCarID", c0);
-}
-inline auto chapterBossName(int c0) {
-    return joined<std::string>("EnName", c0);
-}
-inline auto chapterBossColor(int c0) {
-    return joined<Color>("Boss_CarColor", c0);
-}
 /// Written by the drive once the chapter's boss has been beaten and the car given; never deleted.
 inline auto chapterBossCarGiven(int C) {
     return joined<Flag>("Ch", C, "_FinalLevel_Riward");
 }
-
-inline const PrefKey<int> racingClass{"RacingMode_ClassID"};
-inline auto racingRiwards(int a) {
-    return joined<int>("RacingMode_Riwards", a);
-}
-inline auto racingLaps(int a) {
-    return joined<int>("RacingMode_RaceLaps", a);
-}
-inline auto racingCarCount(int a) {
-    return joined<int>("RacingMode_AICount", a);
-}
-/// As a story race's.
-inline auto racingTimeLimit(int a) {
-    return joined<int>("RacingMode_RaceTimes", a);
-}
-inline auto racingRaceClass(int a) {
-    return joined<int>("RacingMode_RaceClass", a);
-}
-
-inline const PrefKey<int> currentParkingLevel{"CurrentParking_Level"};
-/// Cup 0 is gold, 1 silver, 2 bronze.
-inline auto parkingCupCoins(int cup) {
-    return joined<int>("Parking_Riward", cup);
-}
-inline auto parkingCupSeconds(int cup) {
-    return joined<int>("Parking_Time", cup);
-}
-inline const PrefKey<int> parkingMostCollisions{"Parking_MaxCollision"};
 
 // The tyre store of the older generation
 

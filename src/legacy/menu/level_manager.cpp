@@ -15,6 +15,21 @@
 #include "legacy/menu/notification_manager.h"
 
 namespace qv {
+
+LegacyRaceTerms LegacyRace::terms() const {
+    return {.coins = coins,
+            .laps = laps,
+            .cars = cars,
+            .seconds = seconds != 0 ? std::optional(seconds) : std::nullopt,
+            .raceClass = raceClass};
+}
+
+LegacyParkingHandOff ParkingInput::handOff(int n) const {
+    LegacyParkingHandOff handOff{.level = n, .mostCollisions = Park_Collision};
+    for (size_t cup = 0; cup < Parking_Riward.size() && cup < Parking_Time.size(); ++cup)
+        handOff.cupsByRank.push_back({Parking_Riward[cup], Parking_Time[cup]});
+    return handOff;
+}
 namespace {
 
 /// A chapter's number and a level's index stand side by side in saved keys.
@@ -163,44 +178,44 @@ bool Level_Manager::Level_MenuManager(LevelPanelCommand _ID) {
 }
 
 void Level_Manager::StoryMode_Btn() {
-    prefs().set(keys::gameMode, GameMode::Story);
+    handOverMode(GameMode::Story);
     StoryModeManager(LevelModeCommand::Open);
 }
 
 void Level_Manager::FreeRideMode_Btn() {
     playSfx(sfx::startRace);
-    prefs().set(keys::gameMode, GameMode::FreeDrive);
-    prefs().remove(keys::isTestDrive);
+    handOverMode(GameMode::FreeDrive);
+    TestDrive::end();
 }
 
 void Level_Manager::MultiplayerMode_Btn() {
     playSfx(sfx::startRace);
-    prefs().set(keys::gameMode, GameMode::Multiplayer);
+    handOverMode(GameMode::Multiplayer);
 }
 
 void Level_Manager::RacingMode_Btn() {
-    prefs().set(keys::gameMode, GameMode::Racing);
+    handOverMode(GameMode::Racing);
     RacingModeManager(LevelModeCommand::Open);
 }
 
 void Level_Manager::ParkingMode_Btn() {
-    prefs().set(keys::gameMode, GameMode::Parking);
+    handOverMode(GameMode::Parking);
     ParkingModeManager(LevelModeCommand::Open);
 }
 
 void Level_Manager::DriftMode_Btn() {
-    prefs().set(keys::gameMode, GameMode::Drift);
+    handOverMode(GameMode::Drift);
     MGameManager->refuse(texts::legacy::driftComingSoon);
 }
 
 void Level_Manager::OffRoadMode_Btn() {
-    prefs().set(keys::gameMode, GameMode::OffRoad);
+    handOverMode(GameMode::OffRoad);
     MGameManager->refuse(texts::legacy::offRoadComingSoon);
 }
 
 // The older drive knows missions by the off-road number.
 void Level_Manager::MissionMode_Btn() {
-    prefs().set(keys::gameMode, GameMode::OffRoad);
+    handOverMode(GameMode::OffRoad);
     MGameManager->refuse(texts::legacy::missionsComingSoon);
 }
 
@@ -284,7 +299,7 @@ void Level_Manager::StoryChapter_BtnAction(int _LevelID) {
     const int C = CurrentStory_Chapter + 1;
     switch (stateOf(keys::legacy::storyLevelState(C, _LevelID))) {
         case LevelState::Unlocked:
-            prefs().set(keys::legacy::chosenStoryLevel(C), _LevelID);
+            LegacyStoryHandOff::choose(CurrentStory_Chapter, _LevelID);
             return StoryChapterOpen_RaceDialog(CurrentStory_Chapter);
         case LevelState::Completed: return MGameManager->refuse(texts::legacy::stageCompleted);
         case LevelState::Locked: return MGameManager->refuse(texts::legacy::stageLocked);
@@ -332,24 +347,20 @@ void Level_Manager::StoryChapterClose_RaceDialog() {
 }
 
 bool Level_Manager::StoryChapter_StartRace() {
-    const int c0 = CurrentStory_Chapter, C = c0 + 1;
+    const int c0 = CurrentStory_Chapter;
     if (c0 < 0 || c0 >= static_cast<int>(ChapterPosition.size())) return false;
     if (!MGameManager->CheckTires_CanUse()) return false;
     playSfx(sfx::startRace);
     const StoryChpter& chapter = ChapterPosition[c0];
     const int k = chosenLevel(c0);
-    const LegacyRace& race = chapter.levels[k];
-    namespace lk = keys::legacy;
-    prefs().set(lk::storyRiwards(C, k), race.coins);
-    prefs().set(lk::storyLaps(C, k), race.laps);
-    prefs().set(lk::storyCarCount(C, k), race.cars);
-    if (race.seconds != 0) prefs().set(lk::storyTimeLimit(C, k), race.seconds);
-    prefs().set(lk::storyRaceClass(C, k), race.raceClass);
-    prefs().set(lk::finalStoryLevel, chapter.lastLevel());
-    prefs().set(lk::currentChapter, c0);
-    prefs().set(lk::chapterBossCar(c0), chapter.Boss_RiwardCarID);
-    prefs().set(lk::chapterBossName(c0), chapter.EnName);
-    SetColor(lk::chapterBossColor(c0), chapter.Boss_CarColor);
+    LegacyStoryHandOff{.chapter = c0,
+                       .level = k,
+                       .race = chapter.levels[k].terms(),
+                       .finalLevel = chapter.lastLevel(),
+                       .bossCar = chapter.Boss_RiwardCarID,
+                       .bossName = chapter.EnName,
+                       .bossColor = chapter.Boss_CarColor}
+        .write();
     return true;
 }
 
@@ -374,14 +385,7 @@ bool Level_Manager::RacingMode_ClassSelect(int _ClassID) {
     }
     if (!MGameManager->CheckTires_CanUse()) return false;
     playSfx(sfx::startRace);
-    const LegacyRace& race = RacingModeClass[_ClassID];
-    namespace lk = keys::legacy;
-    prefs().set(lk::racingClass, _ClassID);
-    prefs().set(lk::racingRiwards(_ClassID), race.coins);
-    prefs().set(lk::racingLaps(_ClassID), race.laps);
-    prefs().set(lk::racingCarCount(_ClassID), race.cars);
-    if (race.seconds != 0) prefs().set(lk::racingTimeLimit(_ClassID), race.seconds);
-    prefs().set(lk::racingRaceClass(_ClassID), race.raceClass);
+    LegacyRacingHandOff{_ClassID, RacingModeClass[_ClassID].terms()}.write();
     return true;
 }
 
@@ -406,13 +410,7 @@ bool Level_Manager::ParkingModeManager(LevelModeCommand _ID) {
     if (n < 0 || n >= static_cast<int>(Parking_LevelSetup.size())) return false;
     if (!MGameManager->CheckTires_CanUse()) return false;
     playSfx(sfx::startRace);
-    const ParkingInput& level = Parking_LevelSetup[n];
-    prefs().set(keys::legacy::currentParkingLevel, n);
-    for (size_t i = 0; i < level.Parking_Riward.size() && i < level.Parking_Time.size(); ++i) {
-        prefs().set(keys::legacy::parkingCupCoins(static_cast<int>(i)), level.Parking_Riward[i]);
-        prefs().set(keys::legacy::parkingCupSeconds(static_cast<int>(i)), level.Parking_Time[i]);
-    }
-    prefs().set(keys::legacy::parkingMostCollisions, level.Park_Collision);
+    Parking_LevelSetup[n].handOff(n).write();
     return true;
 }
 

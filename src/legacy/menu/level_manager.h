@@ -5,6 +5,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "foundation/levels/hand_off.h"
 #include "foundation/saved/encodings.h"
 
 namespace qv {
@@ -24,6 +25,8 @@ struct LegacyRace {
     int laps = 1;
     int seconds = 0;  ///< A time limit; 0 for a race won by position.
     int raceClass = 0;
+
+    LegacyRaceTerms terms() const;
 };
 
 /// One chapter of the story. Its last level is the boss's race, and the boss's car is its prize.
@@ -49,6 +52,9 @@ struct ParkingInput {
     std::vector<int> Parking_Riward;  ///< Coins of cup 0 gold, 1 silver, 2 bronze.
     std::vector<int> Parking_Time;    ///< Seconds, by cup.
     int Park_Collision = 0;
+
+    /// Level n, as the drive is told it.
+    LegacyParkingHandOff handOff(int n) const;
 };
 
 /// The chapters and classes of data/legacy/levels.toml, and the parking levels of data/levels/. Throws FatalError.

@@ -3,7 +3,6 @@
 #include "engine/physics/trigger.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/model.h"
-#include "foundation/keys.h"
 #include "scenes/driving/driving_parts.h"
 #include "scenes/driving/parking_places.h"
 #include "scenes/kit/theme.h"
@@ -60,8 +59,8 @@ SceneBuild buildParkingLayouts(DrivingScene& scene) {
         layout.node().hide();
         level.ListOf_ParkingLevels.push_back({stage.StageName, layout});
     }
-    const ParkingSetupInput* chosen = level.FindParkingByID(prefs().get(keys::parkingLevel));
-    if (prefs().get(keys::gameMode) != GameMode::Parking || !chosen) co_return;
+    const ParkingSetupInput* chosen = level.handedOverParking();
+    if (!chosen) co_return;
 
     ParkingLot lot;
     const int number = static_cast<int>(chosen - level.ListOf_ParkingLevels.data()) + 1;
