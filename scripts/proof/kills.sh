@@ -99,8 +99,6 @@ wait 0.5
 get IsCarLevelUpgradedGonjeshk0Engine0
 press Escape 0
 wait 1
-press Escape 0
-wait 1
 tap general/shop
 wait 1
 tap Bundle_Desert

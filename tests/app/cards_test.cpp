@@ -134,8 +134,8 @@ TEST(Cards, ASelectedCardFindsItsSlotAfterLevelsAreBoughtAndTheTabIsChanged) {
     shop.tap("selection/install");
     shop.tap("buttons/confirm");
     EXPECT_EQ(CarDB_Input::savedUpgrades(ownCar), UpgradeDarsad{.Weight = 11});
-    EXPECT_LT(std::stof(findTarget("values/after")->get<Label>()->text()),
-              std::stof(findTarget("values/before")->get<Label>()->text()));
+    EXPECT_LT(std::stof(findTarget("values/value/change/after")->get<Label>()->text()),
+              std::stof(findTarget("values/value/before")->get<Label>()->text()));
 }
 
 TEST(Cards, AnAccessoryReplacesTheOneAtItsStationAndWorksOnThatCopyAlone) {

@@ -250,6 +250,39 @@ TEST(Garage, ControlsWithNothingBehindThemSayTheyAreComingSoon) {
     }
 }
 
+/// Where a part of a shown value change lies on the screen.
+Box partOf(const std::string& change, const std::string& part) {
+    const std::vector<VisibleElement> shown = play::visibleParts(change + "/" + part);
+    return shown.empty() ? Box{} : shown.front().box;
+}
+
+TEST(Garage, EveryValueBeforeAndAfterAnUpgradeReadsFromTheRight) {
+    ScriptedGarage garage(
+        "set IsCarLevelUpgradedGonjeshk0Engine0 int 2\nset CarUpgradeLevelGonjeshk0Engine int 1\n"
+        "set CarUpgradeDarsadGonjeshk0Engine float 4");
+    const struct {
+        std::string opens, change;
+    } places[] = {{"myCars", "ownCars/info/stats/Engine/line/value"},
+                  {"equip", "equipment/infoRoom/info/stats/Engine/line/value"},
+                  {"", "equipment/upgrades/summary/values/value"}};
+    for (const auto& place : places) {
+        if (!place.opens.empty()) garage.play(fmt::format("tap {}\nwait 1", place.opens));
+        const Box before = partOf(place.change, "before"), arrow = partOf(place.change, "change/arrow"),
+                  after = partOf(place.change, "change/after");
+        ASSERT_FALSE(after.isEmpty()) << place.change;
+        // The first to be read, at the right, is the value as it is; the arrow leads on to the left.
+        EXPECT_LE(arrow.max.x, before.min.x) << place.change;
+        EXPECT_LE(after.max.x, arrow.min.x) << place.change;
+        EXPECT_GT(std::stof(findTarget(place.change + "/change/after")->get<Label>()->text()),
+                  std::stof(findTarget(place.change + "/before")->get<Label>()->text()))
+            << place.change;
+    }
+    // What is for sale has no upgrades.
+    garage.play(
+        "press Escape\nwait 1\ntap carShop\nwait 1\nexpect visible Engine/line/value/before\n"
+        "expect hidden Engine/line/value/change");
+}
+
 TEST(Garage, TimesShowHundredthsBelowAnHour) {
     EXPECT_EQ(MenuGame_M::TimerShowToST(59.5f), "00:59:50");
     EXPECT_EQ(MenuGame_M::TimerShowToST(3725), "01:02:05");

@@ -114,6 +114,28 @@ TEST_F(GiftCodes, ClosingTheGameWaitsForAUseUnderWayAndPaysIt) {
     EXPECT_TRUE(world().isQuitRequested());
 }
 
+TEST_F(GiftCodes, LeavingByTheGaragesQuestionWaitsForAUseUnderWayAndSavesIt) {
+    {
+        const auto holdsThePost = server.holdUses();
+        confirm("goodcode");
+        while (!std::ranges::any_of(log.lines, [](const std::string& line) { return line.find("found") != line.npos; }))
+            game.runFrame();
+        // The first closes the gift page, the second asks.
+        for (int escape = 0; escape < 2; ++escape) {
+            game.hold({Key::Escape}, 0s);
+            game.runFor(1s);
+        }
+        tap("quit/panel/buttons/yes");
+        game.runFor(1s);
+        EXPECT_TRUE(exchange().isBusy());
+        EXPECT_FALSE(world().isQuitRequested());
+    }
+    awaitAnswer();
+    EXPECT_TRUE(world().isQuitRequested());
+    game.restart();
+    EXPECT_EQ(EncVal::GeVal(), 500);
+}
+
 TEST_F(GiftCodes, ACarThatTheGarageDoesNotKnowIsLeftOut) {
     toastAfter("onlycoin");
     EXPECT_EQ(EncVal::GeVal(), 70);

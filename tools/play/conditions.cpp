@@ -75,6 +75,8 @@ Condition readCondition(Words& words, LogRecord& log) {
 
     if (!World::exists()) throw Failure("the game has not been started");
     if (kind == "tidy") return checkTidy;
+    if (kind == "quit")
+        return [] { return unless(world().isQuitRequested(), "the game has not quit, or something holds it"); };
     if (kind == "scene") return std::bind(checkScene, words.word("a scene"));
     if (kind == "text") {
         const std::string target = words.word("a target");

@@ -51,9 +51,12 @@ std::string tappableOnScreen() {
     return paths.empty() ? "nothing" : fmt::format("{}", fmt::join(paths, ", "));
 }
 
-}  // namespace
+/// A player who has left the game starts it again.
+void startAgainIfQuit(Playtest& game) {
+    if (world().isQuitRequested()) game.restart();
+}
 
-void monkeyStep(Playtest& game, Random& random) {
+void anyStep(Playtest& game, Random& random) {
     constexpr const char* texts[] = {"7", "Sara", "سلام دنیا", "{0}%s,", "۱۲۳ abc", "\xff"};
     const int roll = random.below(100);
     const Seconds moment(random.unit() * random.unit());
@@ -69,9 +72,22 @@ void monkeyStep(Playtest& game, Random& random) {
     game.runFor(moment);
 }
 
+}  // namespace
+
+void monkeyStep(Playtest& game, Random& random) {
+    startAgainIfQuit(game);
+    try {
+        anyStep(game, random);
+    } catch (const Failure&) {
+        // Only a quit may cut a step short.
+        if (!world().isQuitRequested()) throw;
+    }
+}
+
 void goHome(Playtest& game, int moves) {
     // Whatever leads straight to a garage comes first. Otherwise Escape and the buttons that close what is open take
     // turns, as Escape may open the pause menu that the garage button is on, or do nothing while a dialog is up.
+    startAgainIfQuit(game);
     std::vector<std::string> tried;
     bool escapeLast = false;
     for (int move = 0;; ++move) {

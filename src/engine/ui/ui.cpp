@@ -138,6 +138,8 @@ void Ui::keyDown(const KeyEvent& event) {
         if (!event.repeat) holdWithKey(event.key, *bound);
     } else if (const Vec2 direction = directionOf(key); direction != Vec2(0)) {
         driver_ ? focus_.set(nullptr, false) : focus_.move(direction);
+    } else if (!event.repeat) {
+        unanswered(key);
     }
 }
 

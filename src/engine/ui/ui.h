@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/service.h"
+#include "engine/core/signal.h"
 #include "engine/render/overlay.h"
 #include "engine/ui/atlas.h"
 #include "engine/ui/focus.h"
@@ -30,6 +31,8 @@ public:
     /// works.
     void setDriver(Tracked* driver);
 
+    /// A key that went down and that no control took, such as Escape on a screen with no way back.
+    Signal<Key> unanswered;
     Color focusColor{1};
 
 private:

@@ -120,6 +120,12 @@ public:
     void ProfilePopup_AnimOpen();
     void ProfilePopup_AnimClose();
 
+    /// The question whether to leave the game.
+    Ref<Node> Quit_PopUp;
+    Ref<Group> Quit_BgBlack, Quit_BG;
+    void QuitPopup_AnimOpen();
+    void QuitPopup_AnimClose();
+
     Ref<Node> AllRiwards_PopUp;
     Ref<Group> AllRiward_Bg_Black, AllRiwards_BG;
     Ref<Rect> AllRiwards_TitleBG;

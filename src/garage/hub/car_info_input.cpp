@@ -21,7 +21,7 @@ void CarPerfomence_Input::showValue(float value) {
         fmt::format("{:.7g} {}", upgradeType == CardsUpgradeType::Weight ? std::trunc(value) : value, units[stat]));
     Slider_Fill->setFill(GetCarValueWithTypeMaxim(value, upgradeType));
     Slider_ADDFill->setFill(Slider_Fill->fill());
-    AddValue_txt->setText("");
+    AddValue_Group->hide();
 }
 
 void CarPerfomence_Input::showUpgrade(float value, float percent) {
@@ -30,8 +30,8 @@ void CarPerfomence_Input::showUpgrade(float value, float percent) {
     AddValue_txt->setColor(isWeight ? WeightColor : NormalColor);
     Slider_ADDFill->setColor(AddValue_txt->color());
     (isWeight ? Slider_Fill : Slider_ADDFill)->setFill(GetCarValueWithTypeMaxim(result, upgradeType));
-    AddValue_txt->setText(fmt::format("→ {:.0f}", std::trunc(result)));
-    AddValue_txt->node().setShown(result != value);
+    AddValue_txt->setText(fmt::format("{:.0f}", std::trunc(result)));
+    AddValue_Group->setShown(result != value);
 }
 
 void CarInfo_Input::LoadCar_InformationsData(const Ref<CarDB_Input>& CurrentCar) {

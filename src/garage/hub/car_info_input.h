@@ -17,6 +17,7 @@ class CarPerfomence_Input : public Component {
 public:
     CardsUpgradeType upgradeType = CardsUpgradeType::Engine;
     Ref<Label> Title_txt, Value_txt, AddValue_txt;
+    Ref<Node> AddValue_Group;  ///< The value after the upgrades, with the arrow that leads to it.
     Ref<Image> Slider_Fill, Slider_ADDFill;
     Color NormalColor{1}, WeightColor{1};
 

@@ -247,6 +247,13 @@ void playRewardTitle(const Ref<Rect>& title, bool opening) {
 
 }  // namespace
 
+void AllMenuAnimation_M::QuitPopup_AnimOpen() {
+    playPopup(Quit_PopUp, Quit_BgBlack, Quit_BG, true);
+}
+void AllMenuAnimation_M::QuitPopup_AnimClose() {
+    playPopup(Quit_PopUp, Quit_BgBlack, Quit_BG, false);
+}
+
 void AllMenuAnimation_M::AllRiwardPopup_AnimOpen() {
     playPopup(AllRiwards_PopUp, AllRiward_Bg_Black, AllRiwards_BG, true, 0.2s, Ease::InBack);
     playRewardTitle(AllRiwards_TitleBG, true);

@@ -92,6 +92,7 @@ void MenuAnimationManager::RunAnimation(Tween myTween, std::function<void()> onC
 // clang-format off
 
 void MenuAnimationManager::GeneralUI_Active() {
+    mainScreenUp_ = true;
     slide(ProfileUI_Btn,       {75, -35});
     slide(CarNameUI_Btn,       {80, -92},   after(0.1s));
     RunAnimation(slide(SupportMenuUI_Btn, {30, 105}, after(0.05s)), [this] { spacing(SupportMenuUI_Btn, 3); });
@@ -105,6 +106,7 @@ void MenuAnimationManager::GeneralUI_Active() {
 }
 
 void MenuAnimationManager::GeneralUI_DeActive() {
+    mainScreenUp_ = false;
     slide(ProfileUI_Btn,       {-100, -35});
     slide(CarNameUI_Btn,       {-104, -88}, after(0.1s));
     RunAnimation(spacing(SupportMenuUI_Btn, -27), [this] { slide(SupportMenuUI_Btn, {-65, 125}, after(0.05s)); });

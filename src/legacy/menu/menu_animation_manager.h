@@ -34,12 +34,14 @@ public:
     Ref<Rect> BundleOfferUI_Btn, FreeCoinUI_Btn, TuningShopUI_Btn, ChallengeGiftUI_Btn, TopUI_Menu;
     void GeneralUI_Active();
     void GeneralUI_DeActive();
+    /// From the moment the main screen starts to come in until it starts to leave.
+    bool isMainScreenUp() const { return mainScreenUp_; }
     void TopUI_Active();
     void TopUI_DeActive();
 
     // The centred dialogs.
     LegacyDialog FirstTutorial_Menu, Profile_Menu, Tire_Menu, RateUs_Menu, Setting_Menu, Shop_Menu, GiftCode_Menu;
-    LegacyDialog ChallengeGift_Menu, CarsShop_NSlot, MyCars_NSlot, Bundle_Menu, Boxes_Menu;
+    LegacyDialog ChallengeGift_Menu, CarsShop_NSlot, MyCars_NSlot, Bundle_Menu, Boxes_Menu, Quit_Menu;
     void FirstTutorial_Active();
     void FirstTutorial_DeActive();
     void ProfileMenuEnter();
@@ -54,6 +56,8 @@ public:
     void BundleMenuExit() { guardedDrop(Bundle_Menu); }
     void BoxesMenuEnter() { enter(Boxes_Menu); }
     void BoxesMenuExit() { guardedDrop(Boxes_Menu); }
+    void QuitMenuEnter() { enter(Quit_Menu); }
+    void QuitMenuExit() { guardedDrop(Quit_Menu); }
     void ChallengeGift_MenuEnter() { enter(ChallengeGift_Menu); }
     void ChallengeGift_MenuExit();
     void CarsShop_CarSlotDialogEnter() { enter(CarsShop_NSlot); }
@@ -157,6 +161,7 @@ private:
 
     /// The scale that each element that pops in comes to rest at.
     std::unordered_map<const Rect*, Vec2> restScales_;
+    bool mainScreenUp_ = false;
 };
 
 }  // namespace qv

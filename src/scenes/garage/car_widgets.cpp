@@ -36,8 +36,10 @@ void buildStatBar(Node& node) {
     auto& stat = node.add<CarPerfomence_Input>();
     Node& line = kit::dock(kit::row(node, "line", {.spacing = 3}), Side::Top, 20);
     stat.Title_txt = kit::grow(kit::note(line, "title")).setSize(11).setAlignment(anchor::right);
-    stat.AddValue_txt = kit::label(line, "upgraded").setSize(11).setBold();
-    stat.Value_txt = kit::label(line, "value").setSize(11).setBold();
+    const kit::ValueChange value = kit::valueChange(line, "value", 11);
+    stat.Value_txt = value.before.setBold();
+    stat.AddValue_txt = value.after;
+    stat.AddValue_Group = value.change;
     Image& track =
         kit::dock(kit::image(node, "bar", Sprite::circle(), withAlpha(palette.text, 0.12f)), Side::Bottom, 6, {0, 3});
     // Like the kit's progress bars, both fills grow from the right.

@@ -50,6 +50,7 @@ SceneBuild buildGarageScene(Node& scene) {
     buildChallenges(garage);
     buildStatusBar(garage);
     buildShortcuts(garage);
+    buildQuitPopup(garage);
 
     bindComingSoon(garage);
 }

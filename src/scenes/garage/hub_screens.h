@@ -15,6 +15,8 @@ void buildCarShopMenu(GarageLayout& garage);
 void buildSlotPopup(GarageLayout& garage);
 void buildWelcomePanel(GarageLayout& garage);
 void buildRewardPopup(GarageLayout& garage);
+/// Whether to leave the game, which Escape asks on the general menu.
+void buildQuitPopup(GarageLayout& garage);
 /// Last of all: whatever has found no screen by then answers with a toast.
 void bindComingSoon(GarageLayout& garage);
 

@@ -1,5 +1,7 @@
 #include "scenes/kit/displays.h"
 
+#include "scenes/kit/icons.h"
+
 namespace qv::kit {
 namespace {
 
@@ -123,6 +125,16 @@ Image& progressBar(Element parent, std::string name) {
     fill.gradient = {Color(1), {1, 0.72f, 0.72f, 1}, true};
     fill.setFill(0);
     return fill;
+}
+
+ValueChange valueChange(Element parent, std::string name, float size) {
+    const Palette& palette = paletteOf(parent.node);
+    Node& line = row(parent, std::move(name), {.spacing = 3, .hugs = true});
+    Label& before = label(line, "before").setSize(size);
+    Node& change = row(line, "change", {.spacing = 3, .hugs = true});
+    icon(change, "arrow", icons::towards, size).setColor(palette.faintText);
+    Label& after = label(change, "after").setSize(size).setBold().setColor(palette.good);
+    return {before, after, change};
 }
 
 Label& badge(Element parent, std::string name, Text content) {

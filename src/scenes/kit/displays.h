@@ -46,6 +46,15 @@ inline Node& frameOf(const Widget& part) {
     return *part.node().parent();
 }
 
+/// A value and what a change makes of it, read from the right like the line around it: first the value as it is,
+/// then an arrow that points on to the left, then the new value. Numbers keep their own order. `change`, the arrow
+/// with the new value, is for the rules to hide while nothing changes. In a row, it takes the room it needs.
+struct ValueChange {
+    Label &before, &after;
+    Node& change;
+};
+ValueChange valueChange(Element parent, std::string name, float size = smallSize);
+
 /// A red dot on the parent's top left corner, with room for a count or a short word.
 Label& badge(Element parent, std::string name, Text text = {});
 

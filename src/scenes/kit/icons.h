@@ -12,6 +12,8 @@ constexpr Icon back{0xf0731};
 constexpr Icon forward{0xf0734};
 constexpr Icon left{0xf0141};
 constexpr Icon right{0xf0142};
+/// From a value to what it becomes, in reading order.
+constexpr Icon towards{0xf004d};
 constexpr Icon up{0xf0143};
 constexpr Icon down{0xf0140};
 constexpr Icon plus{0xf11ec};

@@ -1,6 +1,7 @@
 #include "legacy/menu/legacy_car_buttons.h"
 #include "scenes/garage/car_widgets.h"
 #include "scenes/legacy/legacy_car_panels.h"
+#include "scenes/shared/quit_dialog.h"
 
 namespace qv {
 namespace {
@@ -127,6 +128,15 @@ void buildTutorial(LegacyGarageLayout& garage) {
                    {{"go", icons::carKey, "برویم نمایشگاه", [&tutorial] { tutorial.GoToShop_Btn(); }, kit::Primary}});
 }
 
+void buildQuitQuestion(LegacyGarageLayout& garage) {
+    MenuAnimationManager& menus = garage.menus;
+    LegacyDialog& question = menus.Quit_Menu = garage.addDialog("quit", quitTitle, 320);
+    QuitDialog& dialog = buildQuitDialog(garage.scene, question.Panel->node(), *garage.entries.start);
+    dialog.IsMainScreenUp = [&menus] { return menus.isMainScreenUp(); };
+    dialog.Open_Anim = [&menus] { menus.QuitMenuEnter(); };
+    dialog.Close_Anim = [&menus] { menus.QuitMenuExit(); };
+}
+
 }  // namespace
 
 void buildLegacyMainScreen(LegacyGarageLayout& garage) {
@@ -138,6 +148,7 @@ void buildLegacyMainScreen(LegacyGarageLayout& garage) {
     buildBottom(garage, screen);
     buildTopBar(garage);
     buildTutorial(garage);
+    buildQuitQuestion(garage);
 }
 
 void bindLegacyComingSoon(LegacyGarageLayout& garage) {

@@ -43,6 +43,19 @@ TEST_F(Keyboard, ABoundKeyWorksTheTopmostButtonThatCanBeTapped) {
     EXPECT_EQ(takeClicks(), "back");
 }
 
+TEST_F(Keyboard, OnlyAKeyThatNoControlTakesIsReportedOnce) {
+    std::vector<Key> unanswered;
+    ui().unanswered.connect([&](Key key) { unanswered.push_back(key); });
+    Button& back = button(canvas, "back", {{0, 0}, {100, 50}}).bindKey(Key::Escape);
+    button(canvas, "next", {{200, 0}, {300, 50}});
+    pressAll({Key::Escape, Key::Left, Key::Tab});
+    back.node().hide();
+    send({KeyEvent{Key::Escape}, KeyEvent{Key::Escape, true, true}, KeyEvent{Key::Escape, false}});
+    press(Key::PadB);
+    EXPECT_EQ(takeClicks(), "back");
+    EXPECT_THAT(unanswered, testing::ElementsAre(Key::Escape, Key::Escape));
+}
+
 TEST_F(Keyboard, AFieldEditsPersianAndKeepsItsKeysFromTheGame) {
     button(canvas, "horn", {{0, 100}, {100, 150}}).bindKey(Key::H);
     TextField& field = put<TextField>(canvas, "field", {{0, 0}, {200, 40}});

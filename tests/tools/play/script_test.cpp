@@ -32,6 +32,7 @@ TEST(Script, ALineThatDoesNotHoldIsNamed) {
         {"start\nuntil log never", "no such line was logged"},
         {"start\nexpect text fps 30", "it reads \"FPS : 60\""},
         {"start\nexpect hidden logo", "it is visible"},
+        {"start\nexpect quit", "the game has not quit"},
         {"start\nexpect visible loading/screen", "it is not visible"},
         {"start\ntap logo", "cannot be tapped now"},
         {"start\nload Nowhere", "there is no scene named Nowhere"},
@@ -45,6 +46,14 @@ TEST(Script, PrintsKeysAndAcceptsExpectedErrors) {
     EXPECT_EQ(outcome("set TimerKeys text Odd\nset F float 2.50\nget F\nget G\nexpect key F 2.5\nstart\n"
                       "until log SpecialItem Odd\nget TimerKeys"),
               "F float 2.5\nG absent\nTimerKeys text Odd\n");
+}
+
+TEST(Script, AfterAQuitTheMonkeyAndTheWayHomeStartTheGameAgain) {
+    const std::string quit = "press Escape\nwait 1\ntap quit/panel/buttons/yes\nexpect quit\n";
+    EXPECT_EQ(outcome("set FirstTutorial int 2\nset MyCarsDorna int 1\nset MyCurrentCar text Dorna0\n"
+                      "start\nuntil scene 1_MenuNew\nwait 1\n" +
+                      quit + "home\nwait 1\n" + quit + "monkey 3\nhome\nexpect scene 1_MenuNew"),
+              "");
 }
 
 TEST(Script, TheSameSeedPlaysTheSameGame) {

@@ -41,10 +41,10 @@ void buildSummary(Node& panel, LavazemiUpgrade_Manager& upgrades) {
     upgrades.statTitle =
         kit::dock(kit::label(summary, "title"), Side::Top, 24, {66, 0, 6, 0}).setBold().setAlignment(anchor::right);
     Node& values = kit::dock(kit::row(summary, "values", {.spacing = 4}), Side::Bottom, 20, {66, 0, 6, 0});
-    // Read from the right: the value now, and after the arrow the value that the upgrade gives.
-    upgrades.BeforItemValue_Txt = kit::note(values, "before").setSize(13);
-    kit::icon(values, "arrow", icons::left, 14).setColor(palette.faintText);
-    upgrades.AfterItemValue_Txt = kit::label(values, "after").setSize(13).setBold().setColor(palette.good);
+    // The value now, and the value that the next level gives.
+    const kit::ValueChange change = kit::valueChange(values, "value", 13);
+    upgrades.BeforItemValue_Txt = change.before.setColor(palette.faintText);
+    upgrades.AfterItemValue_Txt = change.after;
     Image& chip = kit::image(summary, "total", Sprite::rounded(8), withAlpha(palette.good, 0.16f));
     upgrades.AfterItemDarsad_Txt =
         kit::label(kit::pin(chip, anchor::left, Vec2(0), {62, 32}), "percent").setBold().setColor(palette.good);
