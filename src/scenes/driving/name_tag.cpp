@@ -9,6 +9,7 @@ namespace qv {
 namespace {
 
 constexpr float heightOverRoad = 2.05f;  ///< Metres.
+constexpr float longestName = 92;        ///< Canvas units: of a tag as wide as the car beneath it, close by.
 
 void buildNameTag(Node& node) {
     const kit::Palette& palette = kit::paletteOf(node);
@@ -21,12 +22,17 @@ void buildNameTag(Node& node) {
     auto& tag = node.add<PlayerName_InputUi>();
     tag.PlayerNameUI = rectOf(plate).setPivot(anchor::bottom);
     tag.PayerProfile = kit::sized(kit::image(plate, "avatar"), Vec2(19));
-    tag.PlayerName_Txt = kit::label(plate, "name").setSize(11);
+    tag.PlayerName_Txt = racerName(kit::label(plate, "name").setSize(11)).hug(Label::Hug::Width, longestName);
     Image& disc = kit::sized(kit::image(plate, "disc", Sprite::circle(), palette.accent), Vec2(18));
     tag.PlayerPosition_Txt = kit::label(disc, "place").setSize(11).setBold().setColor(palette.ink);
 }
 
 }  // namespace
+
+Label& racerName(Label& label) {
+    constexpr float smallest = 0.85f;  ///< Of its size: smaller, a name in a race is hard to read.
+    return label.cutsShort(smallest);
+}
 
 Template nameTag() {
     return {"nameTag", buildNameTag};

@@ -121,5 +121,31 @@ TEST_F(Tidiness, ANameThatWouldOverflowIsCutShortWhereTheLabelAsksForIt) {
     EXPECT_THAT(untidy(), ElementsAre("canvas/plain: the text overflows its box"));
 }
 
+TEST_F(Tidiness, ANameKeepsTheSizeThatItsLabelAsksForAndItsWidthStaysWithinBounds) {
+    // Twenty letters and a space, in a row of the standings.
+    const std::string name = "Abolfazl Ghasemzadeh";
+    struct {
+        float smallest;
+        bool isCut;
+    } cases[] = {{0.5f, false}, {0.85f, true}};
+    for (const auto& c : cases) {
+        Label& label = put<Label>(canvas, "name", {{0, 0}, {80, 18}}, name).setSize(11).cutsShort(c.smallest);
+        const TextBlock& shown = label.block({80, 18});
+        ASSERT_EQ(shown.lines.size(), 1u);
+        EXPECT_TRUE(shown.fits);
+        EXPECT_GE(shown.size, c.smallest * 11);
+        EXPECT_EQ(shown.lines[0].visual.back() == U'\u2026', c.isCut) << c.smallest;
+        label.node().destroy();
+    }
+
+    Label& hugging = put<Label>(canvas, "hugging", {{0, 100}, {10, 118}}, "Sina").hug(Label::Hug::Width, 60);
+    layOut(canvas);
+    const float whole = hugging.rect().extent().x;
+    EXPECT_LT(whole, 60);
+    hugging.setText(name);
+    layOut(canvas);
+    EXPECT_EQ(hugging.rect().extent().x, 60);
+}
+
 }  // namespace
 }  // namespace qv::test
