@@ -16,7 +16,7 @@ void buildNameTag(Node& node) {
     node.add<Canvas>(-1);
     node.add<Group>();
     Node& plate = kit::sized(kit::row(node, "plate", {.spacing = 4, .padding = {2, 0}, .hugs = true}), {0, 22});
-    plate.add<Follower>(node, Vec3(0, heightOverRoad, 0));
+    plate.add<Follower>(node, Vec3(0, heightOverRoad, 0)).makesWay = true;
     plate.add<Image>(Sprite::circle(), withAlpha(palette.panel, 0.78f));
 
     auto& tag = node.add<PlayerName_InputUi>();
