@@ -79,9 +79,11 @@ TEST_F(Tidiness, FindsEachKindOfFault) {
     put<Label>(canvas, "foreign", {{0, 50}, {100, 80}}, "\u4e16");
     put<Label>(canvas, "under", {{0, 100}, {100, 130}}, "first");
     put<Label>(canvas, "over", {{10, 105}, {110, 135}}, "second");
+    put<Label>(canvas, "edge", {{300, 430}, {400, 470}}, "0 m");
     button(canvas, "cut", {{750, 0}, {850, 40}});
     EXPECT_THAT(untidy(), ElementsAre("canvas/long: the text overflows its box", "canvas/foreign: no font has U+4E16",
                                       "canvas/over: the text overlaps canvas/under",
+                                      "canvas/edge: the screen's edge cuts the text",
                                       "canvas/cut: the screen's edge cuts the button"));
 }
 
@@ -93,7 +95,13 @@ TEST_F(Tidiness, AllowsWhatAPlayerWouldNotMind) {
     Image& shadow = put<Image>(canvas, "shade", {{0, 90}, {200, 140}}, Sprite::shadow(21, 10), Color(0, 0, 0, 0.45f));
     Image& shade = shadow.node().add<Image>(Sprite(), Color(0, 0, 0, 0.6f));
     put<Label>(canvas, "before", {{0, 100}, {100, 130}}, "second");
+    // A panel halfway down from the top, when a pause has stopped it under the shade.
+    put<Label>(canvas, "dropping", {{0, 435}, {100, 465}}, "third");
+    put<Image>(canvas, "pauseShade", {{0, 400}, {200, 450}}, Sprite(), Color(0, 0, 0, 0.6f));
     button(canvas, "away", {{800, 0}, {900, 40}});
+    put<Label>(canvas, "gone", {{300, 460}, {400, 490}}, "off the screen");
+    // Only its letters count, and they stay low in a box that reaches past the top.
+    put<Label>(canvas, "low", {{500, 420}, {700, 480}}, "on the screen").setAlignment(anchor::bottom);
     button(put<ScrollView>(canvas, "list", {{700, 0}, {800, 100}}).content(), "item", {{50, -50}, {150, 0}});
     EXPECT_THAT(untidy(), IsEmpty());
     shade.setAlpha(0.1f);
