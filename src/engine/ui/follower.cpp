@@ -30,20 +30,26 @@ Box keptWithin(const Box& box, const Box& bounds) {
     return moved(box, glm::max(bounds.min - box.min, 0.f) + glm::min(bounds.max - box.max, 0.f));
 }
 
+bool overlaps(const Box& one, const Box& other) {
+    return !one.overlap(other).grown(-slack).isEmpty();
+}
+
 /// Raises the box above those already taken that it would cover; none where it would climb too far or off the screen,
-/// or come under a panel kept clear.
-std::optional<Box> clearOf(Box box, const std::vector<Box>& taken) {
+/// onto a follower that stays in its place, or under a panel kept clear.
+std::optional<Box> clearOf(Box box, const std::vector<Box>& taken, const std::vector<Box>& staying) {
     const float start = box.min.y, most = mostRise * box.size().y;
     for (bool rose = true; rose;) {
         rose = false;
         for (const Box& other : taken) {
-            if (box.overlap(other).grown(-slack).isEmpty()) continue;
+            if (!overlaps(box, other)) continue;
             box = moved(box, {0, other.max.y - box.min.y});
             rose = true;
         }
         if (box.min.y - start > most) return std::nullopt;
     }
     if (box.max.y > Canvas::screenBox().max.y + slack || KeptClearOfFollowers::isAnyOver(box)) return std::nullopt;
+    const auto isOnto = [&box](const Box& other) { return overlaps(box, other); };
+    if (box.min.y > start && std::ranges::any_of(staying, isOnto)) return std::nullopt;
     return box;
 }
 
@@ -87,21 +93,27 @@ std::optional<Box> Follower::sharedSpot(const Camera& camera) const {
     if (!own) return std::nullopt;
     if (!makesWay) return KeptClearOfFollowers::isAnyOver(own->box) ? std::nullopt : std::optional(own->box);
 
-    // Each nearer one has made way in turn for those nearer still; of two as near, the older goes first.
+    // Each nearer one has made way in turn for those nearer still; of two as near, the older goes first. The others,
+    // such as signs, keep their places.
     std::vector<Spot> nearer;
+    std::vector<Box> staying;
     bool isOlder = true;
     for (const Follower* other : followers()) {
         if (other == this) isOlder = false;
-        if (other == this || !other->makesWay) continue;
+        if (other == this) continue;
         const std::optional<Spot> spot = other->ownSpot(camera);
-        if (spot && (spot->distance < own->distance || (spot->distance == own->distance && isOlder)))
+        if (!spot) continue;
+        if (!other->makesWay) {
+            if (!KeptClearOfFollowers::isAnyOver(spot->box)) staying.push_back(spot->box);
+        } else if (spot->distance < own->distance || (spot->distance == own->distance && isOlder)) {
             nearer.push_back(*spot);
+        }
     }
     std::ranges::stable_sort(nearer, {}, &Spot::distance);
     std::vector<Box> taken;
     for (const Spot& spot : nearer)
-        if (const std::optional<Box> box = clearOf(spot.box, taken)) taken.push_back(*box);
-    return clearOf(own->box, taken);
+        if (const std::optional<Box> box = clearOf(spot.box, taken, staying)) taken.push_back(*box);
+    return clearOf(own->box, taken, staying);
 }
 
 KeptClearOfFollowers::KeptClearOfFollowers() {

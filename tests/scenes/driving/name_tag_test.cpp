@@ -4,7 +4,9 @@
 
 #include "driving/race/player_name_input_ui.h"
 #include "engine/render/camera.h"
+#include "engine/ui/follower.h"
 #include "engine/ui/screen.h"
+#include "scenes/kit/kit.h"
 #include "support/sandbox.h"
 
 namespace qv::test {
@@ -61,6 +63,22 @@ TEST_F(NameTags, TheNearerCarKeepsItsPlaceAndTheOtherTagMakesWay) {
         far.node().parent()->destroy();
         near.node().parent()->destroy();
     }
+}
+
+TEST_F(NameTags, ATagDoesNotRiseOntoASign) {
+    PlayerName_InputUi& far = carAt("Kaveh420525", {0.8f, 0, 10});
+    PlayerName_InputUi& near = carAt("Arash165808", {-0.8f, 0, 9});
+    // Just over the nearer tag, where the other would rise to.
+    Node& gate = world().scene().addChild("gate");
+    gate.setPosition({-0.8f, 2.7f, 9});
+    Node& sign = kit::sized(kit::area(kit::canvas(gate, "sign", 0), "plate"), {84, 22});
+    sign.add<Follower>(gate);
+    rectOf(sign).setPivot(anchor::bottom);
+    const std::optional<Box> nearBox = seen(near), farBox = seen(far);
+    const Placed* signBox = Screen().find(sign);
+    ASSERT_TRUE(nearBox && signBox);
+    EXPECT_TRUE(!farBox || farBox->overlap(signBox->box()).grown(-1).isEmpty());
+    EXPECT_TRUE(!farBox || farBox->overlap(*nearBox).grown(-1).isEmpty());
 }
 
 TEST_F(NameTags, TagsOfCarsApartStayOverTheirCars) {
