@@ -99,8 +99,10 @@ std::optional<Box> Follower::sharedSpot(const Camera& camera) const {
     std::vector<Box> staying;
     bool isOlder = true;
     for (const Follower* other : followers()) {
-        if (other == this) isOlder = false;
-        if (other == this) continue;
+        if (other == this) {
+            isOlder = false;
+            continue;
+        }
         const std::optional<Spot> spot = other->ownSpot(camera);
         if (!spot) continue;
         if (!other->makesWay) {

@@ -9,7 +9,7 @@ namespace qv {
 namespace {
 
 constexpr float heightOverRoad = 2.05f;  ///< Metres.
-constexpr float longestName = 92;        ///< Canvas units: of a tag as wide as the car beneath it, close by.
+constexpr float longestName = 92;  ///< Canvas units: beyond, a name is cut short, and a tag stays as wide as a car.
 
 void buildNameTag(Node& node) {
     const kit::Palette& palette = kit::paletteOf(node);
