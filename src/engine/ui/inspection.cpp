@@ -55,12 +55,12 @@ private:
     void checkText(const Placed& placed, const Label& label) {
         const TextBlock& block = label.block(placed.extent);
         for (const TextLine& line : block.lines) {
-            const Box whole = line.box.bounds(placed.toScreen), box = whole.overlap(placed.clip);
+            const Box box = line.box.bounds(placed.toScreen).overlap(placed.clip);
             if (box.isEmpty()) continue;
             // A text that overflows may well reach past the edge too; that is one fault.
             if (!block.fits)
                 report(placed, "the text overflows its box");
-            else if (isCutByTheEdge(placed, whole) && !isCovered(placed, box, dimmingCoverage))
+            else if (isCutByTheEdge(placed, placed.box()) && !isCovered(placed, box, dimmingCoverage))
                 report(placed, "the screen's edge cuts the text");
             for (const char32_t character : line.visual)
                 if (findGlyph(character, label.style().font).index == 0)

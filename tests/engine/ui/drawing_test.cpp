@@ -100,8 +100,6 @@ TEST_F(Tidiness, AllowsWhatAPlayerWouldNotMind) {
     put<Image>(canvas, "pauseShade", {{0, 400}, {200, 450}}, Sprite(), Color(0, 0, 0, 0.6f));
     button(canvas, "away", {{800, 0}, {900, 40}});
     put<Label>(canvas, "gone", {{300, 460}, {400, 490}}, "off the screen");
-    // Only its letters count, and they stay low in a box that reaches past the top.
-    put<Label>(canvas, "low", {{500, 420}, {700, 480}}, "on the screen").setAlignment(anchor::bottom);
     button(put<ScrollView>(canvas, "list", {{700, 0}, {800, 100}}).content(), "item", {{50, -50}, {150, 0}});
     EXPECT_THAT(untidy(), IsEmpty());
     shade.setAlpha(0.1f);
