@@ -1,23 +1,48 @@
 // Keeps its rectangle over a point of the 3D scene, such as a name above a car. It shows only while the point is in
-// front of the main camera and within reach, and not over a panel that is marked to be kept clear.
+// front of the main camera and within reach, and not over a panel that is marked to be kept clear. It stays wholly on
+// the screen: one that the edge would cut moves inward.
 #pragma once
+
+#include <optional>
 
 #include "engine/ui/widget.h"
 
 namespace qv {
 
+class Camera;
+
 class Follower : public Widget {
 public:
-    explicit Follower(Ref<Node> target = {}, Vec3 offset = Vec3(0)) : target(target), offset(offset) {}
+    explicit Follower(Ref<Node> target = {}, Vec3 offset = Vec3(0));
+    ~Follower() override;
+    Follower(const Follower&) = delete;
+    Follower& operator=(const Follower&) = delete;
 
     Ref<Node> target;
     Vec3 offset;             ///< Metres from the target, along the world's axes.
     float reach = INFINITY;  ///< Metres from the camera.
+    /// Where its point lies beyond the screen's edge it waits at the edge, instead of hiding: for a sign that shows
+    /// the way.
+    bool staysOnScreen = false;
+    /// It makes way for the nearer followers that do too: it rises above one that it would cover, and hides where
+    /// that is not enough. Names over cars side by side stay readable so.
+    bool makesWay = false;
 
     void arrange() override;
     void affect(Placed& placed) const override { placed.alpha *= isInSight_; }
 
 private:
+    /// In pixels, with the camera's distance to the point in metres.
+    struct Spot {
+        Box box;
+        float distance;
+    };
+
+    /// Where it would show if no other follower did; none where it does not show at all.
+    std::optional<Spot> ownSpot(const Camera& camera) const;
+    /// Where it shows once the nearer followers that make way have taken their places.
+    std::optional<Box> sharedSpot(const Camera& camera) const;
+
     bool isInSight_ = false;
 };
 

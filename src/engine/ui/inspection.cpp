@@ -57,7 +57,11 @@ private:
         for (const TextLine& line : block.lines) {
             const Box box = line.box.bounds(placed.toScreen).overlap(placed.clip);
             if (box.isEmpty()) continue;
-            if (!block.fits) report(placed, "the text overflows its box");
+            // A text that overflows may well reach past the edge too; that is one fault.
+            if (!block.fits)
+                report(placed, "the text overflows its box");
+            else if (isCutByTheEdge(placed, placed.box()) && !isCovered(placed, box, dimmingCoverage))
+                report(placed, "the screen's edge cuts the text");
             for (const char32_t character : line.visual)
                 if (findGlyph(character, label.style().font).index == 0)
                     report(placed, fmt::format("no font has U+{:04X}", static_cast<unsigned>(character)));
@@ -93,9 +97,13 @@ private:
     }
 
     void checkButton(const Placed& placed) {
-        const bool isCut =
-            !placed.visibleBox().grown(-slack).isEmpty() && !Canvas::screenBox().grown(slack).contains(placed.box());
-        if (isCut && !placed.node().findAbove<ScrollView>()) report(placed, "the screen's edge cuts the button");
+        if (isCutByTheEdge(placed, placed.box())) report(placed, "the screen's edge cuts the button");
+    }
+
+    /// Partly on the screen. What is wholly off it counts as hidden, and a list scrolls its items past its edges.
+    static bool isCutByTheEdge(const Placed& placed, const Box& box) {
+        return !box.overlap(placed.clip).grown(-slack).isEmpty() && !Canvas::screenBox().grown(slack).contains(box) &&
+               !placed.node().findAbove<ScrollView>();
     }
 
     Screen screen_;

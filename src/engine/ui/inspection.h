@@ -22,8 +22,8 @@ std::vector<VisibleElement> visibleElements();
 /// Where a real tap reaches the usable control that the node is, is a part of, or holds; nowhere while input is
 /// blocked.
 std::optional<Vec2> tapPoint(const Node& node);
-/// One line for each text that overflows its box, overlaps another or lacks a glyph, and for each button outside a
-/// scroll view that the screen's edge cuts.
+/// One line for each text that overflows its box, overlaps another or lacks a glyph, and for each text or button
+/// outside a scroll view that the screen's edge cuts.
 std::vector<std::string> untidy();
 
 }  // namespace qv

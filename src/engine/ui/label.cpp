@@ -15,13 +15,14 @@ void Label::setIcon(Icon icon) {
 
 const TextBlock& Label::setIn(Setting& setting, Vec2 room) const {
     if (setting.room == room) return setting.block;
-    TextBlock block = typeset(text_, style_.font, style_.size, room, style_.alignment);
+    TextBlock block = typeset(text_, style_.font, style_.size, room, style_.alignment, smallest_);
     if (cutsShort_ && !text_.isShaped) {
         std::u32string letters = decodeUtf8(text_.content);
         while (!block.fits && !letters.empty()) {
             letters.pop_back();
             while (!letters.empty() && letters.back() == U' ') letters.pop_back();
-            block = typeset(encodeUtf8(letters) + "\u2026", style_.font, style_.size, room, style_.alignment);
+            block =
+                typeset(encodeUtf8(letters) + "\u2026", style_.font, style_.size, room, style_.alignment, smallest_);
         }
     }
     setting = {room, std::move(block)};
@@ -33,9 +34,9 @@ const TextBlock& Label::block(Vec2 extent) const {
 }
 
 void Label::arrange() {
-    if (hug_ == Hug::Width) rect().setExtent(0, measure().x);
+    if (hug_ == Hug::Width) rect().setExtent(0, std::min(measure().x, longestHug_));
     // Letters reach a little above and below their lines.
-    if (hug_ == Hug::Height) rect().setExtent(1, measure(rect().extent().x).y + style_.size / 2);
+    if (hug_ == Hug::Height) rect().setExtent(1, std::min(measure(rect().extent().x).y + style_.size / 2, longestHug_));
 }
 
 void Label::draw(Painter& painter) {

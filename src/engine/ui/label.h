@@ -36,10 +36,17 @@ public:
     /// Such as anchor::right or anchor::topRight.
     Label& setAlignment(Vec2 alignment) { return restyle(style_.alignment, alignment); }
     Label& setShadow(Color shadow = {0, 0, 0, 0.6f}) { return style_.shadow = shadow, *this; }
-    Label& hug(Hug hug) { return restyle(hug_, hug); }
-    /// A logical text that would overflow even at its smallest is cut short, and ends in an ellipsis: for the names
-    /// that players choose.
-    Label& cutsShort() { return restyle(cutsShort_, true); }
+    /// The side grows to `longest` canvas units at most; beyond, the text fits as in a box of fixed size.
+    Label& hug(Hug hug, float longest = endless) {
+        restyle(hug_, hug);
+        return restyle(longestHug_, longest);
+    }
+    /// A logical text that would overflow even when shrunk to `smallest` of its size is cut short, and ends in an
+    /// ellipsis: for the names that players choose.
+    Label& cutsShort(float smallest = 0.5f) {
+        restyle(cutsShort_, true);
+        return restyle(smallest_, smallest);
+    }
     Color color() const { return style_.color; }
     Label& setColor(Color color) { return style_.color = color, *this; }
     float alpha() const { return style_.color.a; }
@@ -73,7 +80,9 @@ private:
     Text text_;
     TextStyle style_;
     Hug hug_ = Hug::Nothing;
+    float longestHug_ = endless;
     bool cutsShort_ = false;
+    float smallest_ = 0.5f;  ///< Of the size: the least that the text shrinks to.
     mutable Setting drawn_, measured_;
 };
 

@@ -7,8 +7,7 @@
 namespace qv {
 namespace {
 
-constexpr float lineSpacing = 1.5f;    ///< Ems from one line to the next.
-constexpr float smallestShare = 0.5f;  ///< Of the wanted size: smaller than this, a text overflows instead.
+constexpr float lineSpacing = 1.5f;  ///< Ems from one line to the next.
 constexpr float shrinkStep = 0.95f;
 constexpr float tolerance = 0.01f;
 
@@ -70,10 +69,10 @@ void stamp(Pixmap& picture, const GlyphPicture& glyph, IVec2 pen, Color color) {
 
 }  // namespace
 
-TextBlock typeset(const Text& text, Font font, float size, Vec2 room, Vec2 alignment) {
+TextBlock typeset(const Text& text, Font font, float size, Vec2 room, Vec2 alignment, float smallest) {
     if (text.content.empty() || size <= 0) return {};
     TextBlock block = breakLines(text, font, size, room);
-    while (!block.fits && block.size * shrinkStep >= size * smallestShare)
+    while (!block.fits && block.size * shrinkStep >= size * smallest)
         block = breakLines(text, font, block.size * shrinkStep, room);
 
     float top = block.extent.y + (room.y - block.extent.y) * alignment.y;

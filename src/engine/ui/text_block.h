@@ -21,8 +21,9 @@ struct TextBlock {
     bool fits = true;
 };
 
-/// Logical text wraps between words. Either kind shrinks, to a limit, where it would not fit.
-TextBlock typeset(const Text& text, Font font, float size, Vec2 room, Vec2 alignment);
+/// Logical text wraps between words. Either kind shrinks where it would not fit, to no less than `smallest` of its
+/// size; smaller than that, it overflows instead.
+TextBlock typeset(const Text& text, Font font, float size, Vec2 room, Vec2 alignment, float smallest = 0.5f);
 
 /// Draws a text in the middle of `area` (pixels from the picture's bottom left) and shrinks it to fit: for number
 /// plates and shop signs. `size` is in pixels.

@@ -3,6 +3,7 @@
 #include "foundation/culture.h"
 #include "scenes/driving/driving_parts.h"
 #include "scenes/driving/instruments.h"
+#include "scenes/driving/name_tag.h"
 #include "scenes/kit/kit.h"
 
 namespace qv {
@@ -55,8 +56,8 @@ void buildOwnerCard(Node& screen, GPlay_Manager& hub) {
     kit::surface(card, rgb(0x0b1020, 0.5f), 18);
     hub.MobilePauseProfile_Icon = kit::pin(kit::image(card, "avatar"), anchor::right, {-8, 0}, Vec2(46));
     kit::stretch(kit::image(*hub.MobilePauseProfile_Icon, "rim", Sprite::ring(1.5f)), -1);
-    hub.MobilePauseName_Txt = kit::pin(kit::label(card, "name").setBold().setAlignment(anchor::right), anchor::topRight,
-                                       {-63, -7}, {136, 24});
+    hub.MobilePauseName_Txt = kit::pin(racerName(kit::label(card, "name").setBold().setAlignment(anchor::right)),
+                                       anchor::topRight, {-63, -7}, {136, 24});
     kit::pin(kit::image(card, "coin", kit::coinSprite()), anchor::bottomRight, {-63, 11}, Vec2(17));
     Label& coins = kit::label(card, "coins").setSize(14).setBold().setColor(kit::paletteOf(card).gold);
     hub.MobilePauseEncVal_Txt = kit::pin(coins.setAlignment(anchor::right), anchor::bottomRight, {-85, 8}, {114, 21});

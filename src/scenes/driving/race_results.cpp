@@ -2,6 +2,7 @@
 #include "driving/race/racing_ui_manager.h"
 #include "driving/race/ranking_rows.h"
 #include "scenes/driving/driving_parts.h"
+#include "scenes/driving/name_tag.h"
 #include "scenes/driving/results_frame.h"
 #include "scenes/kit/kit.h"
 
@@ -16,8 +17,8 @@ void buildPodiumRow(Node& node) {
     row.PositionIDType_Txt =
         kit::pin(kit::label(node, "ending").setBold().setAlignment(anchor::left), anchor::right, {-8, 3}, {23, 24});
     row.avatar = kit::pin(kit::image(node, "avatar"), anchor::right, {-62, 0}, Vec2(32));
-    row.PlayerName_Txt =
-        kit::stretch(kit::label(node, "name").setSize(17).setBold().setAlignment(anchor::right), {12, 0, 104, 0});
+    row.PlayerName_Txt = kit::stretch(
+        racerName(kit::label(node, "name").setSize(17).setBold().setAlignment(anchor::right)), {12, 0, 104, 0});
 
     row.ListOF_Colors[row.opponentColor] = palette.text;
     row.ListOF_Colors[row.playerColor] = palette.good;

@@ -17,7 +17,7 @@ constexpr Color gateColor = kit::mainPalette.selection;
 
 Label& buildDistanceSign(Node& gate, bool isFinish) {
     Node& sign = kit::sized(kit::area(kit::canvas(gate, "sign", canvasOrder::farSigns), "plate"), {84, 22});
-    sign.add<Follower>(gate, Vec3(0, gateHeight, 0));
+    sign.add<Follower>(gate, Vec3(0, gateHeight, 0)).staysOnScreen = true;
     rectOf(sign).setPivot(anchor::bottom);
     sign.add<Image>(Sprite::circle(), withAlpha(kit::mainPalette.panel, 0.8f));
     sign.add<Image>(Sprite::ring(1.2f), gateColor);

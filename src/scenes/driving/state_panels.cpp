@@ -4,6 +4,7 @@
 #include "engine/ui/follower.h"
 #include "scenes/driving/driving_parts.h"
 #include "scenes/driving/medal_art.h"
+#include "scenes/driving/name_tag.h"
 #include "scenes/driving/state_readouts.h"
 #include "scenes/kit/kit.h"
 
@@ -33,7 +34,8 @@ void buildRankingRow(Node& node) {
         kit::dock(kit::label(*row.Bg_Image, "place").setSize(12).setBold().setColor(ink), Side::Left, 10, {2, 0, 0, 0});
     row.RacerIDType_txt =
         kit::dock(kit::label(*row.Bg_Image, "ending").setSize(9).setColor(ink), Side::Right, 12, {0, 0, 1, 0});
-    row.RacerName_txt = kit::stretch(kit::label(node, "name").setSize(11).setAlignment(anchor::left), {29, 0, 16, 0});
+    row.RacerName_txt =
+        kit::stretch(racerName(kit::label(node, "name").setSize(11).setAlignment(anchor::left)), {29, 0, 16, 0});
     row.PositionBg_Image = kit::pin(kit::image(node, "cup"), anchor::right, {-2, 0}, Vec2(14));
     for (int place = 0; place < podiumPlaces; ++place)
         row.PositionBgList[place] = medalArt("cup", metals::podium[place]);

@@ -5,6 +5,7 @@
 
 #include "engine/ui/follower.h"
 #include "legacy/driving/gameplay_level_manager.h"
+#include "scenes/driving/name_tag.h"
 #include "scenes/legacy_drive/legacy_drive.h"
 
 namespace qv {
@@ -36,7 +37,8 @@ void buildRankingRow(Node& node) {
     Image& disc = kit::dock(kit::image(node, "disc", Sprite::circle(), withAlpha(palette.text, 0.9f)), Side::Right,
                             rowHeight - 4, {0, 2, 2, 2});
     row.PlayerPosTxt = kit::stretch(kit::label(disc, "place").setSize(11).setBold().setColor(palette.ink));
-    row.PlayerNameTxt = kit::stretch(kit::label(node, "name").setSize(11).setAlignment(anchor::right), {6, 0, 22, 0});
+    row.PlayerNameTxt =
+        kit::stretch(racerName(kit::label(node, "name").setSize(11).setAlignment(anchor::right)), {6, 0, 22, 0});
 }
 
 /// Rays that turn slowly behind the countdown.

@@ -26,7 +26,7 @@ void buildSign(Checkpoint_Trigger& checkpoint, bool isFinish) {
     marker.setPosition({0, signHeight, 0});
     Node& canvas = kit::canvas(marker, "sign", canvasOrder::farSigns, kit::legacyPalette);
     Node& plate = kit::sized(kit::area(canvas, "plate"), {112, 38});
-    plate.add<Follower>(marker);
+    plate.add<Follower>(marker).staysOnScreen = true;
     rectOf(plate).setPivot(anchor::bottom);
     plate.add<Image>(Sprite::rounded(12), withAlpha(kit::legacyPalette.panel, 0.85f));
     plate.add<Image>(Sprite::outline(12, 1.2f), signColor);

@@ -79,9 +79,11 @@ TEST_F(Tidiness, FindsEachKindOfFault) {
     put<Label>(canvas, "foreign", {{0, 50}, {100, 80}}, "\u4e16");
     put<Label>(canvas, "under", {{0, 100}, {100, 130}}, "first");
     put<Label>(canvas, "over", {{10, 105}, {110, 135}}, "second");
+    put<Label>(canvas, "edge", {{300, 430}, {400, 470}}, "0 m");
     button(canvas, "cut", {{750, 0}, {850, 40}});
     EXPECT_THAT(untidy(), ElementsAre("canvas/long: the text overflows its box", "canvas/foreign: no font has U+4E16",
                                       "canvas/over: the text overlaps canvas/under",
+                                      "canvas/edge: the screen's edge cuts the text",
                                       "canvas/cut: the screen's edge cuts the button"));
 }
 
@@ -93,7 +95,11 @@ TEST_F(Tidiness, AllowsWhatAPlayerWouldNotMind) {
     Image& shadow = put<Image>(canvas, "shade", {{0, 90}, {200, 140}}, Sprite::shadow(21, 10), Color(0, 0, 0, 0.45f));
     Image& shade = shadow.node().add<Image>(Sprite(), Color(0, 0, 0, 0.6f));
     put<Label>(canvas, "before", {{0, 100}, {100, 130}}, "second");
+    // A panel halfway down from the top, when a pause has stopped it under the shade.
+    put<Label>(canvas, "dropping", {{0, 435}, {100, 465}}, "third");
+    put<Image>(canvas, "pauseShade", {{0, 400}, {200, 450}}, Sprite(), Color(0, 0, 0, 0.6f));
     button(canvas, "away", {{800, 0}, {900, 40}});
+    put<Label>(canvas, "gone", {{300, 460}, {400, 490}}, "off the screen");
     button(put<ScrollView>(canvas, "list", {{700, 0}, {800, 100}}).content(), "item", {{50, -50}, {150, 0}});
     EXPECT_THAT(untidy(), IsEmpty());
     shade.setAlpha(0.1f);
@@ -119,6 +125,32 @@ TEST_F(Tidiness, ANameThatWouldOverflowIsCutShortWhereTheLabelAsksForIt) {
     cut.setText(rightToLeft);
     EXPECT_EQ(cut.block({60, 20}).lines.at(0).visual.front(), U'\u2026');
     EXPECT_THAT(untidy(), ElementsAre("canvas/plain: the text overflows its box"));
+}
+
+TEST_F(Tidiness, ANameKeepsTheSizeThatItsLabelAsksForAndItsWidthStaysWithinBounds) {
+    // Twenty letters and a space, in a row of the standings.
+    const std::string name = "Abolfazl Ghasemzadeh";
+    struct {
+        float smallest;
+        bool isCut;
+    } cases[] = {{0.5f, false}, {0.85f, true}};
+    for (const auto& c : cases) {
+        Label& label = put<Label>(canvas, "name", {{0, 0}, {80, 18}}, name).setSize(11).cutsShort(c.smallest);
+        const TextBlock& shown = label.block({80, 18});
+        ASSERT_EQ(shown.lines.size(), 1u);
+        EXPECT_TRUE(shown.fits);
+        EXPECT_GE(shown.size, c.smallest * 11);
+        EXPECT_EQ(shown.lines[0].visual.back() == U'\u2026', c.isCut) << c.smallest;
+        label.node().destroy();
+    }
+
+    Label& hugging = put<Label>(canvas, "hugging", {{0, 100}, {10, 118}}, "Sina").hug(Label::Hug::Width, 60);
+    layOut(canvas);
+    const float whole = hugging.rect().extent().x;
+    EXPECT_LT(whole, 60);
+    hugging.setText(name);
+    layOut(canvas);
+    EXPECT_EQ(hugging.rect().extent().x, 60);
 }
 
 }  // namespace

@@ -92,5 +92,28 @@ TEST_F(Layouts, AFollowerHidesWhereAPanelIsKeptClear) {
     }
 }
 
+TEST_F(Layouts, AFollowerStaysWhollyOnTheScreen) {
+    // The tag is 40 x 20 pixels; ten metres ahead, a metre spans 78 pixels, and the screen's edges lie 800 pixels to
+    // either side of its middle and 450 above and below.
+    struct {
+        Vec3 car;
+        bool staysOnScreen, shows;
+    } cases[] = {{{10.1f, -2, 10}, false, true}, {{-10.1f, -2, 10}, false, true}, {{0, 3.7f, 10}, false, true},
+                 {{11, -2, 10}, false, false},   {{11, -2, 10}, true, true},      {{0, 9, 10}, true, true},
+                 {{0, -2, -10}, true, false}};
+    Follower& tag = tagOverACar();
+    for (const auto& c : cases) {
+        tag.staysOnScreen = c.staysOnScreen;
+        world.scene().find("car")->setPosition(c.car);
+        const Vec4 box = edges(tag.rect());
+        ASSERT_EQ(Screen().find(tag.node()) != nullptr, c.shows) << c.car.x << " " << c.car.y;
+        if (c.shows) {
+            EXPECT_EQ(Vec2(box.z - box.x, box.w - box.y), Vec2(40, 20));
+            EXPECT_TRUE(box.x == 0 || box.z == 1600 || box.w == 900) << c.car.x << " " << c.car.y;
+            EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.z <= 1600 && box.w <= 900) << c.car.x << " " << c.car.y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qv::test
