@@ -60,6 +60,36 @@ TEST_F(LegacyRaceRules, ACheckpointCountsOnlyAfterTheOneBeforeAndTheLastCountsTh
     EXPECT_EQ(racer.CurrentWaypoint, 1) << "only race cars count";
 }
 
+TEST_F(LegacyRaceRules, CarsRankByLapsThenCheckpointsPassedThenTheWayToTheNextOne) {
+    struct Progress {
+        int laps, waypoint;
+        float metres;
+    };
+    const struct {
+        Progress ahead, behind;
+    } cases[] = {
+        {{1, 0, 90}, {0, 2, 1}},
+        {{0, 2, 90}, {0, 1, 1}},
+        {{0, 1, 10}, {0, 1, 20}},
+    };
+    Gameplay_LevelManager& level = levelManager();
+    const auto racer = [](const char* name, Progress progress) -> Node& {
+        Node& car = world().scene().addChild(name);
+        auto& calc = car.add<Car_RaceCalc>();
+        calc.Laps = progress.laps;
+        calc.CurrentWaypoint = progress.waypoint;
+        calc.DistanceToCheckpoint = progress.metres;
+        return car;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        Node& first = racer("first", c.ahead);
+        level.Races_Cars_SpawnList = {racer("second", c.behind), first};
+        level.rankCars();
+        EXPECT_EQ(level.Races_Cars_SpawnList.front().get(), &first);
+    }
+}
+
 TEST_F(LegacyRaceRules, TheSharedDrawNeverRepeatsNorGivesNoughtAndStartsAgainOnceUsedUp) {
     Gameplay_LevelManager& level = levelManager();
     std::set<int> drawn;
