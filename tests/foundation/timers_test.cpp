@@ -67,6 +67,20 @@ TEST_F(Tires, ThoseThatCameDueMeanwhileAreOwed) {
     }
 }
 
+TEST_F(Tires, ADueTimeFarAheadWaitsNoLongerThanOneRefill) {
+    store(4, days(400));
+    const TireTimer_Manager& tires = enterGarage();
+    EXPECT_EQ(storedWait(), 300);
+    EXPECT_EQ(tires.timerText->text(), "00:04:59");
+
+    runFor(100s);
+    clock.jump(-days(2));  // the calendar is set back while the garage is open
+    runFor(1s);
+    EXPECT_EQ(storedWait(), 300);
+    runFor(300s);
+    EXPECT_EQ(tires.TireCount, 5);
+}
+
 TEST_F(Tires, RefillInTheGarageAndAreSavedOnQuitting) {
     store(4, 100s);
     const TireTimer_Manager& tires = enterGarage();
