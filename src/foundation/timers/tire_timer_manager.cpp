@@ -29,22 +29,15 @@ void TireTimer_Manager::load() {
         isUnlimited = now() < unlimitedEndTime;
         if (!isUnlimited) endUnlimited();
     }
-    if (!isUnlimited && TireCount < MaxTire) catchUp();
+    // The tyres that came due while the garage was closed, each a period after the one before.
+    if (!isUnlimited) refilling().catchUp(TireCount, nextTireTime);
 }
 
-// A calendar that was set back, or a damaged save, must not hold the next tyre back for longer than one wait.
 void TireTimer_Manager::cutToOneWait() {
-    if (nextTireTime <= now() + regenTime) return;
-    nextTireTime = now() + regenTime;
+    const DateTime due = refilling().withinOneWait(nextTireTime);
+    if (due == nextTireTime) return;
+    nextTireTime = due;
     prefs().set(lastTireTimeKey, nextTireTime);
-}
-
-void TireTimer_Manager::catchUp() {
-    const Seconds overdue = now() - nextTireTime;
-    if (overdue < 0s) return;
-    const double gained = 1 + std::floor(overdue / regenTime);
-    TireCount = static_cast<int>(std::min<double>(MaxTire, TireCount + gained));
-    if (TireCount < MaxTire) nextTireTime += gained * regenTime;
 }
 
 // Writes nothing: the next load works the same tyres out from the stored due time.

@@ -34,9 +34,8 @@ void Tire_TimeManager::Load() {
     cutToOneWait();
 }
 
-// A calendar that was set back, or a damaged save, must not hold the next tyre back for longer than one wait.
 void Tire_TimeManager::cutToOneWait() {
-    NextEnergyTime = std::min(NextEnergyTime, AddDuration(now(), RestoreDuration));
+    NextEnergyTime = refilling().withinOneWait(NextEnergyTime);
     LastAddedTime = std::min(LastAddedTime, now());
 }
 
@@ -59,19 +58,9 @@ void Tire_TimeManager::startRestore() {
 
 bool Tire_TimeManager::refill() {
     cutToOneWait();
-    const DateTime moment = now();
-    DateTime next = NextEnergyTime;
-    bool added = false;
-    while (moment > next && My_AllTires < MaxTire) {
-        ++My_AllTires;
-        next = std::max(next, LastAddedTime) + Seconds(RestoreDuration * 60.0);
-        added = true;
-    }
-    if (added) {
-        NextEnergyTime = next;
-        LastAddedTime = moment;
-    }
-    return added;
+    if (refilling().catchUp(My_AllTires, NextEnergyTime, LastAddedTime) == 0) return false;
+    LastAddedTime = now();
+    return true;
 }
 
 Routine Tire_TimeManager::RestoreRoutine() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/ui/label.h"
+#include "foundation/timers/tire_refill.h"
 
 namespace qv {
 
@@ -31,6 +32,10 @@ public:
     static DateTime AddDuration(DateTime from, int minutes) { return from + Seconds(minutes * 60.0); }
 
 private:
+    /// A tyre comes only once its time is past, and never sooner than a period after the last refill.
+    TireRefill refilling() const {
+        return {.most = MaxTire, .period = Seconds(RestoreDuration * 60.0), .comesWhenDue = false};
+    }
     void onStart() override;
     void startRestore();
     Routine RestoreRoutine();
