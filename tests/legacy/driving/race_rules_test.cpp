@@ -61,30 +61,21 @@ TEST_F(LegacyRaceRules, ACheckpointCountsOnlyAfterTheOneBeforeAndTheLastCountsTh
 }
 
 TEST_F(LegacyRaceRules, CarsRankByLapsThenCheckpointsPassedThenTheWayToTheNextOne) {
-    struct Progress {
-        int laps, waypoint;
-        float metres;
-    };
-    const struct {
-        Progress ahead, behind;
-    } cases[] = {
-        {{1, 0, 90}, {0, 2, 1}},
-        {{0, 2, 90}, {0, 1, 1}},
-        {{0, 1, 10}, {0, 1, 20}},
-    };
+    // Laps, checkpoints passed and metres to the next one: of the car ahead, then of the car behind.
+    const std::pair<RaceStanding, RaceStanding> cases[] = {
+        {{1, 0, 90}, {0, 2, 1}}, {{0, 2, 90}, {0, 1, 1}}, {{0, 1, 10}, {0, 1, 20}}};
     Gameplay_LevelManager& level = levelManager();
-    const auto racer = [](const char* name, Progress progress) -> Node& {
+    const auto racer = [](const char* name, RaceStanding standing) -> Node& {
         Node& car = world().scene().addChild(name);
         auto& calc = car.add<Car_RaceCalc>();
-        calc.Laps = progress.laps;
-        calc.CurrentWaypoint = progress.waypoint;
-        calc.DistanceToCheckpoint = progress.metres;
+        std::tie(calc.Laps, calc.CurrentWaypoint, calc.DistanceToCheckpoint) =
+            std::tuple(standing.laps, standing.checkpoints, standing.metres);
         return car;
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
-        Node& first = racer("first", c.ahead);
-        level.Races_Cars_SpawnList = {racer("second", c.behind), first};
+        Node& first = racer("first", c.first);
+        level.Races_Cars_SpawnList = {racer("second", c.second), first};
         level.rankCars();
         EXPECT_EQ(level.Races_Cars_SpawnList.front().get(), &first);
     }
