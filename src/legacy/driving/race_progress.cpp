@@ -20,6 +20,7 @@
 #include "legacy/driving/race_calc.h"
 #include "legacy/menu/legacy_keys.h"
 #include "legacy/menu/notification_manager.h"
+#include "legacy/menu/tire_time_manager.h"
 #include "vehicle/opponent_driver.h"
 #include "vehicle/vehicle.h"
 
@@ -232,13 +233,11 @@ void Gameplay_LevelManager::Final_LevelUI_Menu(int _State) {
         case 3: {
             showPanel(ListOfUI, legacyPanel::raceLost);
             if (isRestartPaid) return;
-            const bool isUnlimited = prefs().get(keys::infiniteTires) == Flag::Yes;
-            if (!isUnlimited && prefs().get(lk::tireCount) < 1) {
+            if (!Tire_TimeManager::spendSaved()) {
                 if (Notification_Manager* toast = GPManager_Script->NotificationManager_Script.get())
                     toast->warn(texts::legacy::drive::notEnoughTires);
                 return playSfx(sfx::notification);
             }
-            if (!isUnlimited) prefs().set(lk::tireCount, prefs().get(lk::tireCount) - 1);
             isRestartPaid = true;
             return Scene_Loading::LoadSceneStatic(sceneNames::legacyDriving);
         }

@@ -8,10 +8,6 @@
 namespace qv {
 namespace {
 
-bool unlimited() {
-    return prefs().get(keys::infiniteTires) == Flag::Yes;
-}
-
 void show(const Ref<Label>& label, const Text& text) {
     if (label) label->setText(text);
 }
@@ -19,7 +15,7 @@ void show(const Ref<Label>& label, const Text& text) {
 }  // namespace
 
 void Tire_TimeManager::onStart() {
-    if (unlimited()) return UpdateEnergy();
+    if (hasUnlimited()) return UpdateEnergy();
     Load();
     startRestore();
 }
@@ -37,6 +33,18 @@ void Tire_TimeManager::Load() {
 void Tire_TimeManager::cutToOneWait() {
     NextEnergyTime = refilling().withinOneWait(NextEnergyTime);
     LastAddedTime = std::min(LastAddedTime, now());
+}
+
+bool Tire_TimeManager::hasUnlimited() {
+    return prefs().get(keys::infiniteTires) == Flag::Yes;
+}
+
+bool Tire_TimeManager::spendSaved() {
+    if (hasUnlimited()) return true;
+    const int tires = prefs().get(keys::legacy::tireCount);
+    if (tires <= 0) return false;
+    prefs().set(keys::legacy::tireCount, tires - 1);
+    return true;
 }
 
 DateTime Tire_TimeManager::StringToDate(const std::string& text) {
@@ -99,7 +107,7 @@ void Tire_TimeManager::AddTire(int count) {
 }
 
 void Tire_TimeManager::UpdateEnergy() {
-    const Text count = unlimited() ? Text("∞") : Text(std::to_string(My_AllTires) + " / 10");
+    const Text count = hasUnlimited() ? Text("∞") : Text(std::to_string(My_AllTires) + " / 10");
     show(All_TiresValu_Text, count);
     show(Shop_TiresValu_Text, count);
 }

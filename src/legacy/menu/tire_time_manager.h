@@ -27,6 +27,12 @@ public:
     void Load();
     void Save();
 
+    /// Unlimited tyres: nothing is spent, and the counts show the sign for it.
+    static bool hasUnlimited();
+    /// Takes one tyre from the saved count, where no tyre timer runs: the drive's restarts. Unlimited tyres cost
+    /// nothing; false, with nothing taken, when none is left.
+    static bool spendSaved();
+
     /// A saved time; an empty or unreadable text is now.
     static DateTime StringToDate(const std::string& text);
     static DateTime AddDuration(DateTime from, int minutes) { return from + Seconds(minutes * 60.0); }
