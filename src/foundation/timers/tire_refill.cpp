@@ -1,5 +1,7 @@
 #include "foundation/timers/tire_refill.h"
 
+#include <fmt/format.h>
+
 namespace qv {
 
 int TireRefill::catchUp(int& count, DateTime& due, DateTime notBefore) const {
@@ -10,6 +12,14 @@ int TireRefill::catchUp(int& count, DateTime& due, DateTime notBefore) const {
         due = std::max(due, notBefore) + period;
     }
     return given;
+}
+
+void showTireText(const Ref<Label>& label, Text text) {
+    if (label) label->setText(std::move(text));
+}
+
+std::string tireCountText(int count, int of) {
+    return fmt::format("{} / {}", count, of);
 }
 
 }  // namespace qv

@@ -1,7 +1,9 @@
-// How a store of tyres fills up again, in either garage: one tyre a period while the store is below its size.
+// What the tyre stores of the two garages share: how a store fills up again, one tyre a period while it is below its
+// size, and how their labels read.
 #pragma once
 
 #include "engine/core/clock.h"
+#include "engine/ui/label.h"
 
 namespace qv {
 
@@ -17,5 +19,10 @@ struct TireRefill {
     /// before and `notBefore`. Leaves `due` at the next one to come, and tells how many came.
     int catchUp(int& count, DateTime& due, DateTime notBefore = {}) const;
 };
+
+/// A screen may leave any of the tyre labels out.
+void showTireText(const Ref<Label>& label, Text text);
+/// The count out of a store's size: "3 / 10".
+std::string tireCountText(int count, int of);
 
 }  // namespace qv

@@ -5,13 +5,6 @@
 #include "foundation/texts.h"
 
 namespace qv {
-namespace {
-
-void show(const Ref<Label>& label, const auto& text) {
-    if (label) label->setText(text);
-}
-
-}  // namespace
 
 void TireTimer_Manager::onStart() {
     refreshTexts();
@@ -106,16 +99,16 @@ void TireTimer_Manager::save() {
 }
 
 void TireTimer_Manager::refreshTexts() {
-    show(Description_Txt, isUnlimited ? texts::timeToUnlimitedTiresEnd : texts::timeToNextTire);
+    showTireText(Description_Txt, isUnlimited ? texts::timeToUnlimitedTiresEnd : texts::timeToNextTire);
     if (isUnlimited) {
         if (const Seconds left = unlimitedEndTime - now(); left > 0s) return showUnlimited(left);
         endUnlimited();
         save();
     }
-    show(timerText, TimeLeft(TireCount < MaxTire ? nextTireTime - now() : 0s).clockText());
-    const std::string count = fmt::format("{} / {}", TireCount, MaxTire);
-    show(tireText, count);
-    show(tireUIText, count);
+    showTireText(timerText, TimeLeft(TireCount < MaxTire ? nextTireTime - now() : 0s).clockText());
+    const std::string count = tireCountText(TireCount, MaxTire);
+    showTireText(tireText, count);
+    showTireText(tireUIText, count);
 }
 
 void TireTimer_Manager::showUnlimited(Seconds left) {
@@ -124,8 +117,8 @@ void TireTimer_Manager::showUnlimited(Seconds left) {
     const std::string timer =
         time.days > 0 ? fmt::format("{}D:{:02}:{:02}", time.days, time.hours, time.minutes) : time.clockText();
     timerText->setText(timer);
-    show(tireText, std::string("∞"));
-    show(tireUIText, "∞\n" + timer);
+    showTireText(tireText, std::string("∞"));
+    showTireText(tireUIText, "∞\n" + timer);
 }
 
 bool TireUtility::TryUseTire(int useCount) {

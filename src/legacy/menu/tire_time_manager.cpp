@@ -6,13 +6,6 @@
 #include "legacy/menu/legacy_texts.h"
 
 namespace qv {
-namespace {
-
-void show(const Ref<Label>& label, const Text& text) {
-    if (label) label->setText(text);
-}
-
-}  // namespace
 
 void Tire_TimeManager::onStart() {
     if (hasUnlimited()) return UpdateEnergy();
@@ -107,15 +100,16 @@ void Tire_TimeManager::AddTire(int count) {
 }
 
 void Tire_TimeManager::UpdateEnergy() {
-    const Text count = hasUnlimited() ? Text("∞") : Text(std::to_string(My_AllTires) + " / 10");
-    show(All_TiresValu_Text, count);
-    show(Shop_TiresValu_Text, count);
+    // Out of ten, whatever the store's size, as the older labels always read.
+    const Text count = hasUnlimited() ? Text("∞") : Text(tireCountText(My_AllTires, 10));
+    showTireText(All_TiresValu_Text, count);
+    showTireText(Shop_TiresValu_Text, count);
 }
 
 void Tire_TimeManager::UpdateTimer() {
-    if (My_AllTires >= MaxTire) return show(Tire_TimerTxt, texts::legacy::tireStoreFull);
+    if (My_AllTires >= MaxTire) return showTireText(Tire_TimerTxt, texts::legacy::tireStoreFull);
     const auto left = static_cast<long long>(std::max(0.0, (NextEnergyTime - now()).count()));
-    show(Tire_TimerTxt, fmt::format("{}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60));
+    showTireText(Tire_TimerTxt, fmt::format("{}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60));
 }
 
 }  // namespace qv
