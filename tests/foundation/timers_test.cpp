@@ -3,6 +3,7 @@
 #include "foundation/texts.h"
 #include "foundation/timers/local_time_manager.h"
 #include "foundation/timers/multi_unlimited_timer_manager.h"
+#include "foundation/timers/tire_refill.h"
 #include "foundation/timers/tire_timer_manager.h"
 #include "foundation/wallet/enc_val.h"
 #include "support/sandbox.h"
@@ -64,6 +65,44 @@ TEST_F(Tires, ThoseThatCameDueMeanwhileAreOwed) {
         const TireTimer_Manager& tires = enterGarage();
         EXPECT_EQ(tires.tireText->text(), c.count);
         EXPECT_EQ(tires.timerText->text(), c.timer) << c.count;
+    }
+}
+
+TEST_F(Tires, ADueTimeFarAheadWaitsNoLongerThanOneRefill) {
+    store(4, days(400));
+    const TireTimer_Manager& tires = enterGarage();
+    EXPECT_EQ(storedWait(), 300);
+    EXPECT_EQ(tires.timerText->text(), "00:04:59");
+
+    runFor(100s);
+    clock.jump(-days(2));  // the calendar is set back while the garage is open
+    runFor(1s);
+    EXPECT_EQ(storedWait(), 300);
+    runFor(300s);
+    EXPECT_EQ(tires.TireCount, 5);
+}
+
+TEST_F(Tires, ComeOneAPeriodFromTheirDueTimeUpToTheStoresSize) {
+    const struct {
+        bool comesWhenDue;
+        int count;
+        Seconds dueIn, notBeforeIn;
+        int given;
+        Seconds nextIn;
+    } cases[] = {
+        {true, 4, 0s, -days(1), 1, 300s}, {false, 4, 0s, -days(1), 0, 0s},      {true, 4, -610s, -days(1), 3, 290s},
+        {false, 4, -10s, 100s, 1, 400s},  {true, 8, -days(9), -days(1), 2, 0s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        int count = c.count;
+        DateTime due = now() + c.dueIn;
+        const TireRefill refill{.most = 10, .period = 300s, .comesWhenDue = c.comesWhenDue};
+        EXPECT_EQ(refill.catchUp(count, due, now() + c.notBeforeIn), c.given);
+        EXPECT_EQ(count, c.count + c.given);
+        if (count < 10) {
+            EXPECT_NEAR((due - now()).count(), c.nextIn.count(), 0.001);
+        }
     }
 }
 

@@ -5,15 +5,19 @@
 
 namespace qv {
 
-void GPlay_ParkTrigger::onCreate() {
+void ParkTrigger::onCreate() {
     Trigger& trigger = *node().get<Trigger>();
     trigger.entered.connect(*this, [this](Node& visitor) { notice(visitor, true); });
     trigger.exited.connect(*this, [this](Node& visitor) { notice(visitor, false); });
 }
 
-void GPlay_ParkTrigger::notice(const Node& visitor, bool isInside) {
+void ParkTrigger::notice(const Node& visitor, bool isInside) {
     if (visitor.tag() != carSensorTag) return;
     EnterTrigger = isInside;
+    tellLevel();
+}
+
+void GPlay_ParkTrigger::tellLevel() {
     ParkingSetup_Script->GPlayLevelM_Script->Parking_TriggerCheck();
 }
 

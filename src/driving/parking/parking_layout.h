@@ -9,17 +9,29 @@ namespace qv {
 class GPlayLevel_Manager;
 class GPlay_ParkingSetup;
 
+/// The tag of what the car carries for the bay's sensors to notice. Nothing else counts.
 inline constexpr auto carSensorTag = "Park_Trigger";
 
-/// Beside the Trigger of one of the bay's sensors.
-class GPlay_ParkTrigger : public Component {
+/// Beside the Trigger of one of a bay's sensors, in either drive: it knows whether the car's sensor is inside, and
+/// has the level look again each time that changes.
+class ParkTrigger : public Component {
 public:
-    Ref<GPlay_ParkingSetup> ParkingSetup_Script;
-    bool EnterTrigger = false;  ///< The car's sensor is inside.
+    bool EnterTrigger = false;  ///< A sensor of the car is inside.
+
+protected:
+    virtual void tellLevel() = 0;
 
 private:
     void onCreate() override;
     void notice(const Node& visitor, bool isInside);
+};
+
+class GPlay_ParkTrigger : public ParkTrigger {
+public:
+    Ref<GPlay_ParkingSetup> ParkingSetup_Script;
+
+private:
+    void tellLevel() override;
 };
 
 /// Every parking level has one, on a hidden node. Only the one that is about to be driven is built.

@@ -1,6 +1,7 @@
 #include "driving/race/grace_car_setup.h"
 
 #include "driving/hub/gplay_level_manager.h"
+#include "driving/race/braking.h"
 #include "driving/race/player_name_input_ui.h"
 #include "driving/race/race_track.h"
 #include "engine/core/log.h"
@@ -21,12 +22,6 @@ void GRaceCar_Setup::onFrame() {
     if (hasFinished) return;
     UpdateDistanceToNextCheckpoint();
     UpdateProfileUI();
-}
-
-bool GRaceCar_Setup::isAheadOf(const GRaceCar_Setup& other) const {
-    if (currentLap != other.currentLap) return currentLap > other.currentLap;
-    if (currentCheckpoint != other.currentCheckpoint) return currentCheckpoint > other.currentCheckpoint;
-    return distanceToNextCheckpoint < other.distanceToNextCheckpoint;
 }
 
 void GRaceCar_Setup::OnCheckpointPassed(int checkpointIndex) {
@@ -51,17 +46,11 @@ void GRaceCar_Setup::completeLap() {
 }
 
 Routine GRaceCar_Setup::BrakeCar(Seconds duration) {
-    constexpr float deceleration = 20;  ///< Metres a second squared.
-    constexpr float standstill = 0.1f;  ///< Metres a second.
     if (auto* driver = node().get<OpponentDriver>()) driver->setEnabled(false);
     Vehicle& car = *node().get<Vehicle>();
     car.canControl = false;
-    Body& body = car.body();
-    for (const Seconds end = world().time() + duration; world().time() < end; co_await nextFrame()) {
-        const float speed = glm::length(body.velocity()), slowed = speed - deceleration * world().frameTime();
-        if (speed > standstill) body.setVelocity(slowed < standstill ? Vec3(0) : body.velocity() * (slowed / speed));
-    }
-    body.freeze({.x = true, .z = true});
+    co_await brakeToStand(node(), duration, Braking{});
+    car.body().freeze({.x = true, .z = true});
 }
 
 void GRaceCar_Setup::UpdateLapProgressUI() {

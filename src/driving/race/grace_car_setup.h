@@ -1,6 +1,7 @@
 // Makes a car a racer: it counts the checkpoints and laps that the car has passed, and carries its driver's name.
 #pragma once
 
+#include "driving/race/race_order.h"
 #include "engine/core/node.h"
 #include "engine/ui/sprite.h"
 
@@ -27,8 +28,8 @@ public:
     int currentPosition = 0;             ///< 0 leads.
     bool hasFinished = false;
 
-    /// The order of the race.
-    bool isAheadOf(const GRaceCar_Setup& other) const;
+    /// What the race order compares: the distance is the one to the checkpoint after the next.
+    RaceStanding standing() const { return {currentLap, currentCheckpoint, distanceToNextCheckpoint}; }
 
     /// Only the next checkpoint counts, and only while the race is on.
     void OnCheckpointPassed(int checkpointIndex);

@@ -31,7 +31,7 @@ void GPlayLevel_Manager::runRaceClock() {
 }
 
 void GPlayLevel_Manager::UpdateRankings() {
-    std::ranges::stable_sort(ListOf_AllRacerCars, [](const auto& a, const auto& b) { return a->isAheadOf(*b); });
+    sortIntoRaceOrder(ListOf_AllRacerCars, [](const Ref<GRaceCar_Setup>& racer) { return racer->standing(); });
     while (PlayerPosition_List.size() < ListOf_AllRacerCars.size()) {
         Node& row = PlayerPositionS_Parrent->spawn(PlayerPosition_Prefab);
         PlayerPosition_List.push_back(row.get<RacerPositionBtn_Input>());

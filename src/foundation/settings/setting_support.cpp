@@ -18,10 +18,10 @@ namespace qv {
 
 void SettingMenu_M::SendNotification(const Text& message) {
     if (!inMenu_Scene) return;
-    if (Current_Notification) Current_Notification->destroy();
     playSfx(sfx::notification);
-    Current_Notification = AllNotification_Parrent->spawn(Notification_Prefab);
-    Current_Notification->get<Notification_Input>()->Title_Txt->setText(message);
+    replaceToast(Current_Notification, *AllNotification_Parrent, Notification_Prefab)
+        .get<Notification_Input>()
+        ->Title_Txt->setText(message);
 }
 
 void SettingMenu_M::Check_GiftCode() {

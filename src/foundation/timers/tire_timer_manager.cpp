@@ -5,13 +5,6 @@
 #include "foundation/texts.h"
 
 namespace qv {
-namespace {
-
-void show(const Ref<Label>& label, const auto& text) {
-    if (label) label->setText(text);
-}
-
-}  // namespace
 
 void TireTimer_Manager::onStart() {
     refreshTexts();
@@ -29,22 +22,15 @@ void TireTimer_Manager::load() {
         isUnlimited = now() < unlimitedEndTime;
         if (!isUnlimited) endUnlimited();
     }
-    if (!isUnlimited && TireCount < MaxTire) catchUp();
+    // The tyres that came due while the garage was closed, each a period after the one before.
+    if (!isUnlimited) refilling().catchUp(TireCount, nextTireTime);
 }
 
-// A calendar that was set back, or a damaged save, must not hold the next tyre back for longer than one wait.
 void TireTimer_Manager::cutToOneWait() {
-    if (nextTireTime <= now() + regenTime) return;
-    nextTireTime = now() + regenTime;
+    const DateTime due = refilling().withinOneWait(nextTireTime);
+    if (due == nextTireTime) return;
+    nextTireTime = due;
     prefs().set(lastTireTimeKey, nextTireTime);
-}
-
-void TireTimer_Manager::catchUp() {
-    const Seconds overdue = now() - nextTireTime;
-    if (overdue < 0s) return;
-    const double gained = 1 + std::floor(overdue / regenTime);
-    TireCount = static_cast<int>(std::min<double>(MaxTire, TireCount + gained));
-    if (TireCount < MaxTire) nextTireTime += gained * regenTime;
 }
 
 // Writes nothing: the next load works the same tyres out from the stored due time.
@@ -113,16 +99,16 @@ void TireTimer_Manager::save() {
 }
 
 void TireTimer_Manager::refreshTexts() {
-    show(Description_Txt, isUnlimited ? texts::timeToUnlimitedTiresEnd : texts::timeToNextTire);
+    showTireText(Description_Txt, isUnlimited ? texts::timeToUnlimitedTiresEnd : texts::timeToNextTire);
     if (isUnlimited) {
         if (const Seconds left = unlimitedEndTime - now(); left > 0s) return showUnlimited(left);
         endUnlimited();
         save();
     }
-    show(timerText, TimeLeft(TireCount < MaxTire ? nextTireTime - now() : 0s).clockText());
-    const std::string count = fmt::format("{} / {}", TireCount, MaxTire);
-    show(tireText, count);
-    show(tireUIText, count);
+    showTireText(timerText, TimeLeft(TireCount < MaxTire ? nextTireTime - now() : 0s).clockText());
+    const std::string count = tireCountText(TireCount, MaxTire);
+    showTireText(tireText, count);
+    showTireText(tireUIText, count);
 }
 
 void TireTimer_Manager::showUnlimited(Seconds left) {
@@ -131,8 +117,8 @@ void TireTimer_Manager::showUnlimited(Seconds left) {
     const std::string timer =
         time.days > 0 ? fmt::format("{}D:{:02}:{:02}", time.days, time.hours, time.minutes) : time.clockText();
     timerText->setText(timer);
-    show(tireText, std::string("∞"));
-    show(tireUIText, "∞\n" + timer);
+    showTireText(tireText, std::string("∞"));
+    showTireText(tireUIText, "∞\n" + timer);
 }
 
 bool TireUtility::TryUseTire(int useCount) {

@@ -3,6 +3,7 @@
 
 #include "engine/ui/label.h"
 #include "foundation/keys.h"
+#include "foundation/timers/tire_refill.h"
 
 namespace qv {
 
@@ -38,9 +39,9 @@ private:
     void onStart() override;
     void onQuit() override { save(); }
 
+    TireRefill refilling() const { return {.most = MaxTire, .period = regenTime}; }
     void load();
     void cutToOneWait();
-    void catchUp();
     Routine refill();
     void endUnlimited();
     void save();

@@ -14,10 +14,17 @@ void Notification_Input::onStart() {
                     .unscaled();  // Menus that stop the game refuse through toasts too.
 }
 
+Node& replaceToast(Ref<Node>& current, Node& parent, const Template& prefab) {
+    if (current) current->destroy();
+    Node& toast = parent.spawn(prefab);
+    current = toast;
+    return toast;
+}
+
 void Notification_M::Set_Notification(const Text& title) {
-    if (Current_Notification) Current_Notification->destroy();
-    Current_Notification = AllNotification_Parrent->spawn(Notification_Prefab);
-    Current_Notification->get<Notification_Input>()->Title_Txt->setText(title);
+    replaceToast(Current_Notification, *AllNotification_Parrent, Notification_Prefab)
+        .get<Notification_Input>()
+        ->Title_Txt->setText(title);
 }
 
 }  // namespace qv

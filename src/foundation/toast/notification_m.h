@@ -6,6 +6,10 @@
 
 namespace qv {
 
+/// There is one toast on the screen at a time: this destroys the one in `current`, if any, and puts a new one made
+/// from `prefab` under `parent` in its place.
+Node& replaceToast(Ref<Node>& current, Node& parent, const Template& prefab);
+
 /// On the toast's template.
 class Notification_Input : public Component {
 public:

@@ -1,21 +1,12 @@
 #include "legacy/driving/park_setup.h"
 
 #include "engine/core/log.h"
-#include "engine/physics/trigger.h"
 #include "foundation/keys.h"
 #include "legacy/driving/gameplay_level_manager.h"
 
 namespace qv {
 
-void Park_Trigger::onCreate() {
-    Trigger& trigger = *node().get<Trigger>();
-    trigger.entered.connect(*this, [this](Node& visitor) { notice(visitor, true); });
-    trigger.exited.connect(*this, [this](Node& visitor) { notice(visitor, false); });
-}
-
-void Park_Trigger::notice(const Node& visitor, bool isInside) {
-    if (visitor.tag() != parkSensorTag) return;
-    EnterTrigger = isInside;
+void Park_Trigger::tellLevel() {
     if (ParkSetup_Script && ParkSetup_Script->GPLvlManager) ParkSetup_Script->GPLvlManager->ParkingTriggerCheck();
 }
 

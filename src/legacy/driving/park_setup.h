@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+#include "driving/parking/parking_layout.h"
 #include "engine/core/node.h"
 #include "engine/physics/body.h"
 #include "vehicle/parking_driver.h"
@@ -14,18 +15,14 @@ namespace qv {
 class Gameplay_LevelManager;
 class Park_Setup;
 
-/// The tag of what the car carries for the bay's sensors to notice. Nothing else counts.
-inline constexpr auto parkSensorTag = "Park_Trigger";
+inline constexpr auto parkSensorTag = carSensorTag;
 
-/// Beside the Trigger of one of a bay's sensors.
-class Park_Trigger : public Component {
+class Park_Trigger : public ParkTrigger {
 public:
     Ref<Park_Setup> ParkSetup_Script;
-    bool EnterTrigger = false;  ///< A sensor of the car is inside.
 
 private:
-    void onCreate() override;
-    void notice(const Node& visitor, bool isInside);
+    void tellLevel() override;
 };
 
 /// One for each parking level, on a node that is shown only while its level is driven.

@@ -15,6 +15,7 @@
 #include "legacy/menu/legacy_keys.h"
 #include "legacy/menu/level_manager.h"
 #include "legacy/menu/notification_manager.h"
+#include "legacy/menu/tire_time_manager.h"
 #include "vehicle/camera/chase_camera.h"
 #include "vehicle/dashboard/dashboard.h"
 #include "vehicle/dashboard/dashboard_inputs.h"
@@ -26,10 +27,6 @@ namespace {
 
 namespace lk = keys::legacy;
 static_assert(Park_Setup::cups == LegacyParkingHandOff::cups, "the drive reads a time for each cup of its lot");
-
-bool hasUnlimitedTires() {
-    return prefs().get(keys::infiniteTires) == Flag::Yes;
-}
 
 /// "limit of count", which reads from the right.
 Text collisionsText(int limit, int count) {
@@ -251,13 +248,6 @@ void Gameplay_LevelManager::ParkingUi_BtnManager(int _BtnID) {
         if (hub.NotificationManager_Script) hub.NotificationManager_Script->warn(texts::legacy::drive::notEnoughTires);
         playSfx(sfx::notification);
     };
-    const auto spendTire = [] {
-        if (hasUnlimitedTires()) return true;
-        const int tires = prefs().get(lk::tireCount);
-        if (tires <= 0) return false;
-        prefs().set(lk::tireCount, tires - 1);
-        return true;
-    };
     const auto pauseEffects = [] {
         if (AudioManager::instance && AudioManager::instance->Sfx_Source) AudioManager::instance->Sfx_Source->pause();
     };
@@ -268,12 +258,12 @@ void Gameplay_LevelManager::ParkingUi_BtnManager(int _BtnID) {
                 if (panel) panel->hide();
             return hub.leaveToGarage();
         case parkRestart:
-            if (!spendTire()) return refuse();
-            if (!hasUnlimitedTires()) pauseEffects();
+            if (!Tire_TimeManager::spendSaved()) return refuse();
+            if (!Tire_TimeManager::hasUnlimited()) pauseEffects();
             return setUp();
         case parkNext:
             if (n + 1 > std::ssize(Park_Levels_Setup) - 1) return;
-            if (!spendTire()) return refuse();
+            if (!Tire_TimeManager::spendSaved()) return refuse();
             pauseEffects();
             if (hub.GAnimManager) hub.GAnimManager->ParkFinishMenuExit();
             handOverLevel(n + 1);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "driving/race/race_order.h"
 #include "engine/ui/group.h"
 #include "engine/ui/label.h"
 
@@ -50,6 +51,8 @@ public:
     /// Counts the lap when all its checkpoints are passed, and asks to decide the race after the last one.
     void CheckLapsAndReset();
     bool isPlayer() const;
+    /// What the race order compares: the distance is the one to the checkpoint to pass next.
+    RaceStanding standing() const { return {Laps, CurrentWaypoint, DistanceToCheckpoint}; }
 
     void onStart() override;
     void onLateFrame() override;

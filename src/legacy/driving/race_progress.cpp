@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "driving/race/braking.h"
 #include "driving/race/player_name_input_ui.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -19,6 +20,7 @@
 #include "legacy/driving/race_calc.h"
 #include "legacy/menu/legacy_keys.h"
 #include "legacy/menu/notification_manager.h"
+#include "legacy/menu/tire_time_manager.h"
 #include "vehicle/opponent_driver.h"
 #include "vehicle/vehicle.h"
 
@@ -31,16 +33,10 @@ Car_RaceCalc* calcOf(const Ref<Node>& car) {
     return car ? car->get<Car_RaceCalc>() : nullptr;
 }
 
-bool isAhead(const Car_RaceCalc& a, const Car_RaceCalc& b) {
-    if (a.Laps != b.Laps) return a.Laps > b.Laps;
-    if (a.CurrentWaypoint != b.CurrentWaypoint) return a.CurrentWaypoint > b.CurrentWaypoint;
-    return a.DistanceToCheckpoint < b.DistanceToCheckpoint;
-}
-
 /// The cars from the first to the last; those no longer in the race drop out.
 void sortByRank(std::vector<Ref<Node>>& cars) {
     std::erase_if(cars, [](const Ref<Node>& car) { return !calcOf(car); });
-    std::ranges::sort(cars, [](const Ref<Node>& a, const Ref<Node>& b) { return isAhead(*calcOf(a), *calcOf(b)); });
+    sortIntoRaceOrder(cars, [](const Ref<Node>& car) { return calcOf(car)->standing(); });
 }
 
 int chapterNumber() {
@@ -187,18 +183,9 @@ void Gameplay_LevelManager::CompleteMission_Check() {
 }
 
 Routine Gameplay_LevelManager::ApplyBrakeToCar(Ref<Node> car, float duration, std::function<void(bool)> onComplete) {
-    constexpr float deceleration = 20;  ///< Metres a second squared.
-    constexpr float still = 0.00001f;   ///< Metres a second.
-    for (const Seconds end = world().time() + Seconds(duration); world().time() < end; co_await nextFrame()) {
-        Body* body = car ? car->get<Body>() : nullptr;
-        if (!body) co_return;
-        const Vec3 velocity = body->velocity();
-        const float speed = glm::length(velocity);
-        // It slows to a stand, and never backs away.
-        if (speed > still)
-            body->setVelocity(velocity * (std::max(speed - deceleration * world().frameTime(), 0.f) / speed));
-    }
-    if (onComplete) onComplete(true);
+    // No stand of its own: it brakes the car all the way down.
+    co_await brakeToStand(car, Seconds(duration), {.standstill = 0.00001f});
+    if (car && car->get<Body>() && onComplete) onComplete(true);
 }
 
 int Gameplay_LevelManager::GetPlayerID() const {
@@ -246,13 +233,11 @@ void Gameplay_LevelManager::Final_LevelUI_Menu(int _State) {
         case 3: {
             showPanel(ListOfUI, legacyPanel::raceLost);
             if (isRestartPaid) return;
-            const bool isUnlimited = prefs().get(keys::infiniteTires) == Flag::Yes;
-            if (!isUnlimited && prefs().get(lk::tireCount) < 1) {
+            if (!Tire_TimeManager::spendSaved()) {
                 if (Notification_Manager* toast = GPManager_Script->NotificationManager_Script.get())
                     toast->warn(texts::legacy::drive::notEnoughTires);
                 return playSfx(sfx::notification);
             }
-            if (!isUnlimited) prefs().set(lk::tireCount, prefs().get(lk::tireCount) - 1);
             isRestartPaid = true;
             return Scene_Loading::LoadSceneStatic(sceneNames::legacyDriving);
         }

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/label.h"
+#include "foundation/toast/notification_m.h"
 
 namespace qv {
 namespace {
@@ -17,9 +18,7 @@ Label* firstLabel(Node& node) {
 
 void Notification_Manager::SendNotification(const Text& _title, Color _textColor) {
     if (!Notification_Parrent) return logWarning("The legacy toast has nowhere to appear.");
-    if (Current_Notification) Current_Notification->destroy();
-    Current_Notification = Notification_Parrent->spawn(Notification_Prefab);
-    Label* label = firstLabel(*Current_Notification);
+    Label* label = firstLabel(replaceToast(Current_Notification, *Notification_Parrent, Notification_Prefab));
     if (!label) return logWarning("The legacy toast's template has no label.");
     label->setText(_title);
     label->setColor(_textColor);

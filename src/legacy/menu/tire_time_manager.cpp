@@ -6,20 +6,9 @@
 #include "legacy/menu/legacy_texts.h"
 
 namespace qv {
-namespace {
-
-bool unlimited() {
-    return prefs().get(keys::infiniteTires) == Flag::Yes;
-}
-
-void show(const Ref<Label>& label, const Text& text) {
-    if (label) label->setText(text);
-}
-
-}  // namespace
 
 void Tire_TimeManager::onStart() {
-    if (unlimited()) return UpdateEnergy();
+    if (hasUnlimited()) return UpdateEnergy();
     Load();
     startRestore();
 }
@@ -34,10 +23,21 @@ void Tire_TimeManager::Load() {
     cutToOneWait();
 }
 
-// A calendar that was set back, or a damaged save, must not hold the next tyre back for longer than one wait.
 void Tire_TimeManager::cutToOneWait() {
-    NextEnergyTime = std::min(NextEnergyTime, AddDuration(now(), RestoreDuration));
+    NextEnergyTime = refilling().withinOneWait(NextEnergyTime);
     LastAddedTime = std::min(LastAddedTime, now());
+}
+
+bool Tire_TimeManager::hasUnlimited() {
+    return prefs().get(keys::infiniteTires) == Flag::Yes;
+}
+
+bool Tire_TimeManager::spendSaved() {
+    if (hasUnlimited()) return true;
+    const int tires = prefs().get(keys::legacy::tireCount);
+    if (tires <= 0) return false;
+    prefs().set(keys::legacy::tireCount, tires - 1);
+    return true;
 }
 
 DateTime Tire_TimeManager::StringToDate(const std::string& text) {
@@ -59,19 +59,9 @@ void Tire_TimeManager::startRestore() {
 
 bool Tire_TimeManager::refill() {
     cutToOneWait();
-    const DateTime moment = now();
-    DateTime next = NextEnergyTime;
-    bool added = false;
-    while (moment > next && My_AllTires < MaxTire) {
-        ++My_AllTires;
-        next = std::max(next, LastAddedTime) + Seconds(RestoreDuration * 60.0);
-        added = true;
-    }
-    if (added) {
-        NextEnergyTime = next;
-        LastAddedTime = moment;
-    }
-    return added;
+    if (refilling().catchUp(My_AllTires, NextEnergyTime, LastAddedTime) == 0) return false;
+    LastAddedTime = now();
+    return true;
 }
 
 Routine Tire_TimeManager::RestoreRoutine() {
@@ -110,15 +100,16 @@ void Tire_TimeManager::AddTire(int count) {
 }
 
 void Tire_TimeManager::UpdateEnergy() {
-    const Text count = unlimited() ? Text("∞") : Text(std::to_string(My_AllTires) + " / 10");
-    show(All_TiresValu_Text, count);
-    show(Shop_TiresValu_Text, count);
+    // Out of ten, whatever the store's size, as the older labels always read.
+    const Text count = hasUnlimited() ? Text("∞") : Text(tireCountText(My_AllTires, 10));
+    showTireText(All_TiresValu_Text, count);
+    showTireText(Shop_TiresValu_Text, count);
 }
 
 void Tire_TimeManager::UpdateTimer() {
-    if (My_AllTires >= MaxTire) return show(Tire_TimerTxt, texts::legacy::tireStoreFull);
+    if (My_AllTires >= MaxTire) return showTireText(Tire_TimerTxt, texts::legacy::tireStoreFull);
     const auto left = static_cast<long long>(std::max(0.0, (NextEnergyTime - now()).count()));
-    show(Tire_TimerTxt, fmt::format("{}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60));
+    showTireText(Tire_TimerTxt, fmt::format("{}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60));
 }
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/ui/label.h"
+#include "foundation/timers/tire_refill.h"
 
 namespace qv {
 
@@ -26,11 +27,21 @@ public:
     void Load();
     void Save();
 
+    /// Unlimited tyres: nothing is spent, and the counts show the sign for it.
+    static bool hasUnlimited();
+    /// Takes one tyre from the saved count, where no tyre timer runs: the drive's restarts. Unlimited tyres cost
+    /// nothing; false, with nothing taken, when none is left.
+    static bool spendSaved();
+
     /// A saved time; an empty or unreadable text is now.
     static DateTime StringToDate(const std::string& text);
     static DateTime AddDuration(DateTime from, int minutes) { return from + Seconds(minutes * 60.0); }
 
 private:
+    /// A tyre comes only once its time is past, and never sooner than a period after the last refill.
+    TireRefill refilling() const {
+        return {.most = MaxTire, .period = Seconds(RestoreDuration * 60.0), .comesWhenDue = false};
+    }
     void onStart() override;
     void startRestore();
     Routine RestoreRoutine();

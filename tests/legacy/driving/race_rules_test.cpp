@@ -60,6 +60,27 @@ TEST_F(LegacyRaceRules, ACheckpointCountsOnlyAfterTheOneBeforeAndTheLastCountsTh
     EXPECT_EQ(racer.CurrentWaypoint, 1) << "only race cars count";
 }
 
+TEST_F(LegacyRaceRules, CarsRankByLapsThenCheckpointsPassedThenTheWayToTheNextOne) {
+    // Laps, checkpoints passed and metres to the next one: of the car ahead, then of the car behind.
+    const std::pair<RaceStanding, RaceStanding> cases[] = {
+        {{1, 0, 90}, {0, 2, 1}}, {{0, 2, 90}, {0, 1, 1}}, {{0, 1, 10}, {0, 1, 20}}};
+    Gameplay_LevelManager& level = levelManager();
+    const auto racer = [](const char* name, RaceStanding standing) -> Node& {
+        Node& car = world().scene().addChild(name);
+        auto& calc = car.add<Car_RaceCalc>();
+        std::tie(calc.Laps, calc.CurrentWaypoint, calc.DistanceToCheckpoint) =
+            std::tuple(standing.laps, standing.checkpoints, standing.metres);
+        return car;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        Node& first = racer("first", c.first);
+        level.Races_Cars_SpawnList = {racer("second", c.second), first};
+        level.rankCars();
+        EXPECT_EQ(level.Races_Cars_SpawnList.front().get(), &first);
+    }
+}
+
 TEST_F(LegacyRaceRules, TheSharedDrawNeverRepeatsNorGivesNoughtAndStartsAgainOnceUsedUp) {
     Gameplay_LevelManager& level = levelManager();
     std::set<int> drawn;

@@ -79,6 +79,9 @@ TEST_F(LegacyTires, ATimeFarAheadWaitsNoLongerThanOneRefill) {
     clock.jump(minutes(31));
     runFrames();
     EXPECT_EQ(tires.My_AllTires, 3);
+    clock.jump(minutes(30));
+    runFrames();
+    EXPECT_EQ(tires.My_AllTires, 4) << "nor does a last refill far ahead hold back the one after";
 }
 
 TEST_F(LegacyTires, ANewProfileIsFullAndAStoreOfAnotherSizeStillCountsOutOfTen) {
