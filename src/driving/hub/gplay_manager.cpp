@@ -142,8 +142,7 @@ void GPlay_Manager::PlaySoundSfx(std::string_view _soundname) {
 }
 
 void GPlay_Manager::ClearList(std::vector<Ref<Node>>& list) {
-    for (const Ref<Node>& node : std::exchange(list, {}))
-        if (node) node->destroy();
+    destroyAll(list);
 }
 
 }  // namespace qv

@@ -208,4 +208,17 @@ std::vector<T*> Node::allBelow() const {
     return found;
 }
 
+/// Destroys every node of a list, or the node of every component in it, and empties the list. Gone entries are passed
+/// over.
+template <class T>
+void destroyAll(std::vector<Ref<T>>& list) {
+    for (const Ref<T>& item : std::exchange(list, {})) {
+        if (!item) continue;
+        if constexpr (std::is_base_of_v<Node, T>)
+            item->destroy();
+        else
+            item->node().destroy();
+    }
+}
+
 }  // namespace qv

@@ -91,7 +91,7 @@ void SettingMenu_M::stopPanelTweens() {
 }
 
 void SettingMenu_M::rebuildTabs(int selected) {
-    for (const auto& button : std::exchange(AllSettingsBtn_List, {})) button->node().destroy();
+    destroyAll(AllSettingsBtn_List);
     for (const Setting_Input& tab : ListOfAllSetting) {
         auto& button = *AllSettingsBtn_Parrent->spawn(SettingBtn_Prefab).get<SettingTabBtn_Input>();
         button.node().setName(tab.MenuUI->name());

@@ -206,13 +206,7 @@ private:
 
 template <class T>
 void MenuGame_M::ClearList(std::vector<Ref<T>>& _List) {
-    for (const Ref<T>& item : std::exchange(_List, {})) {
-        if (!item) continue;
-        if constexpr (std::is_same_v<T, Node>)
-            item->destroy();
-        else
-            item->node().destroy();
-    }
+    destroyAll(_List);
 }
 
 }  // namespace qv

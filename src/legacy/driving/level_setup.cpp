@@ -137,8 +137,7 @@ void Gameplay_LevelManager::refuseDrive(std::string_view reason) {
 
 void Gameplay_LevelManager::Story_SpawnCars() {
     ListOfAllowedClass.clear();
-    for (const Ref<Node>& car : std::exchange(Races_Cars_SpawnList, {}))
-        if (car) car->destroy();
+    destroyAll(Races_Cars_SpawnList);
     spawnRace(true);
 }
 
@@ -325,8 +324,7 @@ void Gameplay_LevelManager::UiActivate(int _ID) {
         GPManager_Script->MissionRestartBtn->node().setShown(isLevel);
 }
 void Gameplay_LevelManager::PlayerPosotion_UILoad() {
-    for (const Ref<PlayerPosition_input>& row : std::exchange(PlayerPosition_List, {}))
-        if (row) row->node().destroy();
+    destroyAll(PlayerPosition_List);
     if (!PlayerPositionS_Parrent || !PlayerPosition_Prefab) return;
     for (size_t i = 0; i < Races_Cars_SpawnList.size(); ++i) {
         Node& row = PlayerPositionS_Parrent->spawn(PlayerPosition_Prefab);

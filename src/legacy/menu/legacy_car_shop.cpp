@@ -68,8 +68,7 @@ void Menu_GameManager::closeCarShop() {
 }
 
 void Menu_GameManager::buildCarShop() {
-    for (const Ref<CarShopBtn_Input>& button : std::exchange(Shop_AllCarsBtn_List, {}))
-        if (button) button->node().destroy();
+    destroyAll(Shop_AllCarsBtn_List);
     for (const CarRecord& car : ListOfCars) {
         if (!car.ShowOnShop) continue;
         auto& button = *Shop_AllCarsBtn_Parrent->spawn(Shop_CarBtn_Prefab).get<CarShopBtn_Input>();

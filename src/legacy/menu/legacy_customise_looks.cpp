@@ -217,8 +217,7 @@ void LegacyCustomise::CarPlateManager(PlateCommand _ID) {
             hideCustomizeBuy();
             const int count = static_cast<int>(car.ListOfPlate_Sprite.size());
             if (std::ssize(MyAllPlateBtn_List) != count) {
-                for (const Ref<PlateBtn_Type>& button : std::exchange(MyAllPlateBtn_List, {}))
-                    if (button) button->node().destroy();
+                destroyAll(MyAllPlateBtn_List);
                 for (int style = 0; style < count; ++style) {
                     Node& node = PlateBtns_Parrent->spawn(PlateBtn_Prefab);
                     node.setName(PlateBtn_Prefab.name + std::to_string(style));

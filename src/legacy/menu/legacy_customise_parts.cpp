@@ -35,8 +35,7 @@ void build(const PartList<Button>& list) {
     const bool isWhole = std::ssize(list.buttons) == list.count &&
                          std::ranges::all_of(list.buttons, [](const Ref<Button>& button) { return bool(button); });
     if (!isWhole) {
-        for (const Ref<Button>& button : std::exchange(list.buttons, {}))
-            if (button) button->node().destroy();
+        destroyAll(list.buttons);
         for (int index = 0; index < list.count; ++index) {
             Node& node = list.parent.spawn(list.prefab);
             node.setName(list.prefab.name + std::to_string(index));

@@ -50,8 +50,7 @@ MyCarBtn_Input& Menu_GameManager::addMyCarButton(std::string name) {
 
 void Menu_GameManager::rebuildMyCars() {
     _tempCarId.clear();
-    for (const Ref<MyCarBtn_Input>& button : std::exchange(MyAllCarBtn_List, {}))
-        if (button) button->node().destroy();
+    destroyAll(MyAllCarBtn_List);
 
     const std::string current = prefs().get(keys::currentCar);
     for (const CarRecord& car : ListOfCars)

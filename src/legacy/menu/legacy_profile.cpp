@@ -62,8 +62,7 @@ void LegacyProfile::UserProfileManager(LegacyProfileCommand _Id) {
 }
 
 void LegacyProfile::Load_Profile_Avatars() {
-    for (const Ref<ProfileIcon_Input>& button : std::exchange(Profile_AvatarBtn_List, {}))
-        if (button) button->node().destroy();
+    destroyAll(Profile_AvatarBtn_List);
     for (int index = 0; index < std::ssize(AllProfile_Avatars); ++index) {
         auto& button = *Profile_avatarsParrent->spawn(Profile_avatarPrefab).get<ProfileIcon_Input>();
         button.node().setName(fmt::format("avatar{}", index));

@@ -254,8 +254,7 @@ void Level_Manager::StoryChapterMode(int _ChapterID) {
 }
 
 void Level_Manager::buildStoryLevels() {
-    for (const Ref<Story_Level_Type>& button : std::exchange(Ch_LevelBtn_List, {}))
-        if (button) button->node().destroy();
+    destroyAll(Ch_LevelBtn_List);
     for (int c0 = 0; c0 < static_cast<int>(ChapterPosition.size()); ++c0) {
         const StoryChpter& chapter = ChapterPosition[c0];
         const CarRecord* boss = MGameManager->FindCarDB_ByName(chapter.Boss_RiwardCarID);
@@ -415,8 +414,7 @@ bool Level_Manager::ParkingModeManager(LevelModeCommand _ID) {
 }
 
 void Level_Manager::buildParkingLevels() {
-    for (const Ref<ParkingLvlBtn_Input>& button : std::exchange(Parking_LevelBtn_List, {}))
-        if (button) button->node().destroy();
+    destroyAll(Parking_LevelBtn_List);
     const int count = static_cast<int>(Parking_LevelSetup.size());
     for (int j = 0; j < count; ++j) {
         auto& button = *Parking_AllLevelBtn_Parrent->spawn(Parking_Level_Prefab).get<ParkingLvlBtn_Input>();

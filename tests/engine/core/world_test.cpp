@@ -169,6 +169,20 @@ TEST_F(WorldTest, RoutinesWaitOnTheRightClock) {
     EXPECT_FALSE(running.isRunning());
 }
 
+TEST_F(WorldTest, DestroyingAListTakesItsNodesOrTheNodesOfItsComponentsAndPassesOverTheGone) {
+    std::vector<Ref<Node>> nodes{world.scene().addChild("a"), world.scene().addChild("b")};
+    std::vector<Ref<Plain>> parts{world.scene().addChild("c").add<Plain>(), world.scene().addChild("d").add<Plain>()};
+    nodes.front()->destroy();
+    runFrames();
+
+    destroyAll(nodes);
+    destroyAll(parts);
+    runFrames();
+    EXPECT_TRUE(nodes.empty());
+    EXPECT_TRUE(parts.empty());
+    EXPECT_TRUE(world.scene().children().empty());
+}
+
 TEST_F(WorldTest, RoutinesEndWhenStoppedOrWithTheirOwner) {
     Plain& doomed = world.scene().addChild("doomed").add<Plain>();
     Plain& hidden = world.scene().addChild("hidden").add<Plain>();
