@@ -10,10 +10,10 @@
 
 namespace qv {
 
-/// In place of a coordinate that the element keeps from its builder.
-inline constexpr float kept = std::numeric_limits<float>::infinity();
-
 struct GarageMenuPlaces {
+    /// In place of a coordinate that the element keeps from its builder.
+    static constexpr float kept = std::numeric_limits<float>::infinity();
+
     /// The back button, which comes in along the top bar.
     Travel backButton{{400, -17}, {-850, -17}};
 

@@ -149,7 +149,7 @@ void AllMenuAnimation_M::playAccessories(bool opening) {
 
 void AllMenuAnimation_M::playShop(bool opening) {
     const GarageMenuPlaces& p = places;
-    const float tabsX = Shop_Tabs ? Shop_Tabs->position().x : kept;
+    const float tabsX = Shop_Tabs ? Shop_Tabs->position().x : GarageMenuPlaces::kept;
     const auto underTabs = [tabsX](Vec2 place) { return Vec2(tabsX, place.y); };
     playMenu(ShopUI, opening, {{Shop_BgBlack}, {Shop_BgBundlesBlur}, {Shop_BgBlur}}, {
         {Shop_DownShadow, p.shopShadow, {0.25s}, springy},
