@@ -16,6 +16,7 @@
 #include "support/frames.h"
 #include "support/owned_car.h"
 #include "support/scripted_garage.h"
+#include "support/table_slides.h"
 
 namespace qv::test {
 namespace {
@@ -181,6 +182,19 @@ TEST(Garage, ReopeningCancelsAClose) {
     reopen([&] { navigator.OpenMenu(menus::myCars); }, [&] { navigator.CloseMenu(menus::myCars); }, "restyle");
     reopen([&] { navigator.CarsNewSlotPopup_AnimOpen(); }, [&] { navigator.CarsNewSlotPopup_AnimClose(); },
            "newSlot/panel/buttons/buy");
+}
+
+TEST(Garage, AnElementRestsAtItsTablesPlaceAndSlidesToWhereverTheTableMovesIt) {
+    Garage garage;
+    using M = AllMenuAnimation_M;
+    M& manager = *garage.hub().AllMenuAnimM_Script;
+    const TableSlide<M, GarageMenuPlaces> slides[] = {
+        {&M::StartUI_Btn, &GarageMenuPlaces::start, &M::GeneralUI_AnimOpen, &M::GeneralUI_AnimClose},
+        {&M::Shop_TestDrive_Btn, &GarageMenuPlaces::carShopTestDrive, &M::CarsShopUI_AnimOpen,
+         &M::CarsShopUI_AnimClose},
+        {&M::MyCars_CarsSorting, &GarageMenuPlaces::myCarsSorting, &M::MyCarsUI_AnimOpen, &M::MyCarsUI_AnimClose},
+    };
+    for (const auto& slide : slides) expectSlidesByTable(garage.game, manager, manager.places, slide);
 }
 
 /// A bare navigator with three menus and the back button.

@@ -22,6 +22,7 @@
 #include "play/playtest.h"
 #include "support/captured_log.h"
 #include "support/owned_car.h"
+#include "support/table_slides.h"
 #include "vehicle/dashboard/dashboard_inputs.h"
 #include "vehicle/fleet.h"
 #include "vehicle/vehicle.h"
@@ -306,6 +307,19 @@ TEST(LegacyDriveHub, EveryControlComesToRestWhollyOnTheScreenInEachWayOfSteering
                 << element.name() << " with steering " << mode;
         }
     }
+}
+
+TEST(LegacyDriveHub, AControlOrPanelWaitsAtItsTablesPlaceAndSlidesToWhereverTheTableMovesIt) {
+    OlderDrive drive;
+    using M = GameAnimationManager;
+    M& manager = *drive.hub().GAnimManager;
+    const TableSlide<M, LegacyDrivePlaces> slides[] = {
+        {&M::Horn_Btn, &LegacyDrivePlaces::horn, &M::GeneralUI_Active, &M::GeneralUI_DeActive},
+        {&M::MiniMap_UI, &LegacyDrivePlaces::minimap, &M::MiniMap_Active, &M::MiniMap_DeActive},
+        {&M::LiveMirror_Menu, &LegacyDrivePlaces::liveMirror, &M::LiveMirrorMenuEnter, &M::LiveMirrorMenuExit},
+        {&M::MusicPlayer_UI, &LegacyDrivePlaces::musicPlayer, &M::MusicPlayer_Active, &M::MusicPlayer_DeActive},
+    };
+    for (const auto& slide : slides) expectSlidesByTable(drive.game, manager, manager.places, slide);
 }
 
 TEST(LegacyDriveHub, TheRaceAndParkingPanelsCoverNoneOfTheCarsButtonsAndAPhotoLeavesOutTheRestart) {

@@ -13,6 +13,7 @@
 #include "play/playtest.h"
 #include "play/targets.h"
 #include "support/owned_car.h"
+#include "support/table_slides.h"
 
 namespace qv::test {
 namespace {
@@ -75,6 +76,18 @@ TEST(LegacyGarage, TheSideTilesOfTheMainScreenLineUpInsideTheScreen) {
     EXPECT_LT(right, rectOf(*play::findTarget("main")).screenBox().max.x - 4);
     for (const char* tile : {"carName", "challengeGift"}) EXPECT_NEAR(box(tile).min.x, left, 1) << tile;
     for (const char* tile : {"freeCoin", "tuningShop"}) EXPECT_NEAR(box(tile).max.x, right, 1) << tile;
+}
+
+TEST(LegacyGarage, AnElementWaitsAtItsTablesPlaceAndSlidesToWhereverTheTableMovesIt) {
+    LegacyGarage garage([] { ownCar("Gonjeshk"); });
+    using M = MenuAnimationManager;
+    M& manager = *garage.hub().MAnimM_Script;
+    const TableSlide<M, LegacyMenuPlaces> slides[] = {
+        {&M::CarsShop_BuyCarBtn, &LegacyMenuPlaces::carShopBuy, &M::CarsShopMenuEnter, &M::CarsShopMenuExit},
+        {&M::TuningShopUI_Btn, &LegacyMenuPlaces::tuningShop, &M::GeneralUI_Active, &M::GeneralUI_DeActive},
+        {&M::TopUI_Menu, &LegacyMenuPlaces::topBar, &M::TopUI_Active, &M::TopUI_DeActive},
+    };
+    for (const auto& slide : slides) expectSlidesByTable(garage.game, manager, manager.places, slide);
 }
 
 TEST(LegacyGarage, MyCarsListsEachCopyThenTheFreeSlotsThenALockedOne) {

@@ -51,11 +51,10 @@ int AllMenuAnimation_M::FindMenuID_ByName(const std::string& _MenuID) const {
 }
 
 void AllMenuAnimation_M::BackBtnUpdate(const std::string& _MenuID) {
-    constexpr Vec2 hidden{-850, -17}, shown{400, -17};
     tween(BackMenuBtn).stop();
     BackMenuBtn->node().setShown(!_MenuID.empty());
-    BackMenuBtn->setPosition(hidden);
-    if (!_MenuID.empty()) tween(BackMenuBtn).move(shown, 0.45s).ease(Ease::Linear);
+    BackMenuBtn->setPosition(places.backButton.hidden);
+    if (!_MenuID.empty()) tween(BackMenuBtn).move(places.backButton.shown, 0.45s).ease(Ease::Linear);
 }
 
 void AllMenuAnimation_M::ListOfBeckMenuAction() {

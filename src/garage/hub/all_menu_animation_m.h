@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/ui/group.h"
+#include "garage/hub/menu_places.h"
 
 namespace qv {
 
@@ -32,6 +33,8 @@ public:
     std::string CurrentMenuID;
     std::vector<UIMenu_Input> ListOfUIMenu;
     Ref<Rect> BackMenuBtn;
+    /// Where the elements of the menus go; the builders hang them at their shown places.
+    GarageMenuPlaces places;
 
     /// Opens the menu, and closes the one that it goes back to.
     void OpenMenu(const std::string& _MenuID);
@@ -49,7 +52,7 @@ public:
     static void KillAndAnimate(Rect& target, Vec2 from, Vec2 to, Seconds duration, Seconds delay);
     static void AnimateVerticalOffset(Rect& target, float minY, float maxY, Seconds duration);
 
-    // The menus. Where each element rests is in menu_tweens.cpp.
+    // The menus.
 
     Ref<Node> GeneralUI;
     Ref<Rect> ProfileUI_Btn, CarInfoUI_Btn, ChallengeUI_Btn, AchievementUI_Btn, DailyRiwardUI_Btn, ShopUI_Btn;

@@ -5,9 +5,6 @@
 namespace qv {
 namespace {
 
-/// In place of a coordinate that the element keeps.
-constexpr float kept = std::numeric_limits<float>::infinity();
-
 struct Motion {
     Seconds duration;
     Ease ease = defaultEase;
@@ -18,7 +15,7 @@ constexpr Motion springy{0.35s, Ease::OutBack};
 
 struct Slide {
     Ref<Rect> element;
-    Vec2 hidden, shown;
+    Travel travel;
     Motion in, out;
 };
 
@@ -47,10 +44,10 @@ void play(const Slide& slide, bool opening) {
     const auto resolved = [&](Vec2 to) { return glm::mix(to, rect.position(), glm::isinf(to)); };
     const Motion& motion = opening ? slide.in : slide.out;
     if (opening && motion.ease == defaultEase)
-        return AllMenuAnimation_M::KillAndAnimate(rect, resolved(slide.hidden), resolved(slide.shown), motion.duration,
-                                                  motion.delay);
-    if (opening) rect.setPosition(resolved(slide.hidden));
-    const Vec2 to = resolved(opening ? slide.shown : slide.hidden);
+        return AllMenuAnimation_M::KillAndAnimate(rect, resolved(slide.travel.hidden), resolved(slide.travel.shown),
+                                                  motion.duration, motion.delay);
+    if (opening) rect.setPosition(resolved(slide.travel.hidden));
+    const Vec2 to = resolved(opening ? slide.travel.shown : slide.travel.hidden);
     tween(rect).stop().move(to, motion.duration).ease(motion.ease).delay(motion.delay);
 }
 
@@ -91,80 +88,88 @@ void playPopup(const Ref<Node>& root, const Ref<Group>& shade, const Ref<Group>&
 
 void AllMenuAnimation_M::playGeneral(bool opening) {
     const auto after = [](Seconds delay) { return Motion{0.3s, defaultEase, delay}; };
+    const GarageMenuPlaces& p = places;
     playMenu(GeneralUI, opening, {}, {
-        {ProfileUI_Btn,     {-150, 90},  {58, -31},   after(0s),    {0.2s}},
-        {CarInfoUI_Btn,     {-135, -90}, {84, -90},   after(0.1s),  {0.2s}},
-        {ChallengeUI_Btn,   {-120, 10},  {70, 10},    after(0.15s), {0.2s}},
-        {AchievementUI_Btn, {-120, -30}, {70, -30},   after(0.1s),  {0.2s}},
-        {DailyRiwardUI_Btn, {-120, -70}, {70, -70},   after(0.13s), {0.2s}},
-        {ShopUI_Btn,        {-120, -60}, {68, 28},    after(0.1s),  {0.2s}},
-        {DownItemsUI_Btn,   {0, -100},   {0, 21},     after(0.15s), {0.2s}},
-        {StartUI_Btn,       {70, -62},   {-68, 30},   after(0.15s), {0.2s}},
-        {WheelSpinUI_Btn,   {180, -207}, {-78, -207}, after(0.12s), {0.2s}},
-        {FreeCoinUI_Btn,    {180, -155}, {-91, -155}, after(0.11s), {0.2s}},
-        {BundleOfferUI_Btn, {180, -85},  {-90, -85},  after(0.15s), {0.2s}},
+        {ProfileUI_Btn,     p.profile,      after(0s),    {0.2s}},
+        {CarInfoUI_Btn,     p.carInfo,      after(0.1s),  {0.2s}},
+        {ChallengeUI_Btn,   p.challenges,   after(0.15s), {0.2s}},
+        {AchievementUI_Btn, p.achievements, after(0.1s),  {0.2s}},
+        {DailyRiwardUI_Btn, p.dailyReward,  after(0.13s), {0.2s}},
+        {ShopUI_Btn,        p.shop,         after(0.1s),  {0.2s}},
+        {DownItemsUI_Btn,   p.bottomItems,  after(0.15s), {0.2s}},
+        {StartUI_Btn,       p.start,        after(0.15s), {0.2s}},
+        {WheelSpinUI_Btn,   p.wheelSpin,    after(0.12s), {0.2s}},
+        {FreeCoinUI_Btn,    p.freeCoin,     after(0.11s), {0.2s}},
+        {BundleOfferUI_Btn, p.bundleOffer,  after(0.15s), {0.2s}},
     });
 }
 
 void AllMenuAnimation_M::playCarShop(bool opening) {
+    const GarageMenuPlaces& p = places;
     playMenu(CarsShop, opening, {{CarsShop_Shadows, 0.3s}}, {
-        {Shop_Car_Colors,        {-78, -105}, {78, -105}, {0.35s}, {0.25s}},
-        {Shop_NextCar_Btn,       {216, 0},    {-216, 0},  {0.35s}, {0.2s}},
-        {Shop_PrevCar_Btn,       {-72, 0},    {72, 0},    {0.35s}, {0.2s}},
-        {Shop_AllShopCars,       {0, -90},    {0, 31},    {0.35s}, {0.2s}},
-        {Shop_CarsInfo,          {200, 25},   {-100, 25}, {0.35s}, {0.2s}},
-        {Shop_TestDrive_Btn,     {-108, 118}, {65, 118},  {0.35s}, {0.2s}},
-        {Shop_CarsSortingSlider, {-108, 82},  {95, 82},   {0.35s}, {0.2s}},
+        {Shop_Car_Colors,        p.carShopColors,    {0.35s}, {0.25s}},
+        {Shop_NextCar_Btn,       p.carShopNext,      {0.35s}, {0.2s}},
+        {Shop_PrevCar_Btn,       p.carShopPrevious,  {0.35s}, {0.2s}},
+        {Shop_AllShopCars,       p.carShopCars,      {0.35s}, {0.2s}},
+        {Shop_CarsInfo,          p.carShopInfo,      {0.35s}, {0.2s}},
+        {Shop_TestDrive_Btn,     p.carShopTestDrive, {0.35s}, {0.2s}},
+        {Shop_CarsSortingSlider, p.carShopSorting,   {0.35s}, {0.2s}},
     });
 }
 
 void AllMenuAnimation_M::playMyCars(bool opening) {
+    const GarageMenuPlaces& p = places;
     playMenu(MyCars, opening, {}, {
-        {MyCars_PrevCar_Btn, {-300, 0.18f}, {72, 0.18f},   springy, springy},
-        {MyCars_NextCar_Btn, {216, 0.18f},  {-216, 0.18f}, springy, springy},
-        {MyCars_AllCars,     {0, -85},      {0, 31},       springy, springy},
-        {MyCars_CarsInfo,    {150, 24},     {-100, 24},    springy, springy},
-        {MyCars_CarsSorting, {-150, 83},    {87, 83},      springy, springy},
+        {MyCars_PrevCar_Btn, p.myCarsPrevious, springy, springy},
+        {MyCars_NextCar_Btn, p.myCarsNext,     springy, springy},
+        {MyCars_AllCars,     p.myCarsCars,     springy, springy},
+        {MyCars_CarsInfo,    p.myCarsInfo,     springy, springy},
+        {MyCars_CarsSorting, p.myCarsSorting,  springy, springy},
     });
 }
 
 void AllMenuAnimation_M::playCustomize(bool opening) {
+    const GarageMenuPlaces& p = places;
     playMenu(CustomizeCars, opening, {{Customize_Left_BGBlack}}, {
-        {CustomizeTabs_Menu,   {-180, kept}, {60, kept}, springy, springy},
-        {CustomizeMenus,       {kept, -180}, {kept, 39}, {0.35s}, springy},
-        {Customize_InstallBtn, {330, 0},     {-72, 100}, springy, springy},
+        {CustomizeTabs_Menu,   p.customizeTabs,    springy, springy},
+        {CustomizeMenus,       p.customizeMenus,   {0.35s}, springy},
+        {Customize_InstallBtn, p.customizeInstall, springy, springy},
     });
 }
 
 void AllMenuAnimation_M::playAccessories(bool opening) {
+    const GarageMenuPlaces& p = places;
     playMenu(LavazemiUI, opening, {{Lavazemi_BGBlack}}, {
-        {Lavazemi_InstalledCards_Menu, {kept, -130}, {kept, 35},   {0.25s}, springy},
-        {Lavazemi_ListMyCards_Menu,    {250, kept},  {-121, kept}, {0.25s}, springy},
-        {Lavazemi_CarUpgrade_Menu,     {-230, kept}, {110, kept},  springy, springy},
-        {Lavazemi_CarInfo_Menu,        {-6, -250},   {-6, 110},    {0.2s},  springy},
+        {Lavazemi_InstalledCards_Menu, p.installedCards, {0.25s}, springy},
+        {Lavazemi_ListMyCards_Menu,    p.myCards,        {0.25s}, springy},
+        {Lavazemi_CarUpgrade_Menu,     p.carUpgrade,     springy, springy},
+        {Lavazemi_CarInfo_Menu,        p.carInfoCard,    {0.2s},  springy},
     });
 }
 
 void AllMenuAnimation_M::playShop(bool opening) {
-    const float tabsX = Shop_Tabs ? Shop_Tabs->position().x : kept;
+    const GarageMenuPlaces& p = places;
+    const float tabsX = Shop_Tabs ? Shop_Tabs->position().x : GarageMenuPlaces::kept;
+    const auto underTabs = [tabsX](Vec2 place) { return Vec2(tabsX, place.y); };
     playMenu(ShopUI, opening, {{Shop_BgBlack}, {Shop_BgBundlesBlur}, {Shop_BgBlur}}, {
-        {Shop_DownShadow, {0, -160},     {0, 25},     {0.25s}, springy},
-        {Shop_LightNeon,  {750, -100},   {370, -100}, {0.25s}, springy},
-        {Shop_LightNeon2, {750, -100},   {396, -100}, {0.25s}, springy},
-        {Shop_Tabs,       {kept, 150},   {kept, -57}, {0.25s}, springy},
-        {Shop_ItemSider,  {tabsX, -550}, {tabsX, 0},  {0.25s}, springy},
+        {Shop_DownShadow, p.shopShadow, {0.25s}, springy},
+        {Shop_LightNeon,  p.shopNeon,   {0.25s}, springy},
+        {Shop_LightNeon2, p.shopNeon2,  {0.25s}, springy},
+        {Shop_Tabs,       p.shopTabs,   {0.25s}, springy},
+        {Shop_ItemSider,  {underTabs(p.shopPages.shown), underTabs(p.shopPages.hidden)}, {0.25s}, springy},
     });
 }
 
 void AllMenuAnimation_M::playChallenges(bool opening) {
+    const GarageMenuPlaces& p = places;
     playMenu(ChallengeAndGift, opening, {{Chall_BgBlack}}, {
-        {Chall_TitleTxt,          {676, -60},  {158, -60},  {0.35s}, springy},
-        {Chall_Line_Img,          {0, -600},   {0, -86},    {0.3s},  {0.3s}},
-        {Chall_InstagramPage_Btn, {-644, -60}, {-140, -60}, {0.35s}, springy},
+        {Chall_TitleTxt,          p.challengesTitle, {0.35s}, springy},
+        {Chall_Line_Img,          p.challengesLine,  {0.3s},  {0.3s}},
+        {Chall_InstagramPage_Btn, p.challengesPage,  {0.35s}, springy},
     });
     if (!ListOfChallenge_ScrollView) return;
     Rect& list = *ListOfChallenge_ScrollView;
-    constexpr float top = -87, drop = -700;
+    const float top = p.challengesListTop, drop = p.challengesListDrop;
     if (!opening) return AnimateVerticalOffset(list, drop, top + drop, 0.35s);
     list.setOffsetMin({list.offsetMin().x, drop});
     list.setOffsetMax({list.offsetMax().x, top + drop});
@@ -238,11 +243,10 @@ void AllMenuAnimation_M::ProfilePopup_AnimClose() {
 
 namespace {
 
-void playRewardTitle(const Ref<Rect>& title, bool opening) {
-    constexpr Vec2 hidden{-800, 103}, shown{-342, 103};
+void playRewardTitle(const Ref<Rect>& title, const Travel& travel, bool opening) {
     if (!title) return;
-    if (opening) title->setLocalPosition(hidden);
-    tween(title).stop().moveLocal(opening ? shown : hidden, 0.3s).ease(Ease::OutBack).delay(0.3s);
+    if (opening) title->setLocalPosition(travel.hidden);
+    tween(title).stop().moveLocal(opening ? travel.shown : travel.hidden, 0.3s).ease(Ease::OutBack).delay(0.3s);
 }
 
 }  // namespace
@@ -256,11 +260,11 @@ void AllMenuAnimation_M::QuitPopup_AnimClose() {
 
 void AllMenuAnimation_M::AllRiwardPopup_AnimOpen() {
     playPopup(AllRiwards_PopUp, AllRiward_Bg_Black, AllRiwards_BG, true, 0.2s, Ease::InBack);
-    playRewardTitle(AllRiwards_TitleBG, true);
+    playRewardTitle(AllRiwards_TitleBG, places.rewardTitle, true);
 }
 void AllMenuAnimation_M::AllRiwardPopup_AnimClose() {
     playPopup(AllRiwards_PopUp, AllRiward_Bg_Black, AllRiwards_BG, false, 0.2s, Ease::InBack);
-    playRewardTitle(AllRiwards_TitleBG, false);
+    playRewardTitle(AllRiwards_TitleBG, places.rewardTitle, false);
 }
 
 void AllMenuAnimation_M::BlackScreen_AnimOpen() {

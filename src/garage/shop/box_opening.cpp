@@ -29,10 +29,10 @@ void BoxOpening::reset() {
         group->setAlpha(0);
     }
     tween(CollectBox_Bg).stop();
-    CollectBox_Bg->setPosition({0, 0});
+    CollectBox_Bg->setPosition(places.box);
     CollectBox_Bg->setScale(0);
     tween(CollectCardsList_BG->rect()).stop();
-    CollectCardsList_BG->rect().setPosition({-460, 0});
+    CollectCardsList_BG->rect().setPosition(places.cards.hidden);
     restBox();
     CollectBox_Icon->rect().setScale(1);
 }
@@ -40,9 +40,9 @@ void BoxOpening::reset() {
 void BoxOpening::restBox() const {
     Rect &icon = CollectBox_Icon->rect(), &title = CollectBox_TitleTxt->rect();
     tween(icon).stop();
-    icon.setPosition({20, 8.76f});
+    icon.setPosition(places.picture);
     tween(title).stop();
-    title.setPosition({-6.1f, -66});
+    title.setPosition(places.title);
     title.setScale(1);
     title.node().hide();
 }
@@ -73,9 +73,9 @@ Routine BoxOpening::openBox(const BoxesType* box, std::vector<DrawnCard> cards) 
         Node& view = CollectBoxCards_Parrent->spawn({card->itemId, CollectBoxCard_Prefab.build});
         CollectBoxCards_List.emplace_back(*view.get<ShopCardBtnInput>())->lay(*card, copies);
     }
-    tween(CollectBox_Bg).move({311, 0}, 0.5s).ease(Ease::InOutSine);
+    tween(CollectBox_Bg).move(places.boxOpened, 0.5s).ease(Ease::InOutSine);
     tween(CollectCardsList_BG).fade(1, 0.3s);
-    co_await tween(CollectCardsList_BG->rect()).move({310, 0}, 0.45s).ease(Ease::InOutSine);
+    co_await tween(CollectCardsList_BG->rect()).move(places.cards.shown, 0.45s).ease(Ease::InOutSine);
 }
 
 Routine BoxOpening::turnCardsOver() {
@@ -90,9 +90,9 @@ Routine BoxOpening::close() {
     shop->GM_Script->confirm(texts::cardsAdded, sfx::itemPurchased);
     MenuGame_M::ClearList(CollectBoxCards_List);
     restBox();
-    tween(CollectCardsList_BG->rect()).move({-510, 0}, 0.3s).ease(Ease::InOutSine).delay(0.05s);
+    tween(CollectCardsList_BG->rect()).move(places.cardsGone, 0.3s).ease(Ease::InOutSine).delay(0.05s);
     tween(CollectBox_Bg).scale(2, 2s).ease(Ease::OutBack);
-    co_await tween(CollectBox_Bg).move({-800, 0}, 0.4s).ease(Ease::InOutSine);
+    co_await tween(CollectBox_Bg).move(places.boxGone, 0.4s).ease(Ease::InOutSine);
     co_await tween(BoxRiwards_BgBlack).fade(0, 0.2s);
     BoxRiwards_PopUp->hide();
     shop->Boxes_Manager();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/ui/group.h"
+#include "garage/shop/box_opening_places.h"
 #include "garage/shop/collect_buttons.h"
 
 namespace qv {
@@ -17,6 +18,7 @@ struct DrawnCard {
 class BoxOpening : public Component {
 public:
     Ref<MenuShop_M> shop;
+    BoxOpeningPlaces places;
     Ref<Node> BoxRiwards_PopUp;
     Ref<Group> BoxRiwards_BgBlack, CollectCardsList_BG;
     Ref<Rect> CollectBox_Bg;

@@ -50,46 +50,44 @@ bool isShown(const Ref<Node>& node) {
 
 // The controls of the drive
 
-struct Travel {
+using Places = LegacyDrivePlaces;
+
+struct ControlMove {
     Ref<Rect> Manager::*element;
-    Vec2 shown;
-    Seconds shownDelay;
-    Vec2 hidden;
-    Seconds hiddenDelay;
+    Travel Places::*place;
+    Seconds shownDelay, hiddenDelay;
     Ease showing = Ease::OutBack;
 };
 
-const Travel drivingControls[] = {
-    {&Manager::Pause_Btn, {25, -25}, 0.15s, {-60, 40}, 0s},
-    {&Manager::Camera_Btn, {157, -25}, 0.2s, {157, 50}, 0s},
-    {&Manager::LiveMirror_Btn, {170, -66}, 0.1s, {170, 50}, 0.1s},
-    {&Manager::RepairCar_Btn, {156, -106}, 0s, {156, 50}, 0.2s},
-    {&Manager::Lights_Btn, {95, -152}, 0.1s, {-100, -152}, 0s},
-    {&Manager::SpeedOMeter, {-69, -67}, 0.2s, {113, 77}, 0s},
-    {&Manager::DriftMode_Btn, {-20, -136}, 0s, {158, -20}, 0.1s},
-    {&Manager::ResetPos_Btn, {-150, -25}, 0.1s, {25, 118}, 0.15s},
-    {&Manager::ReFuel_Btn, {-160, -68}, 0.1s, {18, 68}, 0.1s},
-    {&Manager::Horn_Btn, {-145, -114}, 0.15s, {33, 18}, 0.2s},
-    {&Manager::Start_KillEngine_Btn, {-109, -145}, 0s, {82, -15}, 0.1s},
-    {&Manager::Gear_Btn, {-20, -218}, 0.2s, {82, -218}, 0s},
-    {&Manager::GearUP_Btn, {-81, 230}, 0.1s, {87, 230}, 0.1s},
-    {&Manager::GearDown_Btn, {-140, 200}, 0s, {87, 200}, 0.2s},
-    {&Manager::Gas_Btn, {-100, 90}, 0s, {145, -115}, 0.2s},
-    {&Manager::GradualGas_Btn, {-100, 90}, 0s, {145, 90}, 0.2s},
-    {&Manager::Brake_Btn, {-200, 51}, 0.1s, {45, -150}, 0.15s},
-    {&Manager::HandBrake_Btn, {-190, 161}, 0.15s, {79, -6}, 0s},
-    {&Manager::NOS_Btn, {-258, 127}, 0.2s, {10, -43}, 0.1s},
-    {&Manager::Dodza_Btn, {-175, 256}, 0.2s, {90, 70}, 0s},
-    {&Manager::LeftArrow_Btn, {85, 90}, 0s, {-212, -102}, 0s},
-    {&Manager::RightArrow_Btn, {235, 90}, 0s, {-62, -102}, 0s},
-    {&Manager::Penumatic_Btn, {25, -108}, 0s, {-205, -108}, 0s, Ease::Linear},
-    {&Manager::CarDance_Btn, {208, -31}, 0s, {221, 49}, 0s},
-    {&Manager::MusicPlayer_Btn, {-206, -24}, 0s, {-26, 104}, 0s},
-    {&Manager::PoliceSiren_Btn, {-195, -104}, 0s, {-32, 62}, 0s},
-    {&Manager::CarCrabWalk_Btn, {250, -31}, 0s, {265, 49}, 0s},
+const ControlMove drivingControls[] = {
+    {&Manager::Pause_Btn, &Places::pause, 0.15s, 0s},
+    {&Manager::Camera_Btn, &Places::camera, 0.2s, 0s},
+    {&Manager::LiveMirror_Btn, &Places::mirrorButton, 0.1s, 0.1s},
+    {&Manager::RepairCar_Btn, &Places::repair, 0s, 0.2s},
+    {&Manager::Lights_Btn, &Places::lights, 0.1s, 0s},
+    {&Manager::SpeedOMeter, &Places::speedometer, 0.2s, 0s},
+    {&Manager::DriftMode_Btn, &Places::drift, 0s, 0.1s},
+    {&Manager::ResetPos_Btn, &Places::reset, 0.1s, 0.15s},
+    {&Manager::ReFuel_Btn, &Places::refuel, 0.1s, 0.1s},
+    {&Manager::Horn_Btn, &Places::horn, 0.15s, 0.2s},
+    {&Manager::Start_KillEngine_Btn, &Places::engine, 0s, 0.1s},
+    {&Manager::Gear_Btn, &Places::gear, 0.2s, 0s},
+    {&Manager::GearUP_Btn, &Places::gearUp, 0.1s, 0.1s},
+    {&Manager::GearDown_Btn, &Places::gearDown, 0s, 0.2s},
+    {&Manager::Gas_Btn, &Places::gas, 0s, 0.2s},
+    {&Manager::GradualGas_Btn, &Places::gradualGas, 0s, 0.2s},
+    {&Manager::Brake_Btn, &Places::brake, 0.1s, 0.15s},
+    {&Manager::HandBrake_Btn, &Places::handbrake, 0.15s, 0s},
+    {&Manager::NOS_Btn, &Places::nitro, 0.2s, 0.1s},
+    {&Manager::Dodza_Btn, &Places::smoke, 0.2s, 0s},
+    {&Manager::LeftArrow_Btn, &Places::left, 0s, 0s},
+    {&Manager::RightArrow_Btn, &Places::right, 0s, 0s},
+    {&Manager::Penumatic_Btn, &Places::pneumaticButton, 0s, 0s, Ease::Linear},
+    {&Manager::CarDance_Btn, &Places::dance, 0s, 0s},
+    {&Manager::MusicPlayer_Btn, &Places::musicButton, 0s, 0s},
+    {&Manager::PoliceSiren_Btn, &Places::siren, 0s, 0s},
+    {&Manager::CarCrabWalk_Btn, &Places::crabWalk, 0s, 0s},
 };
-
-constexpr Vec2 miniMapShown{91, -66}, miniMapHidden{-89, -40};
 
 void setAlpha(const Ref<Group>& group, float alpha) {
     if (group) group->setAlpha(alpha);
@@ -97,36 +95,36 @@ void setAlpha(const Ref<Group>& group, float alpha) {
 
 // Results screens
 
-struct Place {
+struct ResultMove {
     Ref<Rect> Manager::*element;
-    Vec2 enter, exit;
+    Travel Places::*place;
 };
 
-const Place raceResults[] = {
-    {&Manager::Race_PlayerPosition, {70, -245}, {560, -245}},
-    {&Manager::Race_PlayerTime, {-70, -245}, {-560, -245}},
-    {&Manager::Race_WinLogo, {0, 127}, {0, 320}},
-    {&Manager::Race_WinLogoBg, {0, 127}, {0, 320}},
-    {&Manager::Race_LoseLogo, {0, 127}, {0, 320}},
-    {&Manager::Race_LoseLogoBg, {0, 127}, {0, 320}},
-    {&Manager::Race_WinCollect, {0, -100}, {570, -100}},
-    {&Manager::Race_WinToGarageBtn, {0, 38}, {0, -88}},
-    {&Manager::Race_LoseRestartBtn, {95, 38}, {95, -88}},
-    {&Manager::Race_LoseToGarageBtn, {-95, 38}, {-95, -88}},
+const ResultMove raceResults[] = {
+    {&Manager::Race_PlayerPosition, &Places::racePosition},
+    {&Manager::Race_PlayerTime, &Places::raceTime},
+    {&Manager::Race_WinLogo, &Places::raceEmblem},
+    {&Manager::Race_WinLogoBg, &Places::raceEmblem},
+    {&Manager::Race_LoseLogo, &Places::raceEmblem},
+    {&Manager::Race_LoseLogoBg, &Places::raceEmblem},
+    {&Manager::Race_WinCollect, &Places::raceReward},
+    {&Manager::Race_WinToGarageBtn, &Places::raceWonGarage},
+    {&Manager::Race_LoseRestartBtn, &Places::raceLostRestart},
+    {&Manager::Race_LoseToGarageBtn, &Places::raceLostGarage},
 };
 
-const Place parkingResults[] = {
-    {&Manager::Park_PlayerCollision, {100, -245}, {570, -245}},
-    {&Manager::Park_PlayerTime, {-100, -245}, {-570, -245}},
-    {&Manager::Park_WinLogo, {0, 127}, {0, 320}},
-    {&Manager::Park_WinLogoBg, {0, 127}, {0, 320}},
-    {&Manager::Park_LoseLogo, {0, 127}, {0, 320}},
-    {&Manager::Park_LoseLogoBg, {0, 127}, {0, 320}},
-    {&Manager::Park_WinCollect, {0, -100}, {670, -100}},
-    {&Manager::Park_WinToGarageBtn, {-95, 38}, {-580, 38}},
-    {&Manager::Park_WinNextLvlBtn, {95, 38}, {580, 38}},
-    {&Manager::Park_LoseRestartBtn, {95, 38}, {95, -88}},
-    {&Manager::Park_LoseToGarageBtn, {-95, 38}, {-95, -88}},
+const ResultMove parkingResults[] = {
+    {&Manager::Park_PlayerCollision, &Places::parkingCollisions},
+    {&Manager::Park_PlayerTime, &Places::parkingTime},
+    {&Manager::Park_WinLogo, &Places::parkingEmblem},
+    {&Manager::Park_WinLogoBg, &Places::parkingEmblem},
+    {&Manager::Park_LoseLogo, &Places::parkingEmblem},
+    {&Manager::Park_LoseLogoBg, &Places::parkingEmblem},
+    {&Manager::Park_WinCollect, &Places::parkingReward},
+    {&Manager::Park_WinToGarageBtn, &Places::parkingWonGarage},
+    {&Manager::Park_WinNextLvlBtn, &Places::parkingNext},
+    {&Manager::Park_LoseRestartBtn, &Places::parkingLostRestart},
+    {&Manager::Park_LoseToGarageBtn, &Places::parkingLostGarage},
 };
 
 }  // namespace
@@ -149,52 +147,52 @@ void GameAnimationManager::GeneralUI_Active() {
     show(Moible_Drag);
     setAlpha(Joystick_Btn, 1);
     setAlpha(StreengWheel_Btn, 1);
-    for (const Travel& travel : drivingControls)
-        slide(this->*travel.element, travel.shown, TimeBase::Real, {travel.shownDelay, travel.showing});
+    for (const ControlMove& move : drivingControls)
+        slide(this->*move.element, (places.*move.place).shown, TimeBase::Real, {move.shownDelay, move.showing});
 }
 
 void GameAnimationManager::GeneralUI_DeActive() {
     if (Moible_Drag) Moible_Drag->hide();
     setAlpha(Joystick_Btn, 0);
     setAlpha(StreengWheel_Btn, 0);
-    for (const Travel& travel : drivingControls)
-        slide(this->*travel.element, travel.hidden, TimeBase::Real, {travel.hiddenDelay});
+    for (const ControlMove& move : drivingControls)
+        slide(this->*move.element, (places.*move.place).hidden, TimeBase::Real, {move.hiddenDelay});
 }
 
 void GameAnimationManager::MiniMap_Active() {
-    slide(MiniMap_UI, miniMapShown, TimeBase::Real);
+    slide(MiniMap_UI, places.minimap.shown, TimeBase::Real);
 }
 
 void GameAnimationManager::MiniMap_DeActive() {
-    slide(MiniMap_UI, miniMapHidden, TimeBase::Real, {0.15s});
+    slide(MiniMap_UI, places.minimap.hidden, TimeBase::Real, {0.15s});
 }
 
 void GameAnimationManager::MusicPlayer_Active() {
     if (!MusicPlayer_UI) return;
     opened(MusicPlayer_UI->node());
-    slide(MusicPlayer_UI, {0, -47}, TimeBase::Real);
+    slide(MusicPlayer_UI, places.musicPlayer.shown, TimeBase::Real);
 }
 
 void GameAnimationManager::MusicPlayer_DeActive() {
     if (!MusicPlayer_UI) return;
-    hideOnDone(slide(MusicPlayer_UI, {0, 90}, TimeBase::Real), MusicPlayer_UI->node());
+    hideOnDone(slide(MusicPlayer_UI, places.musicPlayer.hidden, TimeBase::Real), MusicPlayer_UI->node());
 }
 
 void GameAnimationManager::Penumatic_Active() {
     if (!Penumatic_UI) return;
     opened(Penumatic_UI->node());
-    slide(Penumatic_UI, {0, -57}, TimeBase::Real);
+    slide(Penumatic_UI, places.pneumatic.shown, TimeBase::Real);
 }
 
 void GameAnimationManager::Penumatic_DeActive() {
     if (!Penumatic_UI) return;
     // Out of sight it is hidden, so that what stands below the top of the screen cannot show an edge of it.
-    hideOnDone(slide(Penumatic_UI, {0, 92}, TimeBase::Real), Penumatic_UI->node());
+    hideOnDone(slide(Penumatic_UI, places.pneumatic.hidden, TimeBase::Real), Penumatic_UI->node());
 }
 
 void GameAnimationManager::enterUpkeep(GameDialog& menu) {
     if (isShown(menu.Dialog)) return;
-    slide(menu.Panel, {0, 0}, TimeBase::Game);
+    slide(menu.Panel, places.dialogShown, TimeBase::Game);
     fade(menu.Bg, 1, TimeBase::Game);
     popIn(restScales_, menu.UIElements, 0.4s, TimeBase::Game);
     opened(menu.Dialog);
@@ -202,7 +200,7 @@ void GameAnimationManager::enterUpkeep(GameDialog& menu) {
 
 void GameAnimationManager::exitUpkeep(GameDialog& menu) {
     if (!isShown(menu.Dialog)) return;
-    slide(menu.Panel, {0, -430}, TimeBase::Game);
+    slide(menu.Panel, places.upkeepHidden, TimeBase::Game);
     hideOnDone(fade(menu.Bg, 0, TimeBase::Game), menu.Dialog);
 }
 
@@ -224,20 +222,20 @@ void GameAnimationManager::FuelStationEndMenu_Exit() {
 
 void GameAnimationManager::MobilePauseMenu_Enter() {
     opened(MobilePause.Dialog);
-    slide(MobilePause.Panel, {0, -340}, TimeBase::Real, {.ease = Ease::OutQuart});
+    slide(MobilePause.Panel, places.phone.shown, TimeBase::Real, {.ease = Ease::OutQuart});
     fade(MobilePause.Bg, 1, TimeBase::Real);
     popIn(restScales_, MobilePause.UIElements, 0.3s, TimeBase::Real);
 }
 
 void GameAnimationManager::MobilePauseMenu_Exit() {
-    slide(MobilePause.Panel, {0, -835}, TimeBase::Real);
+    slide(MobilePause.Panel, places.phone.hidden, TimeBase::Real);
     // The background stays dark until the menu is gone.
     hideOnDone(fade(MobilePause.Bg, 1, TimeBase::Real), MobilePause.Dialog);
 }
 
 void GameAnimationManager::PhotoShotMenuEnter() {
     opened(PhotoShot_MenuDialog);
-    slide(PhotoShot_RightMenu, {-47, 0}, TimeBase::Real, {0.15s, Ease::OutQuart});
+    slide(PhotoShot_RightMenu, places.photoMenu.shown, TimeBase::Real, {0.15s, Ease::OutQuart});
     popIn(restScales_, PhotoShot_UIElement, 0.4s, TimeBase::Real, 1);
 }
 
@@ -247,70 +245,72 @@ void GameAnimationManager::PhotoShotMenuExit() {
         element->setScale(1);
         tween(element).scale(0, 0.4s).ease(Ease::OutBack).delay(popDelay).unscaled();
     }
-    hideOnDone(slide(PhotoShot_RightMenu, {116, 0}, TimeBase::Real, {0.15s}), PhotoShot_MenuDialog);
+    hideOnDone(slide(PhotoShot_RightMenu, places.photoMenu.hidden, TimeBase::Real, {0.15s}), PhotoShot_MenuDialog);
 }
 
 void GameAnimationManager::SettingMenuEnter() {
     opened(Setting.Dialog);
-    slide(Setting.Panel, {0, 0}, TimeBase::Real);
+    slide(Setting.Panel, places.dialogShown, TimeBase::Real);
     fade(Setting.Bg, 1, TimeBase::Real);
     popIn(restScales_, Setting.UIElements, 0.4s, TimeBase::Real, 1);
 }
 
 void GameAnimationManager::SettingMenuExit() {
-    slide(Setting.Panel, {0, -400}, TimeBase::Real);
+    slide(Setting.Panel, places.settingsHidden, TimeBase::Real);
     hideOnDone(fade(Setting.Bg, 0, TimeBase::Real), Setting.Dialog);
 }
 
 void GameAnimationManager::LiveMirrorMenuEnter() {
     opened(LiveMirror_MenuDialog);
-    slide(LiveMirror_Menu, {0, -47}, TimeBase::Game);
+    slide(LiveMirror_Menu, places.liveMirror.shown, TimeBase::Game);
 }
 
 void GameAnimationManager::LiveMirrorMenuExit() {
-    hideOnDone(slide(LiveMirror_Menu, {0, 95}, TimeBase::Game), LiveMirror_MenuDialog);
+    hideOnDone(slide(LiveMirror_Menu, places.liveMirror.hidden, TimeBase::Game), LiveMirror_MenuDialog);
 }
 
 void GameAnimationManager::CarRepairMenuEnter() {
     opened(CarRepair_MenuDialog);
     fade(CarRepair_MenuBg, 1, TimeBase::Game);
-    slide(CarRepair_Menu, {0, 0}, TimeBase::Game);
+    slide(CarRepair_Menu, places.dialogShown, TimeBase::Game);
 }
 
 void GameAnimationManager::CarRepairMenuExit() {
-    slide(CarRepair_Menu, {0, -390}, TimeBase::Game);
+    slide(CarRepair_Menu, places.repairHidden, TimeBase::Game);
     hideOnDone(fade(CarRepair_MenuBg, 0, TimeBase::Game), CarRepair_MenuDialog);
 }
 
 void GameAnimationManager::RaceFinishMenuEnter() {
     fade(RaceFinish_MenuBg, 1, TimeBase::Game);
-    for (const Place& place : raceResults) slide(this->*place.element, place.enter, TimeBase::Game);
+    for (const ResultMove& move : raceResults) slide(this->*move.element, (places.*move.place).shown, TimeBase::Game);
 }
 
 void GameAnimationManager::RaceFinishMenuExit() {
     fade(RaceFinish_MenuBg, 0, TimeBase::Game);
-    for (const Place& place : raceResults) slide(this->*place.element, place.exit, TimeBase::Game);
+    for (const ResultMove& move : raceResults) slide(this->*move.element, (places.*move.place).hidden, TimeBase::Game);
 }
 
 void GameAnimationManager::ParkFinishMenuEnter() {
     fade(ParkFinish_MenuBg, 1, TimeBase::Game);
     // After the last level there is no next one, and the garage button stands alone in the middle.
     const bool hasNext = Park_WinNextLvlBtn && Park_WinNextLvlBtn->node().isShown();
-    for (const Place& place : parkingResults) {
-        const bool alone = place.element == &Manager::Park_WinToGarageBtn && !hasNext;
-        slide(this->*place.element, alone ? Vec2(0, place.enter.y) : place.enter, TimeBase::Game);
+    for (const ResultMove& move : parkingResults) {
+        const Vec2 shown = (places.*move.place).shown;
+        const bool alone = move.element == &Manager::Park_WinToGarageBtn && !hasNext;
+        slide(this->*move.element, alone ? Vec2(0, shown.y) : shown, TimeBase::Game);
     }
 }
 
 void GameAnimationManager::ParkFinishMenuExit() {
     fade(ParkFinish_MenuBg, 0, TimeBase::Game);
-    for (const Place& place : parkingResults) slide(this->*place.element, place.exit, TimeBase::Game);
+    for (const ResultMove& move : parkingResults)
+        slide(this->*move.element, (places.*move.place).hidden, TimeBase::Game);
 }
 
 void GameAnimationManager::placeHidden() {
-    for (const Travel& travel : drivingControls)
-        if (const Ref<Rect>& element = this->*travel.element) element->setPosition(travel.hidden);
-    if (MiniMap_UI) MiniMap_UI->setPosition(miniMapHidden);
+    for (const ControlMove& move : drivingControls)
+        if (const Ref<Rect>& element = this->*move.element) element->setPosition((places.*move.place).hidden);
+    if (MiniMap_UI) MiniMap_UI->setPosition(places.minimap.hidden);
 }
 
 void GameAnimationManager::onStart() {

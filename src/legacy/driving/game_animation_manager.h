@@ -1,6 +1,6 @@
 // How the older drive's controls and panels come and go. Each operation starts a fixed set of tweens and returns; it
-// keeps no state of its own, and elements that the scene lacks are passed over. Positions are anchored positions in
-// canvas units.
+// keeps no state of its own, and elements that the scene lacks are passed over. Where the elements go is in `places`,
+// which the builders read too.
 #pragma once
 
 #include <vector>
@@ -9,6 +9,7 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/group.h"
+#include "legacy/driving/drive_places.h"
 
 namespace qv {
 
@@ -22,6 +23,8 @@ struct GameDialog {
 
 class GameAnimationManager : public Component {
 public:
+    LegacyDrivePlaces places;
+
     // The controls of the drive, on unscaled time
 
     Ref<Node> Moible_Drag;

@@ -93,34 +93,34 @@ void MenuAnimationManager::RunAnimation(Tween myTween, std::function<void()> onC
 
 void MenuAnimationManager::GeneralUI_Active() {
     mainScreenUp_ = true;
-    slide(ProfileUI_Btn,       {75, -35});
-    slide(CarNameUI_Btn,       {80, -92},   after(0.1s));
-    RunAnimation(slide(SupportMenuUI_Btn, {30, 105}, after(0.05s)), [this] { spacing(SupportMenuUI_Btn, 3); });
-    slide(ShopUI_Btn,          {65, 30},    after(0.1s));
-    slide(DownMenuUI_Btn,      {0, 25});
-    slide(StartUI_Btn,         {-65, 30},   after(0.1s));
-    slide(BundleOfferUI_Btn,   {-70, -100}, after(0.1s));
-    slide(FreeCoinUI_Btn,      {-70, -175});
-    slide(TuningShopUI_Btn,    {-60, -250}, after(0.15s));
-    slide(ChallengeGiftUI_Btn, {60, -160});
+    slide(ProfileUI_Btn,       places.profile.shown);
+    slide(CarNameUI_Btn,       places.carName.shown,       after(0.1s));
+    RunAnimation(slide(SupportMenuUI_Btn, places.support.shown, after(0.05s)), [this] { spacing(SupportMenuUI_Btn, 3); });
+    slide(ShopUI_Btn,          places.shop.shown,          after(0.1s));
+    slide(DownMenuUI_Btn,      places.bottomItems.shown);
+    slide(StartUI_Btn,         places.start.shown,         after(0.1s));
+    slide(BundleOfferUI_Btn,   places.bundleOffer.shown,   after(0.1s));
+    slide(FreeCoinUI_Btn,      places.freeCoin.shown);
+    slide(TuningShopUI_Btn,    places.tuningShop.shown,    after(0.15s));
+    slide(ChallengeGiftUI_Btn, places.challengeGift.shown);
 }
 
 void MenuAnimationManager::GeneralUI_DeActive() {
     mainScreenUp_ = false;
-    slide(ProfileUI_Btn,       {-100, -35});
-    slide(CarNameUI_Btn,       {-104, -88}, after(0.1s));
-    RunAnimation(spacing(SupportMenuUI_Btn, -27), [this] { slide(SupportMenuUI_Btn, {-65, 125}, after(0.05s)); });
-    slide(ShopUI_Btn,          {-125, -45}, after(0.1s));
-    slide(DownMenuUI_Btn,      {0, -50});
-    slide(StartUI_Btn,         {125, -45},  after(0.1s));
-    slide(BundleOfferUI_Btn,   {130, -100}, after(0.1s));
-    slide(FreeCoinUI_Btn,      {130, -175});
-    slide(TuningShopUI_Btn,    {130, -250});
-    slide(ChallengeGiftUI_Btn, {-93, -186});
+    slide(ProfileUI_Btn,       places.profile.hidden);
+    slide(CarNameUI_Btn,       places.carName.hidden,      after(0.1s));
+    RunAnimation(spacing(SupportMenuUI_Btn, -27), [this] { slide(SupportMenuUI_Btn, places.support.hidden, after(0.05s)); });
+    slide(ShopUI_Btn,          places.shop.hidden,         after(0.1s));
+    slide(DownMenuUI_Btn,      places.bottomItems.hidden);
+    slide(StartUI_Btn,         places.start.hidden,        after(0.1s));
+    slide(BundleOfferUI_Btn,   places.bundleOffer.hidden,  after(0.1s));
+    slide(FreeCoinUI_Btn,      places.freeCoin.hidden);
+    slide(TuningShopUI_Btn,    places.tuningShop.hidden);
+    slide(ChallengeGiftUI_Btn, places.challengeGift.hidden);
 }
 
-void MenuAnimationManager::TopUI_Active() { slide(TopUI_Menu, {-188, -16}); }
-void MenuAnimationManager::TopUI_DeActive() { slide(TopUI_Menu, {270, -16}); }
+void MenuAnimationManager::TopUI_Active() { slide(TopUI_Menu, places.topBar.shown); }
+void MenuAnimationManager::TopUI_DeActive() { slide(TopUI_Menu, places.topBar.hidden); }
 
 // clang-format on
 
@@ -128,7 +128,7 @@ void MenuAnimationManager::TopUI_DeActive() { slide(TopUI_Menu, {270, -16}); }
 
 void MenuAnimationManager::enter(LegacyDialog& dialog) {
     show(dialog.Dialog);
-    slideLocal(dialog.Panel, {0, 0});
+    slideLocal(dialog.Panel, places.dialogShown);
     fade(dialog.Bg, 1);
 }
 
@@ -140,7 +140,7 @@ void MenuAnimationManager::enterWithElements(LegacyDialog& dialog) {
 void MenuAnimationManager::guardedDrop(LegacyDialog& dialog) {
     if (dialog.closing) return;
     dialog.closing = true;
-    RunAnimation(slideLocal(dialog.Panel, {0, -400}, fallAway), [&dialog] {
+    RunAnimation(slideLocal(dialog.Panel, places.dialogHidden, fallAway), [&dialog] {
         hide(dialog.Dialog);
         dialog.closing = false;
     });
@@ -148,7 +148,7 @@ void MenuAnimationManager::guardedDrop(LegacyDialog& dialog) {
 }
 
 void MenuAnimationManager::slotDialogExit(LegacyDialog& dialog) {
-    RunAnimation(slideLocal(dialog.Panel, {0, -350}, fallAway), [&dialog] {
+    RunAnimation(slideLocal(dialog.Panel, places.slotDialogHidden, fallAway), [&dialog] {
         hide(dialog.Dialog);
         fade(dialog.Bg, 0);
     });
@@ -156,12 +156,12 @@ void MenuAnimationManager::slotDialogExit(LegacyDialog& dialog) {
 
 void MenuAnimationManager::FirstTutorial_Active() {
     show(FirstTutorial_Menu.Dialog);
-    slideLocal(FirstTutorial_Menu.Panel, {0, 0}, after(0.2s));
+    slideLocal(FirstTutorial_Menu.Panel, places.dialogShown, after(0.2s));
     fade(FirstTutorial_Menu.Bg, 1);
 }
 
 void MenuAnimationManager::FirstTutorial_DeActive() {
-    slideLocal(FirstTutorial_Menu.Panel, {0, -310});
+    slideLocal(FirstTutorial_Menu.Panel, places.tutorialHidden);
     RunAnimation(fade(FirstTutorial_Menu.Bg, 0), [this] { hide(FirstTutorial_Menu.Dialog); });
 }
 
@@ -174,7 +174,7 @@ void MenuAnimationManager::ProfileMenuEnter() {
 void MenuAnimationManager::ProfileMenuExit() {
     if (Profile_Menu.closing) return;
     Profile_Menu.closing = true;
-    RunAnimation(slideLocal(Profile_Menu.Panel, {0, -400}, fallAway), [this] {
+    RunAnimation(slideLocal(Profile_Menu.Panel, places.dialogHidden, fallAway), [this] {
         hide(Profile_Menu.Dialog);
         Profile_Menu.closing = false;
         GeneralUI_Active();
@@ -185,13 +185,13 @@ void MenuAnimationManager::ProfileMenuExit() {
 
 void MenuAnimationManager::ChallengeGift_MenuExit() {
     fade(ChallengeGift_Menu.Bg, 0);
-    RunAnimation(slideLocal(ChallengeGift_Menu.Panel, {0, -400}, fallAway),
+    RunAnimation(slideLocal(ChallengeGift_Menu.Panel, places.dialogHidden, fallAway),
                  [this] { hide(ChallengeGift_Menu.Dialog); });
 }
 
 void MenuAnimationManager::ShopMenuEnter() {
     show(Shop_Menu.Dialog);
-    slideLocal(Shop_Menu.Panel, {0, 0});
+    slideLocal(Shop_Menu.Panel, places.dialogShown);
     refade(Shop_Menu.Bg, 1);
     GeneralUI_DeActive();
 }
@@ -199,7 +199,7 @@ void MenuAnimationManager::ShopMenuEnter() {
 void MenuAnimationManager::ShopMenuExit() {
     if (Shop_Menu.closing) return;
     Shop_Menu.closing = true;
-    RunAnimation(slideLocal(Shop_Menu.Panel, {-850, 0}, fallAway), [this] {
+    RunAnimation(slideLocal(Shop_Menu.Panel, places.shopHidden, fallAway), [this] {
         if (Shop_PageSlider) Shop_PageSlider->scrollToPage(0);
         hide(Shop_Menu.Dialog);
         Shop_Menu.closing = false;
@@ -210,13 +210,14 @@ void MenuAnimationManager::ShopMenuExit() {
 
 void MenuAnimationManager::GiftCodeMenuDialog_Enter() {
     show(GiftCode_Menu.Dialog);
-    slideLocal(GiftCode_Menu.Panel, {0, 0});
+    slideLocal(GiftCode_Menu.Panel, places.dialogShown);
     refade(GiftCode_Menu.Bg, 1);
 }
 
 void MenuAnimationManager::GiftCodeMenuDialog_Exit() {
     refade(GiftCode_Menu.Bg, 0, 2s);
-    RunAnimation(slideLocal(GiftCode_Menu.Panel, {0, -400}, fallAway), [this] { hide(GiftCode_Menu.Dialog); });
+    RunAnimation(slideLocal(GiftCode_Menu.Panel, places.dialogHidden, fallAway),
+                 [this] { hide(GiftCode_Menu.Dialog); });
 }
 
 // The boxes
@@ -226,7 +227,7 @@ void MenuAnimationManager::BoxesCollect_MenuEnter() {
     show(BoxesCollect_Menu.Dialog);
     fade(BoxesCollect_Menu.Bg, 1);
     const Ref<Rect> box = BoxesCollect_Menu.Panel;
-    RunAnimation(slideLocal(box, {14, 0}, {.duration = 0.5s}), [this, box] {
+    RunAnimation(slideLocal(box, places.collectBox.shown, {.duration = 0.5s}), [this, box] {
         show(OpenCollectBox_Btn);
         if (!box) return;
         const auto get = [](Rect& r) { return r.localPosition().y; };
@@ -238,7 +239,7 @@ void MenuAnimationManager::BoxesCollect_MenuEnter() {
 void MenuAnimationManager::BoxesCollect_MenuExit() {
     if (BoxesCollect_Menu.closing) return;
     BoxesCollect_Menu.closing = true;
-    RunAnimation(slideLocal(BoxesCollect_Menu.Panel, {14, -430}, {.ease = defaultEase}), [this] {
+    RunAnimation(slideLocal(BoxesCollect_Menu.Panel, places.collectBox.hidden, {.ease = defaultEase}), [this] {
         hide(BoxesCollect_Menu.Dialog);
         BoxesCollect_Menu.closing = false;
     });
@@ -248,11 +249,11 @@ void MenuAnimationManager::BoxesCollect_MenuExit() {
 void MenuAnimationManager::FreeBoxCollect_MenuEnter() {
     show(FreeBoxCollect_Menu.Dialog);
     fade(FreeBoxCollect_Menu.Bg, 1);
-    slideLocal(FreeBoxCollect_Menu.Panel, {0, 0}, {.duration = 0.5s});
+    slideLocal(FreeBoxCollect_Menu.Panel, places.freeBox.shown, {.duration = 0.5s});
 }
 
 void MenuAnimationManager::FreeBoxCollect_MenuExit() {
-    RunAnimation(slideLocal(FreeBoxCollect_Menu.Panel, {0, -380}, {.duration = 0.2s, .ease = defaultEase}),
+    RunAnimation(slideLocal(FreeBoxCollect_Menu.Panel, places.freeBox.hidden, {.duration = 0.2s, .ease = defaultEase}),
                  [this] { hide(FreeBoxCollect_Menu.Dialog); });
     fade(FreeBoxCollect_Menu.Bg, 0);
 }
@@ -264,23 +265,23 @@ void MenuAnimationManager::FreeBoxCollect_MenuExit() {
 void MenuAnimationManager::CarsShopMenuEnter() {
     GeneralUI_DeActive();
     show(CarsShop_MenuDialog);
-    slide(CarsShop_CarsInfoPanel, {-90, 40},  after(0.2s));
-    slide(CarsShop_BuyCarBtn,     {-90, -70}, after(0.25s));
-    slide(CarsShop_CarsNamePanel, {96, -84},  after(0.25s));
-    slide(CarsShop_FreeRideBtn,   {67, 93},   after(0.21s));
-    slide(CarsShop_AllCarsPanel,  {0, 31},    after(0.2s));
-    slide(CarsShop_BackBtn,       {33, -22},  after(0.3s));
+    slide(CarsShop_CarsInfoPanel, places.carShopInfo.shown,     after(0.2s));
+    slide(CarsShop_BuyCarBtn,     places.carShopBuy.shown,      after(0.25s));
+    slide(CarsShop_CarsNamePanel, places.carShopName.shown,     after(0.25s));
+    slide(CarsShop_FreeRideBtn,   places.carShopFreeRide.shown, after(0.21s));
+    slide(CarsShop_AllCarsPanel,  places.carShopCars.shown,     after(0.2s));
+    slide(CarsShop_BackBtn,       places.carShopBack.shown,     after(0.3s));
     fade(CarsShop_PrevCarBtn, 1);
     fade(CarsShop_NextCarBtn, 1);
 }
 
 void MenuAnimationManager::CarsShopMenuExit() {
-    slide(CarsShop_CarsInfoPanel, {150, 40});
-    slide(CarsShop_BuyCarBtn,     {150, -70});
-    slide(CarsShop_CarsNamePanel, {-160, -84});
-    slide(CarsShop_FreeRideBtn,   {-130, 93});
-    slide(CarsShop_AllCarsPanel,  {0, -65});
-    slide(CarsShop_BackBtn,       {-160, -22}, after(0.3s));
+    slide(CarsShop_CarsInfoPanel, places.carShopInfo.hidden);
+    slide(CarsShop_BuyCarBtn,     places.carShopBuy.hidden);
+    slide(CarsShop_CarsNamePanel, places.carShopName.hidden);
+    slide(CarsShop_FreeRideBtn,   places.carShopFreeRide.hidden);
+    slide(CarsShop_AllCarsPanel,  places.carShopCars.hidden);
+    slide(CarsShop_BackBtn,       places.carShopBack.hidden, after(0.3s));
     fade(CarsShop_PrevCarBtn, 0);
     fade(CarsShop_NextCarBtn, 0);
     hide(CarsShop_MenuDialog);
@@ -291,43 +292,43 @@ void MenuAnimationManager::CarsUpgradeMenuEnter() {
     GeneralUI_DeActive();
     show(CarsUpgrade_MenuDialog);
     fade(CarsUpgrade_MenuBg, 1);
-    slide(CarsUpgrade_CarsInfoPanel,  {-100, 0});
-    slide(CarsUpgrade_BackBtn,        {33, -23},   after(0.3s));
-    slide(CarsUpgrade_CarsName_Panel, {130, -72},  after(0.35s));
-    slide(CarsUpgrade_SteerUpBtn,     {86, -140},  after(0.1s));
-    slide(CarsUpgrade_BrakeUpBtn,     {234, -140}, after(0.15s));
-    slide(CarsUpgrade_SpeedUpBtn,     {382, -140}, after(0.2s));
-    slide(CarsUpgrade_EngineUpBtn,    {530, -140}, after(0.25s));
+    slide(CarsUpgrade_CarsInfoPanel,  places.upgradeInfo.shown);
+    slide(CarsUpgrade_BackBtn,        places.upgradeBack.shown,     after(0.3s));
+    slide(CarsUpgrade_CarsName_Panel, places.upgradeName.shown,     after(0.35s));
+    slide(CarsUpgrade_SteerUpBtn,     places.upgradeCards[0].shown, after(0.1s));
+    slide(CarsUpgrade_BrakeUpBtn,     places.upgradeCards[1].shown, after(0.15s));
+    slide(CarsUpgrade_SpeedUpBtn,     places.upgradeCards[2].shown, after(0.2s));
+    slide(CarsUpgrade_EngineUpBtn,    places.upgradeCards[3].shown, after(0.25s));
 }
 
 void MenuAnimationManager::CarsUpgradeMenuExit() {
     GeneralUI_Active();
-    slide(CarsUpgrade_CarsInfoPanel,  {165, 0});
-    slide(CarsUpgrade_BackBtn,        {-200, -23});
-    slide(CarsUpgrade_CarsName_Panel, {-190, -72});
-    slide(CarsUpgrade_SteerUpBtn,     {86, -430});
-    slide(CarsUpgrade_BrakeUpBtn,     {234, -430});
-    slide(CarsUpgrade_SpeedUpBtn,     {382, -430});
-    slide(CarsUpgrade_EngineUpBtn,    {530, -430});
+    slide(CarsUpgrade_CarsInfoPanel,  places.upgradeInfo.hidden);
+    slide(CarsUpgrade_BackBtn,        places.upgradeBack.hidden);
+    slide(CarsUpgrade_CarsName_Panel, places.upgradeName.hidden);
+    slide(CarsUpgrade_SteerUpBtn,     places.upgradeCards[0].hidden);
+    slide(CarsUpgrade_BrakeUpBtn,     places.upgradeCards[1].hidden);
+    slide(CarsUpgrade_SpeedUpBtn,     places.upgradeCards[2].hidden);
+    slide(CarsUpgrade_EngineUpBtn,    places.upgradeCards[3].hidden);
     RunAnimation(fade(CarsUpgrade_MenuBg, 0), [this] { hide(CarsUpgrade_MenuDialog); });
 }
 
 void MenuAnimationManager::MyCarsMenuEnter() {
     GeneralUI_DeActive();
     show(MyCars_MenuDialog);
-    slide(MyCars_BackBtn,       {22, -22},  after(0.2s));
-    slide(MyCars_CarsName,      {97, -84},  after(0.15s));
-    slide(MyCars_CarsInfoPanel, {-90, 40},  after(0.15s));
-    slide(MyCars_ScreenShotBtn, {28, 94},   after(0.3s));
-    slide(MyCars_AllCars,       {0, 30},    {.duration = 0.35s, .delay = 0.15s});
+    slide(MyCars_BackBtn,       places.myCarsBack.shown,  after(0.2s));
+    slide(MyCars_CarsName,      places.myCarsName.shown,  after(0.15s));
+    slide(MyCars_CarsInfoPanel, places.myCarsInfo.shown,  after(0.15s));
+    slide(MyCars_ScreenShotBtn, places.myCarsPhoto.shown, after(0.3s));
+    slide(MyCars_AllCars,       places.myCarsCars.shown,  {.duration = 0.35s, .delay = 0.15s});
 }
 
 void MenuAnimationManager::MyCarsMenuExit() {
-    slide(MyCars_CarsName,      {-125, -84}, fallAway);
-    slide(MyCars_ScreenShotBtn, {-66, 94},   fallAway);
-    slide(MyCars_AllCars,       {0, -65},    fallAway);
-    slide(MyCars_CarsInfoPanel, {150, 40});
-    RunAnimation(slide(MyCars_BackBtn, {-168, -23}, fallAway), [this] {
+    slide(MyCars_CarsName,      places.myCarsName.hidden,  fallAway);
+    slide(MyCars_ScreenShotBtn, places.myCarsPhoto.hidden, fallAway);
+    slide(MyCars_AllCars,       places.myCarsCars.hidden,  fallAway);
+    slide(MyCars_CarsInfoPanel, places.myCarsInfo.hidden);
+    RunAnimation(slide(MyCars_BackBtn, places.myCarsBack.hidden, fallAway), [this] {
         GeneralUI_Active();
         hide(MyCars_MenuDialog);
     });
@@ -337,14 +338,14 @@ void MenuAnimationManager::PhotoShotMenuEnter() {
     TopUI_DeActive();
     hide(MyCars_MenuDialog);
     show(PhotoShot_MenuDialog);
-    slide(PhotoShot_RightMenu, {-47, 0}, after(0.15s));
+    slide(PhotoShot_RightMenu, places.photoMenu.shown, after(0.15s));
     scaleEach(PhotoShot_UIElement, 0, 1);
 }
 
 void MenuAnimationManager::PhotoShotMenuExit() {
     scaleEach(PhotoShot_UIElement, 1, 0);
     TopUI_Active();
-    RunAnimation(slide(PhotoShot_RightMenu, {116, 0}, after(0.15s)), [this] {
+    RunAnimation(slide(PhotoShot_RightMenu, places.photoMenu.hidden, after(0.15s)), [this] {
         hide(PhotoShot_MenuDialog);
         MyCarsMenuEnter();
     });
@@ -353,15 +354,15 @@ void MenuAnimationManager::PhotoShotMenuExit() {
 void MenuAnimationManager::CarsCustomizeMenuEnter() {
     GeneralUI_DeActive();
     show(CarsCustomize_MenuDialog);
-    slide(CarsCustomize_BackBtn,   {33, -22},                       after(0.15s));
-    slide(CarsCustomize_Menu,      alongX(CarsCustomize_Menu, 55),  after(0.15s));
-    slide(CarsCustomize_MenuItems, {60, 30},                        after(0.15s));
+    slide(CarsCustomize_BackBtn,   places.customizeBack.shown,                          after(0.15s));
+    slide(CarsCustomize_Menu,      alongX(CarsCustomize_Menu, places.customizeMenu.shown), after(0.15s));
+    slide(CarsCustomize_MenuItems, places.customizeItems.shown,                         after(0.15s));
 }
 
 void MenuAnimationManager::CarsCustomizeMenuExit() {
-    slide(CarsCustomize_BackBtn, {-180, -22});
-    slide(CarsCustomize_Menu,    alongX(CarsCustomize_Menu, -100));
-    RunAnimation(slide(CarsCustomize_MenuItems, {60, -60}), [this] { hide(CarsCustomize_MenuDialog); });
+    slide(CarsCustomize_BackBtn, places.customizeBack.hidden);
+    slide(CarsCustomize_Menu,    alongX(CarsCustomize_Menu, places.customizeMenu.hidden));
+    RunAnimation(slide(CarsCustomize_MenuItems, places.customizeItems.hidden), [this] { hide(CarsCustomize_MenuDialog); });
     GeneralUI_Active();
 }
 
@@ -369,15 +370,15 @@ void MenuAnimationManager::LavazemiMenuEnter() {
     TopUI_DeActive();
     GeneralUI_DeActive();
     show(Lavazemi_MenuDialog);
-    slide(Lavazemi_BackBtn,             {9, -22},   {.duration = 0.5s, .delay = 0.1s});
-    slide(Lavazemi_InstalledCardsPanel, {-130, 50}, {.duration = 0.5s, .ease = defaultEase});
-    slide(Lavazemi_CardsPanel,          {-127, 0},  {.duration = 0.5s, .ease = defaultEase});
+    slide(Lavazemi_BackBtn,             places.cardsBack.shown,      {.duration = 0.5s, .delay = 0.1s});
+    slide(Lavazemi_InstalledCardsPanel, places.installedCards.shown, {.duration = 0.5s, .ease = defaultEase});
+    slide(Lavazemi_CardsPanel,          places.cardsList.shown,      {.duration = 0.5s, .ease = defaultEase});
 }
 
 void MenuAnimationManager::LavazemiMenuExit() {
-    slide(Lavazemi_BackBtn,             {-140, -22}, {.duration = 0.4s});
-    slide(Lavazemi_InstalledCardsPanel, {-130, -86}, {.duration = 0.5s, .ease = defaultEase});
-    RunAnimation(slide(Lavazemi_CardsPanel, {190, 0}, {.duration = 0.2s, .ease = defaultEase}), [this] {
+    slide(Lavazemi_BackBtn,             places.cardsBack.hidden,      {.duration = 0.4s});
+    slide(Lavazemi_InstalledCardsPanel, places.installedCards.hidden, {.duration = 0.5s, .ease = defaultEase});
+    RunAnimation(slide(Lavazemi_CardsPanel, places.cardsList.hidden, {.duration = 0.2s, .ease = defaultEase}), [this] {
         hide(Lavazemi_MenuDialog);
         GeneralUI_Active();
         TopUI_Active();
@@ -387,27 +388,27 @@ void MenuAnimationManager::LavazemiMenuExit() {
 // Level selection
 
 void MenuAnimationManager::modesIn(Seconds panelDelay) {
-    slide(SelectLevel_Panel,   {-400, 225}, after(panelDelay));
-    slide(SelectLevel_BackBtn, {22, -22},   after(0.1s));
+    slide(SelectLevel_Panel,   places.modes.shown,     after(panelDelay));
+    slide(SelectLevel_BackBtn, places.modesBack.shown, after(0.1s));
 }
 
 void MenuAnimationManager::modesOut() {
-    slide(SelectLevel_Panel,   {475, 225});
-    slide(SelectLevel_BackBtn, {-170, -22});
+    slide(SelectLevel_Panel,   places.modes.hidden);
+    slide(SelectLevel_BackBtn, places.modesBack.hidden);
 }
 
 void MenuAnimationManager::storyButtonsUp() {
-    slide(SelectLevel_StoryBtn[0], {-238, -17}, after(0.1s));
-    slide(SelectLevel_StoryBtn[1], {-79, -17},  after(0.15s));
-    slide(SelectLevel_StoryBtn[2], {79, -17},   after(0.2s));
-    slide(SelectLevel_StoryBtn[3], {238, -17},  after(0.25s));
+    slide(SelectLevel_StoryBtn[0], places.storyChapters[0].shown, after(0.1s));
+    slide(SelectLevel_StoryBtn[1], places.storyChapters[1].shown, after(0.15s));
+    slide(SelectLevel_StoryBtn[2], places.storyChapters[2].shown, after(0.2s));
+    slide(SelectLevel_StoryBtn[3], places.storyChapters[3].shown, after(0.25s));
 }
 
 void MenuAnimationManager::storyButtonsDown() {
-    slide(SelectLevel_StoryBtn[0], {-238, -350});
-    slide(SelectLevel_StoryBtn[1], {-79, -350}, after(0.1s));
-    slide(SelectLevel_StoryBtn[2], {79, -350},  after(0.15s));
-    slide(SelectLevel_StoryBtn[3], {238, -350}, after(0.2s));
+    slide(SelectLevel_StoryBtn[0], places.storyChapters[0].hidden);
+    slide(SelectLevel_StoryBtn[1], places.storyChapters[1].hidden, after(0.1s));
+    slide(SelectLevel_StoryBtn[2], places.storyChapters[2].hidden, after(0.15s));
+    slide(SelectLevel_StoryBtn[3], places.storyChapters[3].hidden, after(0.2s));
 }
 
 // clang-format on
@@ -433,13 +434,13 @@ void MenuAnimationManager::LevelStoryModeMenuEnter() {
     hide(SelectLevel_MenuDialog);
     show(StoryMode_MenuDialog);
     fade(StoryMode_MenuBg, 1);
-    slide(StoryMode_BackBtn, {23, -22}, after(0.1s));
+    slide(StoryMode_BackBtn, places.storyBack.shown, after(0.1s));
     storyButtonsUp();
     modesOut();
 }
 
 void MenuAnimationManager::LevelStoryModeLevelMenuExit() {
-    slide(StoryMode_BackBtn, {-165, -22});
+    slide(StoryMode_BackBtn, places.storyBack.hidden);
     storyButtonsDown();
     RunAnimation(fade(StoryMode_MenuBg, 0), [this] {
         hide(StoryMode_MenuDialog);
@@ -452,33 +453,33 @@ void MenuAnimationManager::StoryChaptersMode_MenuEnter(const std::vector<Ref<Rec
     show(StoryChapter_MenuDialog);
     hide(StoryMode_MenuDialog);
     fade(StoryChapter_MenuBg, 1, 0.1s);
-    slide(StoryChapter_BackBtn, {9, -22}, after(0.1s));
-    slide(StoryChapter_RaceInfoPanel, {-85, -16}, after(0.15s));
+    slide(StoryChapter_BackBtn, places.chapterBack.shown, after(0.1s));
+    slide(StoryChapter_RaceInfoPanel, places.chapterRaceInfo.shown, after(0.15s));
     for (const Ref<Rect>& button : StoryCh_Btns)
         if (button) button->node().show();
     pop(restScales_, StoryCh_Btns);
     storyButtonsDown();
-    slide(SelectLevel_BackBtn, {-170, -22});
+    slide(SelectLevel_BackBtn, places.modesBack.hidden);
 }
 
 void MenuAnimationManager::StoryChaptersMode_MenuExit() {
-    slide(StoryChapter_RaceInfoPanel, {135, -16});
-    slide(StoryChapter_BackBtn, {-184, -22});
+    slide(StoryChapter_RaceInfoPanel, places.chapterRaceInfo.hidden);
+    slide(StoryChapter_BackBtn, places.chapterBack.hidden);
     show(StoryMode_MenuDialog);
     RunAnimation(fade(StoryChapter_MenuBg, 0), [this] { hide(StoryChapter_MenuDialog); });
     storyButtonsUp();
-    slide(SelectLevel_BackBtn, {22, -22}, after(0.1s));
+    slide(SelectLevel_BackBtn, places.modesBack.shown, after(0.1s));
 }
 
 void MenuAnimationManager::StoryChapter_StartRaceDialogEnter() {
     show(StoryChapter1_StartRace.Dialog);
     fade(StoryChapter1_StartRace.Bg, 1);
-    slide(StoryChapter1_StartRace.Panel, {0, 0});
+    slide(StoryChapter1_StartRace.Panel, places.dialogShown);
     pop(restScales_, StoryChapter1_StartRace.UIElement);
 }
 
 void MenuAnimationManager::StoryChapter_StartRaceDialogExit() {
-    slide(StoryChapter1_StartRace.Panel, {0, -350}, after(0.1s));
+    slide(StoryChapter1_StartRace.Panel, places.startRaceHidden, after(0.1s));
     RunAnimation(fade(StoryChapter1_StartRace.Bg, 0), [this] { hide(StoryChapter1_StartRace.Dialog); });
 }
 
@@ -486,35 +487,35 @@ void MenuAnimationManager::StoryChapter_StartRaceDialogExit() {
 
 void MenuAnimationManager::RacingModeMenuEnter() {
     show(RacingMode_MenuDialog);
-    slide(RacingMode_BackBtn,       {24, -22});
-    slide(SelectLevel_RacingBtn[0], {110, -205});
-    slide(SelectLevel_RacingBtn[1], {303, -205}, after(0.1s));
-    slide(SelectLevel_RacingBtn[2], {496, -205}, after(0.15s));
-    slide(SelectLevel_RacingBtn[3], {689, -205}, after(0.2s));
+    slide(RacingMode_BackBtn,       places.racingBack.shown);
+    slide(SelectLevel_RacingBtn[0], places.racingClasses[0].shown);
+    slide(SelectLevel_RacingBtn[1], places.racingClasses[1].shown, after(0.1s));
+    slide(SelectLevel_RacingBtn[2], places.racingClasses[2].shown, after(0.15s));
+    slide(SelectLevel_RacingBtn[3], places.racingClasses[3].shown, after(0.2s));
     modesOut();
 }
 
 void MenuAnimationManager::RacingModeMenuExit() {
-    slide(SelectLevel_RacingBtn[0], {110, -525});
-    slide(SelectLevel_RacingBtn[1], {303, -525}, after(0.1s));
-    slide(SelectLevel_RacingBtn[2], {496, -525}, after(0.15s));
-    slide(SelectLevel_RacingBtn[3], {689, -525}, after(0.2s));
+    slide(SelectLevel_RacingBtn[0], places.racingClasses[0].hidden);
+    slide(SelectLevel_RacingBtn[1], places.racingClasses[1].hidden, after(0.1s));
+    slide(SelectLevel_RacingBtn[2], places.racingClasses[2].hidden, after(0.15s));
+    slide(SelectLevel_RacingBtn[3], places.racingClasses[3].hidden, after(0.2s));
     modesIn(0.2s);
-    RunAnimation(slide(RacingMode_BackBtn, {-165, -22}), [this] { hide(RacingMode_MenuDialog); });
+    RunAnimation(slide(RacingMode_BackBtn, places.racingBack.hidden), [this] { hide(RacingMode_MenuDialog); });
 }
 
 void MenuAnimationManager::ParkingModeMenuEnter() {
     show(ParkingMode_MenuDialog);
-    slide(ParkingMode_BackBtn,        {22, -22},                               after(0.1s));
-    slide(ParkingMode_LevelInfo,      {-90, 7});
-    slide(ParkingMode_AllLevelsPanel, alongX(ParkingMode_AllLevelsPanel, -75));
+    slide(ParkingMode_BackBtn,        places.parkingBack.shown, after(0.1s));
+    slide(ParkingMode_LevelInfo,      places.parkingInfo.shown);
+    slide(ParkingMode_AllLevelsPanel, alongX(ParkingMode_AllLevelsPanel, places.parkingLevels.shown));
     modesOut();
 }
 
 void MenuAnimationManager::ParkingModeMenuExit() {
-    slide(ParkingMode_BackBtn,        {-170, -22});
-    slide(ParkingMode_AllLevelsPanel, alongX(ParkingMode_AllLevelsPanel, -725));
-    RunAnimation(slide(ParkingMode_LevelInfo, {155, 7}), [this] { hide(ParkingMode_MenuDialog); });
+    slide(ParkingMode_BackBtn,        places.parkingBack.hidden);
+    slide(ParkingMode_AllLevelsPanel, alongX(ParkingMode_AllLevelsPanel, places.parkingLevels.hidden));
+    RunAnimation(slide(ParkingMode_LevelInfo, places.parkingInfo.hidden), [this] { hide(ParkingMode_MenuDialog); });
     modesIn(0.2s);
 }
 

@@ -1,5 +1,6 @@
 // How every panel and dialog of the older garage comes and goes. Each operation starts a fixed set of tweens; the
-// builders of the screens fill in the elements, and what is left empty is skipped. Coordinates are canvas units.
+// builders of the screens fill in the elements, and what is left empty is skipped. Where the elements go is in
+// `places`, which the builders read too.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/group.h"
 #include "engine/ui/page_slider.h"
+#include "legacy/menu/menu_places.h"
 
 namespace qv {
 
@@ -26,6 +28,8 @@ struct LegacyDialog {
 
 class MenuAnimationManager : public Component {
 public:
+    LegacyMenuPlaces places;
+
     /// The legacy shop's pages, turned back to the first when the shop closes.
     Ref<PageSlider> Shop_PageSlider;
 

@@ -44,7 +44,8 @@ void buildPaints(GarageLayout& garage, Node& menu) {
     Node& panel = kit::panel(menu, "paints");
     panel.add<Grid>(Vec2(36), LayoutStyle{.spacing = 3, .padding = {5, 28, 5, 6}, .hugs = true});
     kit::dock(kit::note(panel, "title", "رنگ بدنه"), Side::Top, 22, 4).rect().ignoresLayout = true;
-    garage.navigator.Shop_Car_Colors = hang(panel, anchor::topLeft, {125, 108}, Vec2(72, 49));
+    garage.navigator.Shop_Car_Colors =
+        rest(hang(panel, anchor::topLeft, {125, 108}, Vec2(72, 49)), garage.navigator.places.carShopColors);
     garage.hub.Shop_AllCarsColors_Parrent = panel;
     garage.hub.Shop_CarsColors_Prefab = {"paint", buildSwatch};
 }
@@ -53,7 +54,7 @@ void buildInfo(GarageLayout& garage, Node& menu) {
     MenuGame_M& hub = garage.hub;
     hub.CarsShop_CarInfoData = carInfoPanel(hub, menu);
     Node& panel = hub.CarsShop_CarInfoData->node();
-    garage.navigator.Shop_CarsInfo = rectOf(panel);
+    garage.navigator.Shop_CarsInfo = rest(rectOf(panel), garage.navigator.places.carShopInfo);
 
     Button& buy = kit::button(panel, {"buy", {}, {}, command(hub, CarShopCommand::Buy), kit::Primary});
     hub.Shop_BuyCarsBtn = kit::dock(buy, Side::Bottom, kit::controlHeight, 10).node();
@@ -85,11 +86,11 @@ void buildCarShopMenu(GarageLayout& garage) {
 
     hub.Shop_PrevCar_Btn = carArrow(menu, Side::Left, [&hub] { hub.ShopNextAndPrevCars_Btn(ArrowCommand::Previous); });
     hub.Shop_NextCar_Btn = carArrow(menu, Side::Right, [&hub] { hub.ShopNextAndPrevCars_Btn(ArrowCommand::Next); });
-    navigator.Shop_PrevCar_Btn = rectOf(*hub.Shop_PrevCar_Btn);
-    navigator.Shop_NextCar_Btn = rectOf(*hub.Shop_NextCar_Btn);
+    navigator.Shop_PrevCar_Btn = rest(rectOf(*hub.Shop_PrevCar_Btn), navigator.places.carShopPrevious);
+    navigator.Shop_NextCar_Btn = rest(rectOf(*hub.Shop_NextCar_Btn), navigator.places.carShopNext);
 
     ScrollView& strip = carStrip(menu);
-    navigator.Shop_AllShopCars = strip.rect();
+    navigator.Shop_AllShopCars = rest(strip.rect(), navigator.places.carShopCars);
     hub.Shop_AllCarsBtn_Parrent = strip.content();
     hub.Shop_CarBtn_Prefab = offerButton();
 
@@ -98,8 +99,10 @@ void buildCarShopMenu(GarageLayout& garage) {
     kit::paint(testDrive, palette.selection, palette.ink);
     kit::labelOf(testDrive).setSize(13);
     hub.Shop_FreeDriveBtn = testDrive.node();
-    navigator.Shop_TestDrive_Btn = hang(testDrive, anchor::bottomLeft, {124, 36}, Vec2(59, 10));
-    navigator.Shop_CarsSortingSlider = hang(sortButton(garage, menu), anchor::bottomLeft, {124, 36}, Vec2(89, 15));
+    navigator.Shop_TestDrive_Btn =
+        rest(hang(testDrive, anchor::bottomLeft, {124, 36}, Vec2(59, 10)), navigator.places.carShopTestDrive);
+    navigator.Shop_CarsSortingSlider = rest(hang(sortButton(garage, menu), anchor::bottomLeft, {124, 36}, Vec2(89, 15)),
+                                            navigator.places.carShopSorting);
 }
 
 }  // namespace qv

@@ -21,6 +21,13 @@ inline Rect& hang(kit::Element element, Vec2 anchor, Vec2 size, std::optional<Ve
     return kit::sizable(element).place(anchor, Vec2(0), size).setPivot(grip ? *grip / size : anchor::center);
 }
 
+/// Puts an element that the navigator moves at its shown place, where it rests while its menu is open. A coordinate
+/// that the element keeps stays as its builder set it.
+inline Rect& rest(Rect& element, const Travel& travel) {
+    element.setPosition(glm::mix(travel.shown, element.position(), glm::isinf(travel.shown)));
+    return element;
+}
+
 /// The buttons of the general menu and the top bar. One that no screen connects to says that it is coming soon.
 struct GarageEntries {
     Ref<Button> start, carShop, myCars, customize, accessories, shop;

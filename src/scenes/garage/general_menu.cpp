@@ -24,15 +24,15 @@ void buildLeftSide(GarageLayout& garage, Node& menu) {
     Node& plate = kit::card(menu, "carInfo");
     plate.get<Image>()->setColor(palette.panel);
     garage.hub.General_CarInfoData = carNamePlate(garage.hub, plate);
-    navigator.CarInfoUI_Btn = hang(plate, anchor::topLeft, {156, 60}, Vec2(78, 22));
+    navigator.CarInfoUI_Btn = rest(hang(plate, anchor::topLeft, {156, 60}, Vec2(78, 22)), navigator.places.carInfo);
 
     constexpr Vec2 size{128, 36};
     entries.challenges = tile(menu, "challenges", icons::target, rgb(0xff7a66), "چالش‌ها");
     entries.achievements = tile(menu, "achievements", icons::medal, palette.gold, "دستاوردها");
     entries.dailyReward = tile(menu, "daily", icons::calendar, palette.good, "جایزه روزانه");
-    navigator.ChallengeUI_Btn = hang(*entries.challenges, anchor::left, size);
-    navigator.AchievementUI_Btn = hang(*entries.achievements, anchor::left, size);
-    navigator.DailyRiwardUI_Btn = hang(*entries.dailyReward, anchor::left, size);
+    navigator.ChallengeUI_Btn = rest(hang(*entries.challenges, anchor::left, size), navigator.places.challenges);
+    navigator.AchievementUI_Btn = rest(hang(*entries.achievements, anchor::left, size), navigator.places.achievements);
+    navigator.DailyRiwardUI_Btn = rest(hang(*entries.dailyReward, anchor::left, size), navigator.places.dailyReward);
 }
 
 void buildRightSide(GarageLayout& garage, Node& menu) {
@@ -42,10 +42,10 @@ void buildRightSide(GarageLayout& garage, Node& menu) {
     garage.hub.EncVal_CollectTxt = kit::label(*entries.freeCoin, "amount").setSize(13).setBold().setColor(palette.gold);
     garage.hub.EncVal_CollectIcon =
         kit::sized(kit::image(*entries.freeCoin, "coin", kit::coinSprite()), Vec2(15)).node();
-    navigator.FreeCoinUI_Btn = hang(*entries.freeCoin, anchor::topRight, {170, 42});
+    navigator.FreeCoinUI_Btn = rest(hang(*entries.freeCoin, anchor::topRight, {170, 42}), navigator.places.freeCoin);
 
     entries.wheelSpin = tile(menu, "wheel", icons::wheelOfLuck, rgb(0xc99bff), "گردونه شانس");
-    navigator.WheelSpinUI_Btn = hang(*entries.wheelSpin, anchor::topRight, {144, 42});
+    navigator.WheelSpinUI_Btn = rest(hang(*entries.wheelSpin, anchor::topRight, {144, 42}), navigator.places.wheelSpin);
 }
 
 void buildBottom(GarageLayout& garage, Node& menu) {
@@ -53,10 +53,11 @@ void buildBottom(GarageLayout& garage, Node& menu) {
     GarageEntries& entries = garage.entries;
     entries.shop = kit::button(menu, {"shop", icons::shop, "فروشگاه"});
     kit::paint(*entries.shop, palette.selection, palette.ink);
-    navigator.ShopUI_Btn = hang(*entries.shop, anchor::bottomLeft, {124, bottomRowHeight});
+    navigator.ShopUI_Btn = rest(hang(*entries.shop, anchor::bottomLeft, {124, bottomRowHeight}), navigator.places.shop);
 
     Node& row = kit::row(menu, "items", {.spacing = 6});
-    navigator.DownItemsUI_Btn = hang(row, anchor::bottom, {516, bottomRowHeight}, Vec2(258, 15));
+    navigator.DownItemsUI_Btn =
+        rest(hang(row, anchor::bottom, {516, bottomRowHeight}, Vec2(258, 15)), navigator.places.bottomItems);
     const auto item = [&](std::string name, Icon icon, Text caption) -> Button& {
         Button& button = kit::grow(kit::sized(kit::button(row, {std::move(name), icon, std::move(caption)}), Vec2(0)));
         kit::paint(button, palette.panel, palette.text);
@@ -70,7 +71,7 @@ void buildBottom(GarageLayout& garage, Node& menu) {
 
     entries.start = kit::button(menu, {"start", icons::flag, "شروع", {}, kit::Primary});
     kit::labelOf(*entries.start).setSize(kit::titleSize);
-    navigator.StartUI_Btn = hang(*entries.start, anchor::bottomRight, {124, 48});
+    navigator.StartUI_Btn = rest(hang(*entries.start, anchor::bottomRight, {124, 48}), navigator.places.start);
 }
 
 }  // namespace

@@ -60,20 +60,21 @@ void buildMyCarsMenu(GarageLayout& garage) {
     garage.entries.myCars->clicked.connect([&hub] { hub.MyCarsManager(MyCarsCommand::Open); });
 
     hub.MyCars_CarInfoData = carInfoPanel(hub, menu);
-    navigator.MyCars_CarsInfo = rectOf(hub.MyCars_CarInfoData->node());
+    navigator.MyCars_CarsInfo = rest(rectOf(hub.MyCars_CarInfoData->node()), navigator.places.myCarsInfo);
     buildActions(hub, hub.MyCars_CarInfoData->node());
 
     hub.MyCars_PrevCar_Btn =
         carArrow(menu, Side::Left, [&hub] { hub.MyCarsNextAndPrevCars_Btn(ArrowCommand::Previous); });
     hub.MyCars_NextCar_Btn = carArrow(menu, Side::Right, [&hub] { hub.MyCarsNextAndPrevCars_Btn(ArrowCommand::Next); });
-    navigator.MyCars_PrevCar_Btn = rectOf(*hub.MyCars_PrevCar_Btn);
-    navigator.MyCars_NextCar_Btn = rectOf(*hub.MyCars_NextCar_Btn);
+    navigator.MyCars_PrevCar_Btn = rest(rectOf(*hub.MyCars_PrevCar_Btn), navigator.places.myCarsPrevious);
+    navigator.MyCars_NextCar_Btn = rest(rectOf(*hub.MyCars_NextCar_Btn), navigator.places.myCarsNext);
 
     ScrollView& strip = carStrip(menu);
-    navigator.MyCars_AllCars = strip.rect();
+    navigator.MyCars_AllCars = rest(strip.rect(), navigator.places.myCarsCars);
     hub.MyCars_AllCarsBtn_Parrent = strip.content();
     hub.MyCars_CarBtn_Prefab = slotButton();
-    navigator.MyCars_CarsSorting = hang(sortButton(garage, menu), anchor::bottomLeft, {124, 36}, Vec2(81, 16));
+    navigator.MyCars_CarsSorting = rest(hang(sortButton(garage, menu), anchor::bottomLeft, {124, 36}, Vec2(81, 16)),
+                                        navigator.places.myCarsSorting);
 }
 
 void buildSlotPopup(GarageLayout& garage) {

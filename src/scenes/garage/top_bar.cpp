@@ -19,7 +19,7 @@ void buildBackButton(GarageLayout& garage) {
     back.node().add<Stack>(Side::Right, LayoutStyle{.spacing = 10, .padding = {8, 0, 16, 0}, .hugs = true});
     kit::label(back, "caption").setBold();
     kit::icon(back, "icon", icons::back).setColor(palette.accent);
-    garage.navigator.BackMenuBtn = rectOf(strip);
+    garage.navigator.BackMenuBtn = rest(rectOf(strip), garage.navigator.places.backButton);
     strip.hide();
 }
 

@@ -25,20 +25,20 @@ void buildLegacyCarShop(LegacyGarageLayout& garage) {
     Button& back = backButton(menu, command(LegacyCarShopCommand::Close));
     hub.CarsShop_BackBtn = back.node();
     menus.CarsShop_BackBtn = hang(back, anchor::topLeft, Vec2(36));
-    menus.CarsShop_BackBtn->setPosition({-160, -22});
+    menus.CarsShop_BackBtn->setPosition(menus.places.carShopBack.hidden);
 
     Node& name = carNamePanel(menu, "name", hub.ShopCarHeader);
     menus.CarsShop_CarsNamePanel = hang(name, anchor::topLeft, {170, 52});
-    menus.CarsShop_CarsNamePanel->setPosition({-160, -84});
+    menus.CarsShop_CarsNamePanel->setPosition(menus.places.carShopName.hidden);
 
     Node& info = carStatsPanel(menu, {170, 156}, hub.ShopStats);
     menus.CarsShop_CarsInfoPanel = hang(info, anchor::right, {170, 156});
-    menus.CarsShop_CarsInfoPanel->setPosition({150, 40});
+    menus.CarsShop_CarsInfoPanel->setPosition(menus.places.carShopInfo.hidden);
 
     // The buy button and, for a car that only a bundle brings, the way to the shop, in one place.
     Node& buying = kit::area(menu, "buying");
     menus.CarsShop_BuyCarBtn = hang(buying, anchor::right, {170, 44});
-    menus.CarsShop_BuyCarBtn->setPosition({150, -70});
+    menus.CarsShop_BuyCarBtn->setPosition(menus.places.carShopBuy.hidden);
     Button& buy = kit::button(buying, {"buy", icons::cart, "", command(LegacyCarShopCommand::Buy), kit::Primary});
     hub.Shop_BuyCar_Btn = buy.node();
     hub.Shop_BuyCar_PriceTxt = kit::labelOf(buy);
@@ -50,12 +50,12 @@ void buildLegacyCarShop(LegacyGarageLayout& garage) {
                                        }});
     hub.Shop_FreeDrive_Btn = drive.node();
     menus.CarsShop_FreeRideBtn = hang(drive, anchor::bottomLeft, {124, 40});
-    menus.CarsShop_FreeRideBtn->setPosition({-130, 93});
+    menus.CarsShop_FreeRideBtn->setPosition(menus.places.carShopFreeRide.hidden);
 
     ScrollView& strip = carStrip(menu);
     menus.CarsShop_AllCarsPanel = strip.rect();
     hang(strip, anchor::bottom, {640, 62});
-    menus.CarsShop_AllCarsPanel->setPosition({0, -65});
+    menus.CarsShop_AllCarsPanel->setPosition(menus.places.carShopCars.hidden);
     hub.Shop_AllCarsBtn_Parrent = strip.content();
     hub.Shop_CarBtn_Prefab = carShopButton();
 

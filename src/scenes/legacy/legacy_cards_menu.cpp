@@ -52,7 +52,7 @@ void buildList(LegacyGarageLayout& garage, Node& menu, Lavazemi_Manager& cards) 
     const kit::Palette& palette = kit::paletteOf(menu);
     Node& panel = kit::panel(menu, "list");
     garage.menus.Lavazemi_CardsPanel = hang(panel, anchor::right, {listWidth, 438});
-    garage.menus.Lavazemi_CardsPanel->setPosition({190, 0});
+    garage.menus.Lavazemi_CardsPanel->setPosition(garage.menus.places.cardsList.hidden);
     panel.add<Stack>(Side::Top, LayoutStyle{.spacing = 6, .padding = 8});
     // While the list is narrowed to a station, a button beside the title brings all the cards back.
     Node& top = kit::sized(kit::row(panel, "top", {.spacing = 6}), {0, kit::controlHeight});
@@ -83,7 +83,7 @@ void buildStations(LegacyGarageLayout& garage, Node& menu, Lavazemi_Manager& car
     // A station grows when it is lit: the strip leaves it room.
     garage.menus.Lavazemi_InstalledCardsPanel =
         hang(panel, anchor::bottom, {stationsWidth, stationsHeight}, Vec2(stationsWidth / 2, 46));
-    garage.menus.Lavazemi_InstalledCardsPanel->setPosition({-130, -86});
+    garage.menus.Lavazemi_InstalledCardsPanel->setPosition(garage.menus.places.installedCards.hidden);
     ScrollView& strip = kit::stretch(kit::scrollList(panel, "list", Side::Right, 8), {8, 4});
     cards.LavazemiInstalledCardBtns_Parrent = strip.content();
     cards.LavazemiInstalledCardBtn_Prefab = {"station", buildStation};
@@ -112,7 +112,7 @@ void buildLegacyCards(LegacyGarageLayout& garage) {
     garage.menus.Lavazemi_MenuDialog = menu;
     Button& back = backButton(menu, [&cards] { cards.LavazemiManager(LegacyCardsCommand::Close); });
     garage.menus.Lavazemi_BackBtn = hang(back, anchor::topLeft, Vec2(36), Vec2(0, 18));
-    garage.menus.Lavazemi_BackBtn->setPosition({-140, -22});
+    garage.menus.Lavazemi_BackBtn->setPosition(garage.menus.places.cardsBack.hidden);
     buildStations(garage, menu, cards);
     buildList(garage, menu, cards);
 

@@ -84,7 +84,7 @@ void buildInfo(LegacyGarageLayout& garage, Level_Manager& levels, Node& dialog) 
     const kit::Palette& palette = kit::paletteOf(dialog);
     Node& panel = kit::panel(dialog, "info");
     garage.menus.StoryChapter_RaceInfoPanel = hang(panel, anchor::right, infoSize);
-    garage.menus.StoryChapter_RaceInfoPanel->setPosition({135, -16});
+    garage.menus.StoryChapter_RaceInfoPanel->setPosition(garage.menus.places.chapterRaceInfo.hidden);
     Node& column = kit::stretch(kit::column(panel, "content", {.spacing = 6, .padding = {10, 12}}));
     levels.StoryLvl_Cover = kit::sized(kit::image(column, "boss"), {0, 120});
     levels.StoryLvl_NameTxt = kit::sized(kit::title(column, "name"), {0, 30});
@@ -106,7 +106,7 @@ Label& fact(Node& column, std::string name, Icon icon, Text caption, Color tint)
 void buildRaceDialog(LegacyGarageLayout& garage, Level_Manager& levels) {
     const kit::Palette& palette = kit::paletteOf(garage.popupLayer);
     LegacyDialog& dialog = garage.menus.StoryChapter1_StartRace = garage.addDialog("storyRace", "", 340);
-    dialog.Panel->setLocalPosition({0, -350});
+    dialog.Panel->setLocalPosition(garage.menus.places.startRaceHidden);
     levels.Race_StartMenu = dialog.Dialog;
     Node& panel = dialog.Panel->node();
     levels.RaceDialog_Title = kit::partsOfDialog(panel).title;
@@ -162,7 +162,7 @@ void buildLegacyChapterMenu(LegacyGarageLayout& garage, Level_Manager& levels, N
     Button& back = backButton(dialog.root, [&levels] { levels.StoryChapterModeBackBtn(); });
     // Placed by its left edge, which the animation brings close to the screen's.
     menus.StoryChapter_BackBtn = hang(back, anchor::topLeft, Vec2(36), Vec2{0, 18});
-    menus.StoryChapter_BackBtn->setPosition({-184, -22});
+    menus.StoryChapter_BackBtn->setPosition(menus.places.chapterBack.hidden);
     buildRaceDialog(garage, levels);
 }
 

@@ -276,13 +276,13 @@ void buildTabs(LegacyGarageLayout& garage, Node& menu) {
     column.add<Grid>(tabSize, LayoutStyle{.spacing = tabSpacing, .padding = tabPadding});
     const float height = rows * tabSize.y + (rows - 1) * tabSpacing + 2 * tabPadding;
     garage.menus.CarsCustomize_Menu = hang(column, anchor::left, {tabsWidth, height});
-    garage.menus.CarsCustomize_Menu->setPosition({-100, -8});
+    garage.menus.CarsCustomize_Menu->setPosition({garage.menus.places.customizeMenu.hidden, -8});
     panel.TabBtn_DefaultColor = palette.raised;
     panel.TabBtn_SelectedColor = rgb(0x3a6fa6);
 
     Node& pages = kit::panel(menu, "pages");
     garage.menus.CarsCustomize_MenuItems = hang(pages, anchor::bottom, pageSize, pageGrip);
-    garage.menus.CarsCustomize_MenuItems->setPosition({60, -60});
+    garage.menus.CarsCustomize_MenuItems->setPosition(garage.menus.places.customizeItems.hidden);
 
     const Camera_Controller& camera = *hub.CameraM_Controller;
     Node& views = garage.scene.addChild("customiseViews");
@@ -333,7 +333,7 @@ void buildLegacyCustomise(LegacyGarageLayout& garage) {
 
     Button& back = backButton(menu, [&hub] { hub.CarsCutomizeManager(LegacyCustomizeCommand::Close); });
     menus.CarsCustomize_BackBtn = hang(back, anchor::topLeft, Vec2(36));
-    menus.CarsCustomize_BackBtn->setPosition({-180, -22});
+    menus.CarsCustomize_BackBtn->setPosition(menus.places.customizeBack.hidden);
 
     buildTabs(garage, menu);
     buildPaintPages(hub.customise);

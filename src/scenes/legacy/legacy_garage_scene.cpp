@@ -56,7 +56,7 @@ LegacyDialog LegacyGarageLayout::addDialog(std::string name, Text title, float w
     Node& panel = kit::dialog(popupLayer, std::move(name), std::move(title), width);
     const kit::DialogParts parts = kit::partsOfDialog(panel);
     parts.shade.setAlpha(0);
-    parts.panel.rect().setLocalPosition({0, -400});
+    parts.panel.rect().setLocalPosition(menus.places.dialogHidden);
     parts.root.hide();
     return {.Dialog = parts.root, .Bg = parts.shade, .Panel = parts.panel.rect()};
 }

@@ -37,7 +37,7 @@ void buildModes(LegacyGarageLayout& garage, Level_Manager& levels, Node& selecti
 
     Node& panel = kit::grid(dialog.root, "modes", modeSize, {.spacing = 10});
     menus.SelectLevel_Panel = hang(panel, anchor::bottomRight, {4 * modeSize.x + 30, 2 * modeSize.y + 10});
-    menus.SelectLevel_Panel->setPosition({475, 225});
+    menus.SelectLevel_Panel->setPosition(menus.places.modes.hidden);
     const auto mode = [&levels](void (Level_Manager::*command)()) {
         return [&levels, command] { (levels.*command)(); };
     };
@@ -57,7 +57,7 @@ void buildModes(LegacyGarageLayout& garage, Level_Manager& levels, Node& selecti
 
     Button& back = backButton(dialog.root, [&levels] { levels.Level_MenuManager(LevelPanelCommand::Close); });
     menus.SelectLevel_BackBtn = hang(back, anchor::topLeft, Vec2(36));
-    menus.SelectLevel_BackBtn->setPosition({-170, -22});
+    menus.SelectLevel_BackBtn->setPosition(menus.places.modesBack.hidden);
 }
 
 void buildChapters(LegacyGarageLayout& garage, Level_Manager& levels, Node& selection) {
@@ -68,10 +68,8 @@ void buildChapters(LegacyGarageLayout& garage, Level_Manager& levels, Node& sele
     menus.StoryMode_MenuBg = dialog.shade;
     Button& back = backButton(dialog.root, [&levels] { levels.StoryModeManager(LevelModeCommand::Close); });
     menus.StoryMode_BackBtn = hang(back, anchor::topLeft, Vec2(36));
-    menus.StoryMode_BackBtn->setPosition({-165, -22});
+    menus.StoryMode_BackBtn->setPosition(menus.places.storyBack.hidden);
 
-    // Where the animations bring them.
-    const float xs[] = {-238, -79, 79, 238};
     for (int c0 = 0; c0 < 4; ++c0) {
         StoryChpter* chapter =
             c0 < static_cast<int>(levels.ChapterPosition.size()) ? &levels.ChapterPosition[c0] : nullptr;
@@ -79,7 +77,7 @@ void buildChapters(LegacyGarageLayout& garage, Level_Manager& levels, Node& sele
                                        [&levels, c0] { levels.StoryChapterMode(c0); });
         kit::paint(card, palette.panel, palette.text);
         menus.SelectLevel_StoryBtn[c0] = hang(card, anchor::center, chapterSize);
-        menus.SelectLevel_StoryBtn[c0]->setPosition({xs[c0], -350});
+        menus.SelectLevel_StoryBtn[c0]->setPosition(menus.places.storyChapters[c0].hidden);
         Image& cover =
             kit::dock(kit::image(card, "cover", chapter ? chapter->map : Sprite()), Side::Top, 120, {8, 8, 8, 0});
         cover.fit = Fit::Cover;
@@ -109,7 +107,7 @@ void buildRacing(LegacyGarageLayout& garage, Level_Manager& levels, Node& select
     menus.RacingMode_MenuDialog = dialog;
     Button& back = backButton(dialog, [&levels] { levels.RacingModeManager(LevelModeCommand::Close); });
     menus.RacingMode_BackBtn = hang(back, anchor::topLeft, Vec2(36));
-    menus.RacingMode_BackBtn->setPosition({-165, -22});
+    menus.RacingMode_BackBtn->setPosition(menus.places.racingBack.hidden);
 
     // The cards come in along a strip as wide as the narrowest screen, in the middle of a wider one.
     Node& classes = kit::place(kit::area(dialog, "classes"), anchor::center, Vec2(0), {800, 450});
@@ -120,7 +118,7 @@ void buildRacing(LegacyGarageLayout& garage, Level_Manager& levels, Node& select
             a < 3 && a < static_cast<int>(levels.RacingModeClass.size()) ? &levels.RacingModeClass[a] : nullptr;
         Node& card = kit::panel(classes, fmt::format("class{}", a + 1));
         menus.SelectLevel_RacingBtn[a] = hang(card, anchor::topLeft, classSize);
-        menus.SelectLevel_RacingBtn[a]->setPosition({110.f + 193.f * a, -525});
+        menus.SelectLevel_RacingBtn[a]->setPosition(menus.places.racingClasses[a].hidden);
         Node& column = kit::stretch(kit::column(card, "content", {.spacing = 6, .padding = {12, 12}}));
         const Sprite icon =
             a < static_cast<int>(garage.hub.CarsClass.size()) ? garage.hub.CarsClass[a]._CassIcon : Sprite();

@@ -8,13 +8,19 @@ namespace {
 
 constexpr float barHeight = 32;
 
-/// The animations place the side tiles at fixed points; each tile is held `grip` units from its left side, at its
-/// middle, so that the tiles of a side line up this far from the screen's edge.
+/// The animations place the side tiles at their shown points; each tile is held by a point at its middle, this far in
+/// from the screen's edge, so that the tiles of a side line up whatever their widths.
 constexpr float sideMargin = 10;
 
-/// A dark tile with a coloured icon and a caption, which the animations move by a point `grip` units from its left.
+/// The point of an element that the animations place, from its left side, so that it stands `sideMargin` in from
+/// the edge of its corner when shown.
+float grip(Vec2 corner, float width, const Travel& travel) {
+    return corner.x < 0.5f ? travel.shown.x - sideMargin : width + travel.shown.x + sideMargin;
+}
+
+/// A dark tile with a coloured icon and a caption, waiting at its hidden place.
 Button& tile(Node& screen, std::string name, Icon icon, Color color, Text caption, Vec2 anchor, Vec2 size,
-             Ref<Rect>& moved, Vec2 hidden, float grip) {
+             Ref<Rect>& moved, const Travel& travel) {
     const kit::Palette& palette = kit::paletteOf(screen);
     Button& button = kit::cardButton(screen, std::move(name));
     kit::paint(button, palette.panel, palette.text);
@@ -22,8 +28,8 @@ Button& tile(Node& screen, std::string name, Icon icon, Color color, Text captio
     Image& chip = kit::sized(kit::image(button, "chip", Sprite::rounded(7), withAlpha(color, 0.2f)), Vec2(28));
     kit::icon(chip, "icon", icon, 19).setColor(color);
     kit::grow(kit::label(button, "label", std::move(caption))).setSize(13).setBold().setAlignment(anchor::right);
-    moved = hang(button, anchor, size, Vec2(grip, size.y / 2));
-    moved->setPosition(hidden);
+    moved = hang(button, anchor, size, Vec2(grip(anchor, size.x, travel), size.y / 2));
+    moved->setPosition(travel.hidden);
     return button;
 }
 
@@ -32,8 +38,10 @@ void buildCarName(LegacyGarageLayout& garage, Node& screen) {
     const kit::Palette& palette = kit::paletteOf(screen);
     Button& plate = kit::cardButton(screen, "carName");
     kit::paint(plate, palette.panel, palette.text);
-    garage.menus.CarNameUI_Btn = hang(plate, anchor::topLeft, {150, 52}, Vec2(80 - sideMargin, 26));
-    garage.menus.CarNameUI_Btn->setPosition({-104, -88});
+    const Travel& travel = garage.menus.places.carName;
+    constexpr Vec2 size{150, 52};
+    garage.menus.CarNameUI_Btn = hang(plate, anchor::topLeft, size, Vec2(grip(anchor::topLeft, size.x, travel), 26));
+    garage.menus.CarNameUI_Btn->setPosition(travel.hidden);
     garage.hub.CarInfoPanel = plate.node();
     fillCarHeader(plate.node(), garage.hub.SelectedCarHeader);
     garage.entries.carName = plate;
@@ -43,25 +51,24 @@ void buildSides(LegacyGarageLayout& garage, Node& screen) {
     MenuAnimationManager& menus = garage.menus;
     LegacyGarageLayout::Entries& entries = garage.entries;
     const kit::Palette& palette = kit::paletteOf(screen);
-    // Their places on the screen, whose x the grips below cancel: 75, 60 and 80 on the left; -70, -70, -60 on the
-    // right.
+    const LegacyMenuPlaces& places = menus.places;
     entries.profile = tile(screen, "profile", icons::profile, palette.selection, "پروفایل", anchor::topLeft, {130, 44},
-                           menus.ProfileUI_Btn, {-100, -35}, 75 - sideMargin);
+                           menus.ProfileUI_Btn, places.profile);
     entries.challengeGift = tile(screen, "challengeGift", icons::gift, rgb(0xff7a66), "جایزه‌ها",
-                                 anchor::topLeft, {120, 40}, menus.ChallengeGiftUI_Btn, {-93, -186}, 60 - sideMargin);
+                                 anchor::topLeft, {120, 40}, menus.ChallengeGiftUI_Btn, places.challengeGift);
     entries.bundleOffer = tile(screen, "bundleOffer", icons::sale, palette.gold, "بسته ویژه", anchor::topRight,
-                               {120, 48}, menus.BundleOfferUI_Btn, {130, -100}, 120 - (70 - sideMargin));
+                               {120, 48}, menus.BundleOfferUI_Btn, places.bundleOffer);
     entries.freeCoin = tile(screen, "freeCoin", icons::video, palette.gold, "سکه رایگان", anchor::topRight, {120, 44},
-                            menus.FreeCoinUI_Btn, {130, -175}, 120 - (70 - sideMargin));
+                            menus.FreeCoinUI_Btn, places.freeCoin);
     entries.tuningShop = tile(screen, "tuningShop", icons::rim, palette.selection, "فروشگاه تایر", anchor::topRight,
-                              {120, 44}, menus.TuningShopUI_Btn, {130, -250}, 120 - (60 - sideMargin));
+                              {120, 44}, menus.TuningShopUI_Btn, places.tuningShop);
 }
 
 /// Small round buttons in a column whose spacing closes as it leaves.
 void buildSupport(LegacyGarageLayout& garage, Node& screen) {
     Node& column = kit::column(screen, "support", {.spacing = -27});
     garage.menus.SupportMenuUI_Btn = hang(column, anchor::bottomLeft, {36, 108});
-    garage.menus.SupportMenuUI_Btn->setPosition({-65, 125});
+    garage.menus.SupportMenuUI_Btn->setPosition(garage.menus.places.support.hidden);
     LegacyGarageLayout::Entries& entries = garage.entries;
     entries.settings = kit::sized(kit::iconButton(column, "settings", icons::settings), Vec2(34));
     entries.rateUs = kit::sized(kit::iconButton(column, "rateUs", icons::star), Vec2(34));
@@ -75,16 +82,16 @@ void buildBottom(LegacyGarageLayout& garage, Node& screen) {
     entries.shop = kit::button(screen, {"shop", icons::shop, "فروشگاه"});
     kit::paint(*entries.shop, palette.selection, palette.ink);
     menus.ShopUI_Btn = hang(*entries.shop, anchor::bottomLeft, {110, 44});
-    menus.ShopUI_Btn->setPosition({-125, -45});
+    menus.ShopUI_Btn->setPosition(menus.places.shop.hidden);
 
     entries.start = kit::button(screen, {"start", icons::flag, "شروع", {}, kit::Primary});
     kit::labelOf(*entries.start).setSize(kit::titleSize);
     menus.StartUI_Btn = hang(*entries.start, anchor::bottomRight, {110, 48});
-    menus.StartUI_Btn->setPosition({125, -45});
+    menus.StartUI_Btn->setPosition(menus.places.start.hidden);
 
     Node& row = kit::row(screen, "items", {.spacing = 6});
     menus.DownMenuUI_Btn = hang(row, anchor::bottom, {540, 44});
-    menus.DownMenuUI_Btn->setPosition({0, -50});
+    menus.DownMenuUI_Btn->setPosition(menus.places.bottomItems.hidden);
     const auto item = [&](std::string name, Icon icon, Text caption) -> Ref<Button> {
         Button& button = kit::grow(kit::sized(kit::button(row, {std::move(name), icon, std::move(caption)}), Vec2(0)));
         kit::paint(button, palette.panel, palette.text);
@@ -101,7 +108,7 @@ void buildTopBar(LegacyGarageLayout& garage) {
     const kit::Palette& palette = kit::paletteOf(garage.barLayer);
     Node& bar = kit::row(garage.barLayer, "bar", {.spacing = 6});
     garage.menus.TopUI_Menu = hang(bar, anchor::topRight, {340, barHeight});
-    garage.menus.TopUI_Menu->setPosition({270, -16});
+    garage.menus.TopUI_Menu->setPosition(garage.menus.places.topBar.hidden);
     const auto chip = [&](std::string name) -> Node& {
         Node& node = kit::card(bar, std::move(name));
         kit::sized(node, {0, barHeight}).get<Image>()->setColor(palette.panel);
@@ -118,7 +125,7 @@ void buildTopBar(LegacyGarageLayout& garage) {
 void buildTutorial(LegacyGarageLayout& garage) {
     LegacyDialog& dialog = garage.menus.FirstTutorial_Menu =
         garage.addDialog("tutorial", "به گاراژ قدیمی خوش آمدی!", 340);
-    dialog.Panel->setLocalPosition({0, -310});
+    dialog.Panel->setLocalPosition(garage.menus.places.tutorialHidden);
     Node& panel = dialog.Panel->node();
     kit::sized(kit::image(panel, "picture", garage.hub.ListOfCars.front().CarIcon), {0, 96});
     kit::label(panel, "text", "برای شروع، اولین ماشینت را از نمایشگاه بخر.");

@@ -44,7 +44,7 @@ void buildPhotoMode(LegacyGarageLayout& garage) {
     Node& column = kit::column(menu, "tools", {.spacing = 10, .padding = {8, 10}});
     column.add<Image>(Sprite::rounded(kit::panelRadius), kit::paletteOf(menu).panel);
     menus.PhotoShot_RightMenu = hang(column, anchor::right, {64, 128});
-    menus.PhotoShot_RightMenu->setPosition({116, 0});
+    menus.PhotoShot_RightMenu->setPosition(menus.places.photoMenu.hidden);
     Button& take = kit::iconButton(
         column, "take", icons::camera, [&hub] { hub.Photoshot_Manager(PhotoCommand::Take); }, kit::Primary);
     Button& back = kit::iconButton(column, "back", icons::back, [&hub] { hub.Photoshot_Manager(PhotoCommand::Close); });
@@ -65,28 +65,28 @@ void buildLegacyMyCars(LegacyGarageLayout& garage) {
 
     Button& back = backButton(menu, [&hub] { hub.MyCarsManager(LegacyMyCarsCommand::Close); });
     menus.MyCars_BackBtn = hang(back, anchor::topLeft, Vec2(36));
-    menus.MyCars_BackBtn->setPosition({-168, -23});
+    menus.MyCars_BackBtn->setPosition(menus.places.myCarsBack.hidden);
 
     Node& name = carNamePanel(menu, "name", hub.MyCarHeader);
     hub.CurrentCarsInfo_Panel = name;
     menus.MyCars_CarsName = hang(name, anchor::topLeft, {170, 52});
-    menus.MyCars_CarsName->setPosition({-125, -84});
+    menus.MyCars_CarsName->setPosition(menus.places.myCarsName.hidden);
 
     Node& info = carStatsPanel(menu, {170, 250}, hub.MyCarStats);
     hub.MyCarsInfo_Panel = info;
     buildActions(garage, info);
     menus.MyCars_CarsInfoPanel = hang(info, anchor::right, {170, 250});
-    menus.MyCars_CarsInfoPanel->setPosition({150, 40});
+    menus.MyCars_CarsInfoPanel->setPosition(menus.places.myCarsInfo.hidden);
 
     Button& photo =
         kit::iconButton(menu, "photo", icons::camera, [&hub] { hub.Photoshot_Manager(PhotoCommand::Open); });
     menus.MyCars_ScreenShotBtn = hang(photo, anchor::bottomLeft, Vec2(44));
-    menus.MyCars_ScreenShotBtn->setPosition({-66, 94});
+    menus.MyCars_ScreenShotBtn->setPosition(menus.places.myCarsPhoto.hidden);
 
     ScrollView& strip = carStrip(menu);
     menus.MyCars_AllCars = strip.rect();
     hang(strip, anchor::bottom, {640, 62});
-    menus.MyCars_AllCars->setPosition({0, -65});
+    menus.MyCars_AllCars->setPosition(menus.places.myCarsCars.hidden);
     hub.MyAllCarBtn_Parrent = strip.content();
     hub.MyCar_Prefab = myCarButton();
 

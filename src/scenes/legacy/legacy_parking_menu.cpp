@@ -56,12 +56,12 @@ void buildLegacyParkingMenu(LegacyGarageLayout& garage, Level_Manager& levels, N
     menus.ParkingMode_MenuDialog = dialog;
     Button& back = backButton(dialog, [&levels] { levels.ParkingModeManager(LevelModeCommand::Close); });
     menus.ParkingMode_BackBtn = hang(back, anchor::topLeft, Vec2(36));
-    menus.ParkingMode_BackBtn->setPosition({-170, -22});
+    menus.ParkingMode_BackBtn->setPosition(menus.places.parkingBack.hidden);
 
     // Placed by a point a little left of its left edge, which the animation brings on screen.
     Node& list = kit::panel(dialog, "levels");
     menus.ParkingMode_AllLevelsPanel = hang(list, anchor::left, listSize, Vec2{-95, listSize.y / 2});
-    menus.ParkingMode_AllLevelsPanel->setPosition({-725, 0});
+    menus.ParkingMode_AllLevelsPanel->setPosition({menus.places.parkingLevels.hidden, 0});
     kit::dock(kit::title(list, "title", "مرحله‌های پارک"), Side::Top, 36, {12, 10, 12, 0}).setSize(18);
     Node& grid = kit::pin(kit::grid(list, "grid", levelSize, {.spacing = 8}), anchor::bottom, {0, 14}, gridSize);
     levels.Parking_AllLevelBtn_Parrent = grid;
@@ -69,7 +69,7 @@ void buildLegacyParkingMenu(LegacyGarageLayout& garage, Level_Manager& levels, N
 
     Node& info = kit::panel(dialog, "info");
     menus.ParkingMode_LevelInfo = hang(info, anchor::right, infoSize);
-    menus.ParkingMode_LevelInfo->setPosition({155, 7});
+    menus.ParkingMode_LevelInfo->setPosition(menus.places.parkingInfo.hidden);
     Node& column = kit::stretch(kit::column(info, "content", {.spacing = 8, .padding = {10, 12}}));
     kit::sized(kit::title(column, "title", "جام‌ها"), {0, 28}).setSize(17);
     kit::sized(kit::note(column, "hint", "زودتر پارک کن، جام بهتر ببر."), {0, 20});

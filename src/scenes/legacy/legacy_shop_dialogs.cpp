@@ -121,7 +121,7 @@ void buildBoxOpening(LegacyGarageLayout& garage, Shop_Manager& shop) {
     dialog.BoxHead_Light = glow.node().add<Group>();
     dialog.BoxHead_Light->setAlpha(0);
 
-    Node& box = kit::place(kit::area(root, "box"), anchor::center, {14, -430}, Vec2(130));
+    Node& box = kit::place(kit::area(root, "box"), anchor::center, menus.places.collectBox.hidden, Vec2(130));
     dialog.Box_Object = rectOf(box);
     dialog.Box_Image = kit::stretch(kit::image(box, "body"));
     dialog.Box_Image->fit = Fit::Contain;
@@ -155,7 +155,7 @@ void buildGiftBox(LegacyGarageLayout& garage, Shop_Manager& shop) {
     Node& root = kit::area(garage.popupLayer, "giftBox");
     Group& shade = kit::shade(root, "shade");
     shade.setAlpha(0);
-    Node& panel = kit::place(kit::panel(root, "panel"), anchor::center, {0, -380}, {300, 250});
+    Node& panel = kit::place(kit::panel(root, "panel"), anchor::center, garage.menus.places.freeBox.hidden, {300, 250});
     panel.get<Image>()->setAlpha(1);
     panel.add<Stack>(Side::Top, LayoutStyle{.spacing = 8, .padding = {16, 16, 16, 16}});
     kit::sized(kit::title(panel, "title", "یک هدیه برای تو!"), {0, 30});

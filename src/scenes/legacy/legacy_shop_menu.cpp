@@ -206,7 +206,7 @@ void buildPanel(LegacyGarageLayout& garage, Shop_Manager& shop) {
     Image& light = kit::image(panel, "light", Sprite::svg("pictures/shop/glow.svg"), withAlpha(palette.accent, 0.2f));
     kit::place(light, anchor::top, Vec2(0), {760, 520});
     shop.Shop_BgLight = light;
-    rectOf(panel).setLocalPosition({-850, 0});
+    rectOf(panel).setLocalPosition(garage.menus.places.shopHidden);
     root.hide();
     menus.Shop_Menu = {.Dialog = root, .Bg = shade, .Panel = rectOf(panel)};
 

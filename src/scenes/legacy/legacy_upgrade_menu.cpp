@@ -17,7 +17,7 @@ struct StatCard {
     Text title;
     float percent;                           ///< Of the car's default, for each level.
     Ref<Rect> MenuAnimationManager::*moved;  ///< The card, which slides in from below.
-    float x;                                 ///< Where it stands from the left edge, in canvas units.
+    std::size_t slot;                        ///< Its place in the row, from the left.
 };
 
 void buildCard(LegacyGarageLayout& garage, Node& menu, const StatCard& spec) {
@@ -42,7 +42,7 @@ void buildCard(LegacyGarageLayout& garage, Node& menu, const StatCard& spec) {
     stat.UpgradePriceTxt = kit::labelOf(buy);
 
     garage.menus.*spec.moved = hang(card, anchor::left, cardSize);
-    (garage.menus.*spec.moved)->setPosition({spec.x, -430});
+    (garage.menus.*spec.moved)->setPosition(garage.menus.places.upgradeCards[spec.slot].hidden);
 }
 
 Routine openWhenMyCarsHasGone(Menu_GameManager& hub) {
@@ -75,22 +75,22 @@ void buildLegacyUpgrades(LegacyGarageLayout& garage) {
 
     Button& back = backButton(menu, [&hub] { hub.Cars_Upgrade_Manager(LegacyUpgradeCommand::Close); });
     menus.CarsUpgrade_BackBtn = hang(back, anchor::topLeft, Vec2(36));
-    menus.CarsUpgrade_BackBtn->setPosition({-200, -23});
+    menus.CarsUpgrade_BackBtn->setPosition(menus.places.upgradeBack.hidden);
 
     Node& name = carNamePanel(menu, "name", hub.UpgradeCarHeader);
     menus.CarsUpgrade_CarsName_Panel = hang(name, anchor::topLeft, {170, 52});
-    menus.CarsUpgrade_CarsName_Panel->setPosition({-190, -72});
+    menus.CarsUpgrade_CarsName_Panel->setPosition(menus.places.upgradeName.hidden);
 
     Node& info = carStatsPanel(menu, {170, 164}, hub.UpgradeCarStats);
     menus.CarsUpgrade_CarsInfoPanel = hang(info, anchor::right, {170, 164});
-    menus.CarsUpgrade_CarsInfoPanel->setPosition({165, 0});
+    menus.CarsUpgrade_CarsInfoPanel->setPosition(menus.places.upgradeInfo.hidden);
 
     using M = MenuAnimationManager;
     const StatCard cards[] = {
-        {LegacyUpgradeStat::Engine, "engine", icons::engine, "موتور", 4, &M::CarsUpgrade_EngineUpBtn, 530},
-        {LegacyUpgradeStat::Speed, "speed", icons::speed, "سرعت", 2, &M::CarsUpgrade_SpeedUpBtn, 382},
-        {LegacyUpgradeStat::Brake, "brake", icons::brake, "ترمز", 5, &M::CarsUpgrade_BrakeUpBtn, 234},
-        {LegacyUpgradeStat::Steer, "steer", icons::steering, "فرمان", 4, &M::CarsUpgrade_SteerUpBtn, 86},
+        {LegacyUpgradeStat::Engine, "engine", icons::engine, "موتور", 4, &M::CarsUpgrade_EngineUpBtn, 3},
+        {LegacyUpgradeStat::Speed, "speed", icons::speed, "سرعت", 2, &M::CarsUpgrade_SpeedUpBtn, 2},
+        {LegacyUpgradeStat::Brake, "brake", icons::brake, "ترمز", 5, &M::CarsUpgrade_BrakeUpBtn, 1},
+        {LegacyUpgradeStat::Steer, "steer", icons::steering, "فرمان", 4, &M::CarsUpgrade_SteerUpBtn, 0},
     };
     for (const StatCard& card : cards) buildCard(garage, menu, card);
 }

@@ -166,7 +166,8 @@ void buildMirror(LegacyDrive& drive) {
     constexpr Vec2 glassSize{222, 74};
     constexpr float rim = 6;
     Node& dialog = kit::area(sidePanels(drive), "liveMirror");
-    Node& mirror = kit::place(kit::area(dialog, "mirror"), anchor::top, {0, 95}, glassSize + 2 * rim);
+    Node& mirror = kit::place(kit::area(dialog, "mirror"), anchor::top, drive.panels.places.liveMirror.hidden,
+                              glassSize + 2 * rim);
     drive.hub.Mirror_Glass = kit::sized(kit::image(mirror, "glass"), glassSize);
     kit::image(mirror, "frame", picture("mirror_frame"));
     dialog.hide();
@@ -178,7 +179,7 @@ void buildMirror(LegacyDrive& drive) {
 void buildMusic(LegacyDrive& drive) {
     const MusicPlayerParts parts = buildMusicPlayerPanel(drive.root, sidePanels(drive), drive.canvas);
     parts.menu.show();
-    rectOf(parts.panel).setPosition({0, 90});
+    rectOf(parts.panel).setPosition(drive.panels.places.musicPlayer.hidden);
     parts.panel.hide();
     drive.panels.MusicPlayer_UI = rectOf(parts.panel);
     drive.hub.MusicPlayer_Script = parts.player;
@@ -237,7 +238,8 @@ Node& buildProLayout(Node& panel, GameplayManager& hub) {
 }
 
 void buildPneumatic(LegacyDrive& drive) {
-    Node& panel = kit::place(kit::panel(sidePanels(drive), "pneumaticMenu"), anchor::top, {0, 92}, {242, 108});
+    Node& panel = kit::place(kit::panel(sidePanels(drive), "pneumaticMenu"), anchor::top,
+                             drive.panels.places.pneumatic.hidden, {242, 108});
     drive.hub.Simple_Penumatic = buildSimpleLayout(panel, drive.hub);
     drive.hub.Pro_Penumatic = buildProLayout(panel, drive.hub);
     drive.hub.Pro_Penumatic->hide();

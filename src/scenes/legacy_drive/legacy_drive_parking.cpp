@@ -44,30 +44,29 @@ void buildHoldPanel(LegacyDrive& drive) {
     panel.hide();
 }
 
-// The results stand on an 800 x 450 stage, where the animation manager brings each part to its place, which the
-// builders give it too: the cup above the middle, the time and the collisions below it, the reward under them and
-// the buttons at the bottom. The panel behind them holds still.
+// The results stand on an 800 x 450 stage, and each part at its shown place, to which the animation manager brings
+// it: the cup above the middle, the time and the collisions below it, the reward under them and the buttons at the
+// bottom. The panel behind them holds still.
 
-constexpr Vec2 stageSize{800, 450}, emblemPlace{0, 127}, rewardPlace{0, -100};
-constexpr float titleHeight = 58, factsTop = -245, factOffset = 100, buttonOffset = 95, buttonsBottom = 38;
+constexpr Vec2 stageSize{800, 450};
+constexpr float titleHeight = 58;
 
-/// A tile with a faint caption at its right and a value, its middle `x` from the middle; returns the value.
-Label& fact(Node& stage, std::string name, Text caption, Color color, float x) {
-    Node& slot = kit::place(kit::row(stage, std::move(name)), anchor::top, {x, factsTop}, {190, 42});
+/// A tile with a faint caption at its right and a value; returns the value.
+Label& fact(Node& stage, std::string name, Text caption, Color color, const Travel& travel) {
+    Node& slot = kit::place(kit::row(stage, std::move(name)), anchor::top, travel.shown, {190, 42});
     Node& tile = resultsTile(slot, "tile", std::move(caption));
     return kit::grow(kit::title(tile, "value").setSize(22).setColor(color));
 }
 
-Rect& resultsButton(Node& buttons, kit::ButtonSpec spec, float x) {
-    return kit::place(rectOf(kit::button(buttons, std::move(spec)).node()), anchor::bottom, {x, buttonsBottom},
+Rect& resultsButton(Node& buttons, kit::ButtonSpec spec, const Travel& travel) {
+    return kit::place(rectOf(kit::button(buttons, std::move(spec)).node()), anchor::bottom, travel.shown,
                       {170, kit::controlHeight});
 }
 
 /// The glow and the picture over it, both where the emblem stands.
-std::pair<Rect&, Image&> emblem(Node& part, const Sprite& picture, Color glow) {
-    Rect& back =
-        kit::place(kit::image(part, "glow", Sprite::circle(), glow), anchor::center, emblemPlace, Vec2(104)).rect();
-    Image& front = kit::place(kit::image(part, "cup", picture), anchor::center, emblemPlace, Vec2(92));
+std::pair<Rect&, Image&> emblem(Node& part, const Sprite& picture, Color glow, Vec2 place) {
+    Rect& back = kit::place(kit::image(part, "glow", Sprite::circle(), glow), anchor::center, place, Vec2(104)).rect();
+    Image& front = kit::place(kit::image(part, "cup", picture), anchor::center, place, Vec2(92));
     return {back, front};
 }
 
@@ -83,13 +82,16 @@ void buildWonPart(LegacyDrive& drive, Node& stage) {
     level.ListOfUI[legacyPanel::parkingWon] = won;
     for (const Metal& metal : metals::podium) level.ListOfPark_Medal.push_back(medalArt("cup", metal));
 
-    const auto [glow, cup] = emblem(won, level.ListOfPark_Medal.front(), withAlpha(rgb(metals::gold.light), 0.18f));
+    const LegacyDrivePlaces& places = panels.places;
+    const auto [glow, cup] = emblem(won, level.ListOfPark_Medal.front(), withAlpha(rgb(metals::gold.light), 0.18f),
+                                    places.parkingEmblem.shown);
     level.EndPark_Medal = cup;
     panels.Park_WinLogoBg = glow;
     panels.Park_WinLogo = cup.rect();
     kit::place(kit::title(won, "title", "آفرین، پارک شد!"), anchor::center, {0, titleHeight}, {300, 30});
 
-    Node& reward = kit::place(kit::row(won, "prize", {.spacing = 8}), anchor::center, rewardPlace, {380, 42});
+    Node& reward =
+        kit::place(kit::row(won, "prize", {.spacing = 8}), anchor::center, places.parkingReward.shown, {380, 42});
     Node& tile = resultsTile(reward, "coins", "جایزه");
     level.ParkEndPlayerRiward_Txt =
         kit::grow(kit::title(tile, "value").setSize(22).setColor(kit::paletteOf(tile).gold));
@@ -99,10 +101,10 @@ void buildWonPart(LegacyDrive& drive, Node& stage) {
     Node& buttons = kit::area(won, "buttons");
     panels.Park_WinNextLvlBtn = resultsButton(
         buttons, {"next", icons::flag, "مرحلهٔ بعد", command(level, Gameplay_LevelManager::parkNext), kit::Primary},
-        buttonOffset);
+        places.parkingNext);
     panels.Park_WinToGarageBtn =
         resultsButton(buttons, {"garage", icons::garage, "گاراژ", command(level, Gameplay_LevelManager::parkToGarage)},
-                      -buttonOffset);
+                      places.parkingWonGarage);
     level.ParkNextLevel_Btn = *buttons.find("next");
 }
 
@@ -112,21 +114,23 @@ void buildLostPart(LegacyDrive& drive, Node& stage) {
     Node& lost = kit::area(stage, "lost");
     level.ListOfUI[legacyPanel::parkingLost] = lost;
 
-    const auto [glow, flags] = emblem(lost, medalArt("flags", metals::lost), withAlpha(rgb(metals::lost.light), 0.16f));
+    const LegacyDrivePlaces& places = panels.places;
+    const auto [glow, flags] = emblem(lost, medalArt("flags", metals::lost), withAlpha(rgb(metals::lost.light), 0.16f),
+                                      places.parkingEmblem.shown);
     panels.Park_LoseLogoBg = glow;
     panels.Park_LoseLogo = flags.rect();
     kit::place(kit::title(lost, "title", "این بار نشد!"), anchor::center, {0, titleHeight}, {300, 30});
     kit::place(kit::note(lost, "hint", "هر تلاش دوباره یک تایر می‌خواهد."), anchor::center,
-               rewardPlace, {380, 22});
+               places.parkingReward.shown, {380, 22});
 
     Node& buttons = kit::area(lost, "buttons");
     panels.Park_LoseRestartBtn = resultsButton(
         buttons,
         {"restart", icons::restart, "تلاش دوباره", command(level, Gameplay_LevelManager::parkRestart), kit::Primary},
-        buttonOffset);
+        places.parkingLostRestart);
     panels.Park_LoseToGarageBtn =
         resultsButton(buttons, {"garage", icons::garage, "گاراژ", command(level, Gameplay_LevelManager::parkToGarage)},
-                      -buttonOffset);
+                      places.parkingLostGarage);
 }
 
 }  // namespace
@@ -180,8 +184,8 @@ void buildLegacyParkingResults(LegacyDrive& drive) {
     Node& back = kit::place(kit::panel(stage, "back"), anchor::center, {0, -14}, {420, 402});
     back.get<Image>()->setAlpha(1);
     const kit::Palette& palette = kit::paletteOf(back);
-    level.ParkEndPlayerTime_Txt = fact(stage, "time", "زمان", palette.text, -factOffset);
-    level.ParkEndPlayerColl_Txt = fact(stage, "collisions", "برخورد", palette.text, factOffset);
+    level.ParkEndPlayerTime_Txt = fact(stage, "time", "زمان", palette.text, panels.places.parkingTime);
+    level.ParkEndPlayerColl_Txt = fact(stage, "collisions", "برخورد", palette.text, panels.places.parkingCollisions);
     panels.Park_PlayerTime = rectOf(*stage.find("time"));
     panels.Park_PlayerCollision = rectOf(*stage.find("collisions"));
 

@@ -69,7 +69,7 @@ Node& buildPhone(Node& dialog, LegacyDrive& drive) {
     GameplayManager& hub = drive.hub;
     Node& phone = kit::area(dialog, "panel");
     Rect& rect = rectOf(phone);
-    rect.place(anchor::top, {0, -835}, phoneSize);
+    rect.place(anchor::top, drive.panels.places.phone.hidden, phoneSize);
     rect.setPivot({0.5f, 0});  // It rises to a height from the top of the screen.
     phone.add<Image>(Sprite::shadow(30, 14), Color(0, 0, 0, 0.55f));
     phone.add<Image>(Sprite::rounded(30), rgb(0x10141c)).blocksInput = true;
@@ -124,8 +124,8 @@ void buildMap(LegacyDrive& drive) {
 void buildPhotoMode(LegacyDrive& drive) {
     GameplayManager& hub = drive.hub;
     Node& dialog = kit::area(drive.menuLayer, "photoMode");
-    Node& menu =
-        kit::place(kit::column(dialog, "menu", {.spacing = 14, .align = 0.5f}), anchor::right, {116, 0}, {64, 150});
+    Node& menu = kit::place(kit::column(dialog, "menu", {.spacing = 14, .align = 0.5f}), anchor::right,
+                            drive.panels.places.photoMenu.hidden, {64, 150});
     const auto add = [&](std::string name, Icon icon, kit::Look look, int code) -> Button& {
         Button& button = kit::iconButton(
             menu, std::move(name), icon, [&hub, code] { hub.Photoshot_Manager(code); }, look);

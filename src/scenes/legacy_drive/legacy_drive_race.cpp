@@ -75,9 +75,9 @@ void buildCountdown(LegacyDrive& drive) {
     level.RaceNumThree = numbers[2];
 }
 
-// The results. The animation manager brings each part to its place, which the builders give it too: the emblem above
-// the middle, the time and the place below it, the reward under them and the buttons at the bottom. The places are
-// on an 800 x 450 stage in the middle of the screen, so that a taller screen keeps them apart.
+// The results. Each part stands at its shown place, to which the animation manager brings it: the emblem above the
+// middle, the time and the place below it, the reward under them and the buttons at the bottom. The places are on an
+// 800 x 450 stage in the middle of the screen, so that a taller screen keeps them apart.
 
 constexpr Vec2 stageSize{800, 450};
 
@@ -94,24 +94,25 @@ struct Ending {
 
 Ending ending(LegacyDrive& drive, std::string name, Icon emblem, Text heading, Color color) {
     Node& root = stage(drive, std::move(name));
-    Node& logoBg = kit::place(kit::area(root, "emblem"), anchor::center, {0, 127}, Vec2(76));
+    const Vec2 place = drive.panels.places.raceEmblem.shown;
+    Node& logoBg = kit::place(kit::area(root, "emblem"), anchor::center, place, Vec2(76));
     logoBg.add<Image>(Sprite::circle(), withAlpha(color, 0.22f));
     logoBg.add<Image>(Sprite::ring(3), color);
-    Label& logo = kit::place(kit::icon(root, "icon", emblem, 40).setColor(color), anchor::center, {0, 127}, Vec2(44));
+    Label& logo = kit::place(kit::icon(root, "icon", emblem, 40).setColor(color), anchor::center, place, Vec2(44));
     kit::place(kit::title(root, "title", std::move(heading)).setSize(26).setShadow().setColor(color), anchor::center,
                {0, 62}, {300, 34});
     return {root, logo.rect(), rectOf(logoBg)};
 }
 
-Rect& button(Node& root, kit::ButtonSpec spec, float x) {
-    return kit::place(rectOf(kit::button(root, std::move(spec)).node()), anchor::bottom, {x, 38},
+Rect& button(Node& root, kit::ButtonSpec spec, const Travel& travel) {
+    return kit::place(rectOf(kit::button(root, std::move(spec)).node()), anchor::bottom, travel.shown,
                       {170, kit::controlHeight});
 }
 
 /// A figure of the results: its caption over its value.
-Label& tile(Node& root, std::string name, Icon icon, Text caption, float x) {
+Label& tile(Node& root, std::string name, Icon icon, Text caption, const Travel& travel) {
     const kit::Palette& palette = kit::paletteOf(root);
-    Node& card = kit::place(kit::card(root, std::move(name)), anchor::top, {x, -245}, {130, 58});
+    Node& card = kit::place(kit::card(root, std::move(name)), anchor::top, travel.shown, {130, 58});
     card.get<Image>()->setColor(withAlpha(palette.panel, 0.95f));
     Node& heading = kit::pin(kit::row(card, "heading", {.spacing = 4, .align = 0.5f}), anchor::top, {0, -4}, {0, 20});
     kit::icon(heading, "icon", icon, 15).setColor(palette.selection);
@@ -128,13 +129,13 @@ void buildSummary(LegacyDrive& drive) {
     kit::stretch(panels.RaceFinish_MenuBg->node(), Insets(-stageSize.x));
     // A restart refused for want of tyres leaves the race running under the results: its names stay behind them.
     panels.RaceFinish_MenuBg->node().add<KeptClearOfFollowers>();
-    level.Final_PlayerPositionTxt = tile(root, "position", icons::podium, "رتبه", 70);
-    level.Final_PlayerTimeTxt = tile(root, "time", icons::timer, "زمان", -70);
+    level.Final_PlayerPositionTxt = tile(root, "position", icons::podium, "رتبه", panels.places.racePosition);
+    level.Final_PlayerTimeTxt = tile(root, "time", icons::timer, "زمان", panels.places.raceTime);
     panels.Race_PlayerPosition = rectOf(*root.find("position"));
     panels.Race_PlayerTime = rectOf(*root.find("time"));
 
     const kit::Palette& palette = kit::paletteOf(root);
-    Node& reward = kit::place(kit::card(root, "reward"), anchor::center, {0, -100}, {270, 40});
+    Node& reward = kit::place(kit::card(root, "reward"), anchor::center, panels.places.raceReward.shown, {270, 40});
     reward.get<Image>()->setColor(withAlpha(palette.gold, 0.16f));
     Node& line = kit::stretch(kit::row(reward, "line", {.spacing = 8, .padding = {14, 0}, .align = 0.5f}));
     kit::sized(kit::label(line, "caption", "جایزه"), {60, 30}).setAlignment(anchor::right);
@@ -194,16 +195,18 @@ void buildLegacyRaceResults(LegacyDrive& drive) {
     panels.Race_WinLogo = won.logo;
     panels.Race_WinLogoBg = won.logoBg;
     panels.Race_WinToGarageBtn =
-        button(won.root, {"garage", icons::garage, "گاراژ", [&hub] { hub.leaveToGarage(); }, kit::Primary}, 0);
+        button(won.root, {"garage", icons::garage, "گاراژ", [&hub] { hub.leaveToGarage(); }, kit::Primary},
+               panels.places.raceWonGarage);
     level.ListOfUI[legacyPanel::raceWon] = won.root;
 
     const Ending lost = ending(drive, "raceLost", icons::flag, "این بار نشد!", palette.bad);
     panels.Race_LoseLogo = lost.logo;
     panels.Race_LoseLogoBg = lost.logoBg;
-    panels.Race_LoseRestartBtn = button(
-        lost.root, {"restart", icons::restart, "دوباره", [&level] { level.RestartStoryRace(); }, kit::Primary}, 95);
-    panels.Race_LoseToGarageBtn =
-        button(lost.root, {"garage", icons::garage, "گاراژ", [&hub] { hub.leaveToGarage(); }}, -95);
+    panels.Race_LoseRestartBtn =
+        button(lost.root, {"restart", icons::restart, "دوباره", [&level] { level.RestartStoryRace(); }, kit::Primary},
+               panels.places.raceLostRestart);
+    panels.Race_LoseToGarageBtn = button(lost.root, {"garage", icons::garage, "گاراژ", [&hub] { hub.leaveToGarage(); }},
+                                         panels.places.raceLostGarage);
     level.ListOfUI[legacyPanel::raceLost] = lost.root;
 }
 

@@ -34,7 +34,7 @@ void buildLegacyDriveSettings(LegacyDrive& drive) {
     GameDialog& dialog = drive.panels.Setting;
     dialog = {.Dialog = parts.root, .Bg = parts.shade, .Panel = parts.panel.rect()};
     parts.shade.setAlpha(0);
-    parts.panel.rect().setLocalPosition({0, -400});
+    parts.panel.rect().setLocalPosition(drive.panels.places.settingsHidden);
     parts.root.hide();
 
     Node& pages = buildFrame(panel, menu, bodyHeight, optionTabsAnd({supportTab}), dialog.UIElements);

@@ -15,7 +15,6 @@ namespace {
 // Coins of "QvCoin". Fuel is sold by the fifth of a tank, cheaper at a station than on the roadside.
 constexpr int repairPrice = 300, roadsideFuelPrice = 100, stationFuelPrice = 60;
 constexpr float dialogWidth = 400;
-constexpr Vec2 closedPanel{0, -430};
 
 /// Keeps the label on its node at the player's coins.
 struct LegacyBalance : Widget {
@@ -30,7 +29,7 @@ Node& upkeepDialog(LegacyDrive& drive, std::string name, Text title) {
     rectOf(kit::pin(kit::frameOf(coins), anchor::topLeft, {12, -17}, {110, 30})).ignoresLayout = true;
     const kit::DialogParts parts = kit::partsOfDialog(panel);
     parts.shade.setAlpha(0);
-    parts.panel.rect().setLocalPosition(closedPanel);
+    parts.panel.rect().setLocalPosition(drive.panels.places.upkeepHidden);
     parts.root.hide();
     return panel;
 }

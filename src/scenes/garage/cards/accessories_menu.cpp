@@ -36,7 +36,7 @@ void buildStation(Node& node) {
 
 void buildStations(GarageLayout& garage, Node& menu, MenuLavazemi_M& cards) {
     Node& panel = middlePanel(menu, "stations", 0, 74, {0, 35});
-    garage.navigator.Lavazemi_InstalledCards_Menu = rectOf(panel);
+    garage.navigator.Lavazemi_InstalledCards_Menu = rest(rectOf(panel), garage.navigator.places.installedCards);
     ScrollView& strip = kit::stretch(kit::scrollList(panel, "list", Side::Right, 5), {6, 3, 6, 1});
     cards.stationStrip = strip;
     cards.LavazemiInstalledCardBtns_Parrent = strip.content();
@@ -45,7 +45,7 @@ void buildStations(GarageLayout& garage, Node& menu, MenuLavazemi_M& cards) {
 
 void buildStats(GarageLayout& garage, Node& menu, MenuLavazemi_M& cards) {
     Node& panel = middlePanel(menu, "info", 80, 72, {-6, 110});
-    garage.navigator.Lavazemi_CarInfo_Menu = rectOf(panel);
+    garage.navigator.Lavazemi_CarInfo_Menu = rest(rectOf(panel), garage.navigator.places.carInfoCard);
     auto& info = panel.add<CarInfo_Input>();
     info.MenuGameM_Script = garage.hub;
     info.IsPerfomenceItems = true;

@@ -63,7 +63,7 @@ void buildActions(MenuGame_M& hub, Node& panel, MenuLavazemi_M& cards) {
 
 void buildCardList(GarageLayout& garage, Node& menu, MenuLavazemi_M& cards) {
     Node& panel = sidePanel(menu, "collection", Side::Right, cardListWidth, 121);
-    garage.navigator.Lavazemi_ListMyCards_Menu = rectOf(panel);
+    garage.navigator.Lavazemi_ListMyCards_Menu = rest(rectOf(panel), garage.navigator.places.myCards);
     buildFilter(panel, cards);
     ScrollView& list = kit::grow(kit::sized(kit::scrollGrid(panel, "cards", tileSize, 5), Vec2(0)));
     list.content().get<Grid>()->style.padding = 3;

@@ -67,7 +67,7 @@ void buildBuyButton(Node& panel, LavazemiUpgrade_Manager& upgrades) {
 
 void buildUpgradePanel(GarageLayout& garage, Node& menu, MenuLavazemi_M& cards) {
     Node& panel = sidePanel(menu, "upgrades", Side::Left, upgradePanelWidth, 110);
-    garage.navigator.Lavazemi_CarUpgrade_Menu = rectOf(panel);
+    garage.navigator.Lavazemi_CarUpgrade_Menu = rest(rectOf(panel), garage.navigator.places.carUpgrade);
     auto& upgrades = garage.scene.add<LavazemiUpgrade_Manager>();
     upgrades.MGame_M = garage.hub;
     cards.Upgrade_M = upgrades;

@@ -57,13 +57,15 @@ void buildTabs(GarageLayout& garage, CustomizeMenu& menu, Node& screen) {
     Node& list = kit::panel(screen, "tabs");
     list.add<Grid>(tabSize, LayoutStyle{.spacing = spacing, .padding = 6});
     const float height = rows * (tabSize.y + spacing) + 8;
-    garage.navigator.CustomizeTabs_Menu = hang(list, anchor::bottomLeft, {tabsWidth, height}, Vec2(60, 0));
+    garage.navigator.CustomizeTabs_Menu =
+        rest(hang(list, anchor::bottomLeft, {tabsWidth, height}, Vec2(60, 0)), garage.navigator.places.customizeTabs);
     menu.Customize_AllTabsBtn_Parrent = list;
     menu.Customize_TabsBtn_Prefab = customizeTabButton();
 
     Node& pages = kit::panel(screen, "pages");
-    garage.navigator.CustomizeMenus =
-        kit::dock(rectOf(pages), Side::Bottom, pageHeight, {tabsWidth + 6, 0, 0, 0}).setPivot({0.5f, 39 / pageHeight});
+    garage.navigator.CustomizeMenus = rest(
+        kit::dock(rectOf(pages), Side::Bottom, pageHeight, {tabsWidth + 6, 0, 0, 0}).setPivot({0.5f, 39 / pageHeight}),
+        garage.navigator.places.customizeMenus);
 
     const Camera_Controller& camera = *garage.hub.CameraCM_Script;
     Node& viewpoints = garage.scene.addChild("viewpoints");
@@ -139,7 +141,8 @@ void buildPlatePage(CustomizeMenu& menu) {
 void buildBuyButton(GarageLayout& garage, CustomizeMenu& menu, Node& screen) {
     Button& buy = kit::cardButton(screen, "buy", [&menu] { menu.CutomizeCarsManager(CustomizeCommand::Buy); });
     kit::paint(buy, palette.accent, palette.ink);
-    garage.navigator.Customize_InstallBtn = hang(buy, anchor::bottomRight, {168, 44}, Vec2(96, -2));
+    garage.navigator.Customize_InstallBtn =
+        rest(hang(buy, anchor::bottomRight, {168, 44}, Vec2(96, -2)), garage.navigator.places.customizeInstall);
     buy.node().add<Stack>(Side::Right, LayoutStyle{.spacing = 5, .padding = {7, 0, 10, 0}});
     kit::icon(buy, "icon", icons::cart, 20).setColor(palette.ink);
     kit::label(buy, "label", "خرید").setBold().setColor(palette.ink);

@@ -49,11 +49,14 @@ void buildChallenges(GarageLayout& garage) {
     navigator.ChallengeAndGift = screen;
     navigator.Chall_BgBlack = kit::stretch(kit::shade(screen, "shade"), -menuInset);
     Label& title = kit::title(screen, "title", "چالش کن، هدیه بگیر!").setAlignment(anchor::right);
-    navigator.Chall_TitleTxt = hang(title, anchor::top, {300, 36}, Vec2(84, 20));
+    navigator.Chall_TitleTxt =
+        rest(hang(title, anchor::top, {300, 36}, Vec2(84, 20)), navigator.places.challengesTitle);
     const auto openPage = [&hub = garage.hub] { hub.InstagramUIBtnAction(); };
     Button& page = kit::button(screen, {"page", icons::camera, "صفحه بازی", openPage});
-    navigator.Chall_InstagramPage_Btn = hang(page, anchor::top, {130, 36}, Vec2(234, 20));
-    navigator.Chall_Line_Img = hang(kit::image(screen, "line", {}, palette.edge), anchor::top, {748, 1});
+    navigator.Chall_InstagramPage_Btn =
+        rest(hang(page, anchor::top, {130, 36}, Vec2(234, 20)), navigator.places.challengesPage);
+    navigator.Chall_Line_Img = rest(hang(kit::image(screen, "line", {}, palette.edge), anchor::top, {748, 1}),
+                                    navigator.places.challengesLine);
 
     ScrollView& list = kit::scrollGrid(screen, "cards", cardSize);
     navigator.ListOfChallenge_ScrollView = list.rect();

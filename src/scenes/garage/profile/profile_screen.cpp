@@ -17,7 +17,8 @@ kit::Action command(ProfilePopup& profile, ProfileCommand id) {
 void buildEntry(GarageLayout& garage, ProfilePopup& profile) {
     Button& button = kit::cardButton(*garage.navigator.GeneralUI, "profile", command(profile, ProfileCommand::Open));
     kit::paint(button, palette.panel, palette.text);
-    garage.navigator.ProfileUI_Btn = hang(button, anchor::topLeft, {156, 44}, Vec2(52, 15));
+    garage.navigator.ProfileUI_Btn =
+        rest(hang(button, anchor::topLeft, {156, 44}, Vec2(52, 15)), garage.navigator.places.profile);
     button.node().add<Stack>(Side::Right, LayoutStyle{.spacing = 6, .padding = {8, 0, 4, 0}});
     profile.ProfileAvatar_Icon = kit::sized(kit::image(button, "avatar"), Vec2(36));
 

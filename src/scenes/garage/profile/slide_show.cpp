@@ -41,7 +41,8 @@ void addSlide(ShopSlideShow& show, Node& timers, const Slide& slide) {
 void buildSlideShow(GarageLayout& garage) {
     Node& card = kit::card(*garage.navigator.GeneralUI, "offer");
     card.get<Image>()->setColor(palette.panel);
-    garage.navigator.BundleOfferUI_Btn = hang(card, anchor::topRight, {168, 76});
+    garage.navigator.BundleOfferUI_Btn =
+        rest(hang(card, anchor::topRight, {168, 76}), garage.navigator.places.bundleOffer);
 
     auto& show = garage.scene.add<ShopSlideShow>();
     show.shop = garage.hub.ShopM_Script;

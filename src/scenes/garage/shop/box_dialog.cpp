@@ -82,12 +82,15 @@ void buildBox(Node& stage, BoxOpening& opening) {
     opening.CollectBoxBG_Icon = light(box, "rays", "shop/rays", 440, {1, 1, 1, 0.8f});
     tween(opening.CollectBoxBG_Icon->rect()).turn(-360, 30s).ease(Ease::Linear).loop(Loop::Restart);
 
-    // The opening moves these two about positions of its own; the anchors bring those to the middle.
-    const auto anchorAt = [](Vec2 offset) { return anchor::center + offset / boxArea; };
+    // The opening puts these two at places of its own; the anchors bring those to the picture's and the title's
+    // middles, relative to the box's.
+    const auto anchorAt = [](Vec2 middle, Vec2 place) { return anchor::center + (middle - place) / boxArea; };
+    constexpr Vec2 pictureMiddle{0, boxHeight}, titleMiddle{0, -106};
     opening.CollectBox_Icon = kit::image(box, "picture", TexturePtr());
-    kit::place(*opening.CollectBox_Icon, anchorAt({-20, boxHeight - 8.76f}), Vec2(0), Vec2(136)).fit = Fit::Contain;
+    kit::place(*opening.CollectBox_Icon, anchorAt(pictureMiddle, opening.places.picture), Vec2(0), Vec2(136)).fit =
+        Fit::Contain;
     Image& pill = kit::image(box, "title", Sprite::circle(), palette.accent);
-    kit::place(pill, anchorAt({6.1f, -40}), Vec2(0), Vec2(0)).blocksInput = true;
+    kit::place(pill, anchorAt(titleMiddle, opening.places.title), Vec2(0), Vec2(0)).blocksInput = true;
     opening.CollectBox_TitleTxt = pill.node().add<Label>(Text(), TextStyle{12.5f, Font::Bold, palette.ink});
     pill.node().add<Invitation>();
 
@@ -95,7 +98,7 @@ void buildBox(Node& stage, BoxOpening& opening) {
 }
 
 void buildCardList(Node& stage, BoxOpening& opening) {
-    Node& panel = kit::place(kit::panel(stage, "cards"), anchor::left, Vec2(0), {596, 414});
+    Node& panel = kit::place(kit::panel(stage, "cards"), anchor::left, opening.places.cards.hidden, {596, 414});
     opening.CollectCardsList_BG = panel.add<Group>();
     opening.CollectBoxCardsBG_Icon = panel.add<Image>(Sprite::outline(kit::panelRadius, 1.5f), Color(1, 1, 1, 0.7f));
     opening.CollectBoxCards_Parrent = kit::stretch(kit::area(panel, "list"), 12).add<Spread>().node();

@@ -64,13 +64,14 @@ void buildBackground(AllMenuAnimation_M& navigator, Node& menu) {
         stripe.setAngle(-24);
         return stripe;
     };
-    navigator.Shop_LightNeon = neon("neon", 22, withAlpha(palette.selection, 0.07f));
-    navigator.Shop_LightNeon2 = neon("thinNeon", 6, withAlpha(palette.accent, 0.14f));
+    navigator.Shop_LightNeon = rest(neon("neon", 22, withAlpha(palette.selection, 0.07f)), navigator.places.shopNeon);
+    navigator.Shop_LightNeon2 = rest(neon("thinNeon", 6, withAlpha(palette.accent, 0.14f)), navigator.places.shopNeon2);
 }
 
 void buildFooter(GarageLayout& garage, Node& menu) {
     Node& footer = kit::dock(kit::area(menu, "footer"), Side::Bottom, footerHeight);
-    garage.navigator.Shop_DownShadow = rectOf(footer).setPivot({0.5f, 25 / footerHeight});
+    garage.navigator.Shop_DownShadow =
+        rest(rectOf(footer).setPivot({0.5f, 25 / footerHeight}), garage.navigator.places.shopShadow);
     kit::image(footer, "shadow").gradient = {Color(0), palette.sunken};
     kit::stretch(
         kit::note(footer, "noPayments",
@@ -87,7 +88,7 @@ void buildFrame(GarageLayout& garage, MenuShop_M& shop) {
     buildFooter(garage, menu);
 
     Node& strip = kit::dock(kit::row(menu, "tabs", {.spacing = 5}), Side::Top, tabsHeight, {sideMargin, 0});
-    navigator.Shop_Tabs = rectOf(strip).setPivot({0.5f, 1 - 5 / tabsHeight});
+    navigator.Shop_Tabs = rest(rectOf(strip).setPivot({0.5f, 1 - 5 / tabsHeight}), navigator.places.shopTabs);
     shop.ShopTabs_Parrent = kit::grow(kit::sized(kit::row(strip, "list", {.spacing = 5}), Vec2(0)));
     shop.ShopTab_Prefab = {"tab", buildTabButton};
     Button& support = kit::sized(kit::iconButton(strip, "support", icons::support), Vec2(tabsHeight));
@@ -97,7 +98,7 @@ void buildFrame(GarageLayout& garage, MenuShop_M& shop) {
     Node& window = kit::stretch(kit::area(menu, "window"), {0, pagesTop, 0, footerHeight - 2});
     shop.ShopPages_Slider = kit::pageSlider(window, "pages", false);
     shop.ShopPages_Slider->pageChanged.connect([&shop](int) { shop.OnShopTabsChange(); });
-    navigator.Shop_ItemSider = shop.ShopPages_Slider->rect();
+    navigator.Shop_ItemSider = rest(shop.ShopPages_Slider->rect(), navigator.places.shopPages);
     for (const Tab& tab : tabs) {
         shop.ListOf_AllShopTabs.push_back({tab.caption, tab.icon});
         Node& frame = kit::stretch(kit::area(shop.ShopPages_Slider->addPage(tab.name), "frame"), {sideMargin, 3});
