@@ -27,7 +27,6 @@ class Notification_Manager;
 class ScreenShotManager;
 class Setting_Menu;
 class Shop_Manager;
-class Tire_TimeManager;
 
 enum class LegacyMyCarsCommand { Open = 0, Close = 1, Rebuild = 2, Select = 3 };
 enum class LegacySlotCommand { Open = 0, Close = 1, Buy = 2 };
@@ -46,7 +45,6 @@ public:
     Ref<Setting_Menu> SettingM_Script;
     Ref<Lavazemi_Manager> LavazemiM_Script;
     Ref<Level_Manager> LevelM_Script;
-    Ref<Tire_TimeManager> Tire_TimeScript;
 
     std::span<const CarRecord> ListOfCars;
     std::vector<CardClass_Input> CarsClass;
