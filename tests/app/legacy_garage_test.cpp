@@ -170,6 +170,38 @@ TEST(LegacyGarage, TheShopArrowsStepOverTheHiddenCarAndStopAtTheEnds) {
     EXPECT_FALSE(hub.Shop_BuyCar_Btn->isShown());
 }
 
+TEST(LegacyGarage, EveryNamePlateShowsTheBadgeMakerModelAndClassOfItsCar) {
+    const struct {
+        std::string plate;
+        std::function<void(Menu_GameManager&)> open;
+        std::string car;  ///< The car list's first car stands in the car shop.
+    } cases[] = {
+        {"main/carName", [](Menu_GameManager&) {}, "Parastu"},
+        {"myCars/name", [](Menu_GameManager& hub) { hub.MyCarsManager(LegacyMyCarsCommand::Open); }, "Parastu"},
+        {"upgrades/name", [](Menu_GameManager& hub) { hub.Cars_Upgrade_Manager(LegacyUpgradeCommand::Open); },
+         "Parastu"},
+        {"carShop/name", [](Menu_GameManager& hub) { hub.CarShopManager(LegacyCarShopCommand::Open); }, "Gonjeshk"},
+    };
+    for (const auto& c : cases) {
+        LegacyGarage garage([] { ownCar("Parastu"); });
+        Menu_GameManager& hub = garage.hub();
+        c.open(hub);
+        garage.game.runFor(1s);
+        const CarRecord& car = *hub.FindCarDB_ByName(c.car);
+        const CardClass_Input& carClass = hub.CarsClass.at(car.CarClass_ID);
+        SCOPED_TRACE(c.plate);
+        Node* plate = play::findTarget(c.plate);
+        ASSERT_TRUE(plate);
+        // The class's name is kept hidden, so it is looked for below the plate rather than on the screen.
+        const auto part = [plate](std::string_view name) -> Node& { return *plate->find(name); };
+        EXPECT_EQ(part("model").get<Label>()->text(), car.CarName);
+        EXPECT_EQ(part("maker").get<Label>()->text(), car.CarCompanyName);
+        EXPECT_EQ(part("className").get<Label>()->text(), carClass._ClassName);
+        EXPECT_EQ(part("logo").get<Image>()->sprite(), car.CarLogo);
+        EXPECT_EQ(part("class").get<Image>()->sprite(), carClass._CassIcon);
+    }
+}
+
 TEST(LegacyGarage, BothGaragesShareOneProfileButEachKeepsItsOwnTyres) {
     const TempFolder profile;
     {

@@ -203,7 +203,7 @@ TEST(LegacyLevelSelection, EveryStartNeedsATyreAndOnlyThenHandsOnItsKeys) {
         EXPECT_EQ(prefs().get(lk::tireCount), 0) << c.name;
 
         hub.TireShop_Manager(LegacyTireShopCommand::Close);
-        hub.Tire_TimeScript->AddTire(2);
+        hub.tireShop.Tire_TimeScript->AddTire(2);
         EXPECT_TRUE(c.start(levels)) << c.name;
         EXPECT_EQ(prefs().get(lk::tireCount), 1) << c.name;
         for (const auto& [key, value] : c.handOff) {
@@ -237,7 +237,7 @@ TEST(LegacyTireShop, ItemsAddOnlyWhatFitsForStrictlyMoreThanThePrice) {
         {0, ten, 2, 0, ten, nullptr},
     };
     for (const auto& c : cases) {
-        hub.Tire_TimeScript->My_AllTires = c.tires;
+        hub.tireShop.Tire_TimeScript->My_AllTires = c.tires;
         prefs().set(lk::tireCount, c.tires);
         prefs().set(keys::legacyCoins, c.coins);
         hub.AddTire_Value(c.item);
@@ -260,7 +260,7 @@ TEST(LegacyTireShop, UnlimitedTyresStartEveryLevelForNothingAndKeepTheShopShut) 
     EXPECT_EQ(prefs().get(lk::specialOwned("InfinityTires")), Flag::Yes);
     EXPECT_EQ(garage.takeToast(), tx::tiresUnlimited.str());
     EXPECT_FALSE(hub.MAnimM_Script->Tire_Menu.Dialog->isShown());
-    EXPECT_EQ(hub.Tire_TimeScript->All_TiresValu_Text->text(), "∞");
+    EXPECT_EQ(hub.tireShop.Tire_TimeScript->All_TiresValu_Text->text(), "∞");
 
     prefs().set(lk::tireCount, 0);
     EXPECT_TRUE(garage.levels().RacingMode_ClassSelect(0));

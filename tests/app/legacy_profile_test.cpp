@@ -75,13 +75,13 @@ TEST(LegacyUpgrades, EachLevelAddsItsShareOfTheDefaultAndTheScreenShowsTheNextPr
             prefs().set(keys::legacy::upgradeLevel(stat, shown), c.storedLevel);
         });
         Menu_GameManager& hub = garage.hub();
-        UpgradeStat_Input& row = hub.UpgradeStats[stat];
+        UpgradeStat_Input& row = hub.upgrades.UpgradeStats[stat];
         row._currentUpDarsad = c.percent;
         hub.Cars_Upgrade_Manager(LegacyUpgradeCommand::Open);
         garage.game.runFor(1s);
 
         const Vehicle& car = *hub.Current_Car->_carController;
-        const CarStatBars& bars = hub.UpgradeCarStats;
+        const CarStatBars& bars = hub.upgrades.UpgradeCarStats;
         const float values[] = {car.engine.engineTorque, car.maxspeed(), car.brakeTorque,
                                 car.steering.angularSteerHelp};
         const Ref<Label> texts[] = {bars.enginePowerValue, bars.engineSpeedValue, bars.brakeValue, bars.steerValue};
@@ -124,7 +124,7 @@ TEST(LegacyUpgrades, ALevelIsBoughtWithEnoughCoinsAndNeverPastTheLast) {
         });
         play::LogRecord log;
         Menu_GameManager& hub = garage.hub();
-        hub.UpgradeStats[0].UpgradePrice[3] = 1300;
+        hub.upgrades.UpgradeStats[0].UpgradePrice[3] = 1300;
         hub.Cars_Upgrade_Manager(LegacyUpgradeCommand::Open);
         garage.game.runFor(1s);
         hub.Upgrade_Car_Btn(LegacyUpgradeStat::Engine);
@@ -132,7 +132,7 @@ TEST(LegacyUpgrades, ALevelIsBoughtWithEnoughCoinsAndNeverPastTheLast) {
         SCOPED_TRACE(c.coins);
         EXPECT_EQ(prefs().get(keys::legacyCoins), c.coinsLeft);
         EXPECT_EQ(prefs().get(keys::legacy::upgradeLevel(0, shown)), c.levelAfter);
-        EXPECT_EQ(hub.UpgradeStats[0]._currentLvl, c.levelAfter);
+        EXPECT_EQ(hub.upgrades.UpgradeStats[0]._currentLvl, c.levelAfter);
         EXPECT_EQ(garage.toastText(), c.refused ? texts::legacy::upgradeNotEnoughCoins.str() : "");
         EXPECT_EQ(log.expect("Maximum Of Engine Level"), c.level == 10);
     }

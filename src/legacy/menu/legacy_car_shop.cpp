@@ -98,7 +98,7 @@ void Menu_GameManager::Shop_CarBtn_Action(const std::string& CarID) {
         setShown(button->Cars_Border, button->_CarID == model.Car_ID);
         if (button->_CarID == model.Car_ID) revealCarButton(button->node());
     }
-    fillHeaders(model, {&ShopCarHeader});
+    fillHeaders(model, CarsClass, {&ShopCarHeader});
     setShown(Shop_GoShop_Btn, model.Bundle_ShopItem);
     setShown(Shop_BuyCar_Btn, !model.Bundle_ShopItem);
     if (!model.Bundle_ShopItem && Shop_BuyCar_PriceTxt) Shop_BuyCar_PriceTxt->setText(groupedText(model.CarPrice));

@@ -110,7 +110,7 @@ void Menu_GameManager::MyCarsBtn_Action(const std::string& CarID, int _NumberOfC
         if (const CarRecord* model = FindCarDB_ByName(CarID))
             _tempCarPosId = static_cast<int>(model - ListOfCars.data());
         const CarRecord& model = ListOfCars[_tempCarPosId];
-        fillHeaders(model, {&MyCarHeader, &SelectedCarHeader});
+        fillHeaders(model, CarsClass, {&MyCarHeader, &SelectedCarHeader});
         showCar(model).Car_PosId = _NumberOfCar;
         // A copy is shown in the look bought for it, not as it left the factory.
         CarsCutomizeManager(LegacyCustomizeCommand::Refresh);

@@ -34,7 +34,7 @@ void LegacyTireShop::TireShop_Manager(LegacyTireShopCommand _ID) {
             return;
         case LegacyTireShopCommand::Refresh: break;
     }
-    if (unlimited() && hub_.Tire_TimeScript) hub_.Tire_TimeScript->UpdateEnergy();
+    if (unlimited() && Tire_TimeScript) Tire_TimeScript->UpdateEnergy();
     if (InfinityTires_Price > 0) TireShopPrice[3] = InfinityTires_Price;
     for (size_t i = 0; i < TireShopPriceTxt.size(); ++i)
         if (TireShopPriceTxt[i]) TireShopPriceTxt[i]->setText(groupedText(TireShopPrice[i]));
@@ -50,7 +50,7 @@ void LegacyTireShop::AddTire_Value(int Btn_ID) {
         // Strictly more than the price, as the older garage always asked.
         if (coins <= price) return;
         hub_.AddOrReduce_QvCoin(price, false);
-        hub_.Tire_TimeScript->AddTire(count);
+        Tire_TimeScript->AddTire(count);
         hub_.confirm(added, sfx::itemPurchased);
     };
     switch (Btn_ID) {
@@ -80,7 +80,7 @@ bool LegacyTireShop::CheckTires_CanUse() {
         playSfx(sfx::notification);
         return false;
     }
-    hub_.Tire_TimeScript->UseTire();
+    Tire_TimeScript->UseTire();
     return true;
 }
 

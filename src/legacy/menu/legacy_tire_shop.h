@@ -1,5 +1,5 @@
 // The older garage's tyre shop: tyres for coins, and unlimited tyres for good. The tyres themselves are counted by the
-// hub's Tire_TimeManager.
+// tyre store, Tire_TimeManager.
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 namespace qv {
 
 class Menu_GameManager;
+class Tire_TimeManager;
 
 enum class LegacyTireShopCommand { Open = 0, Close = 1, Refresh = 2 };
 
@@ -18,6 +19,8 @@ class LegacyTireShop {
 public:
     explicit LegacyTireShop(Menu_GameManager& hub) : hub_(hub) {}
 
+    /// The store that counts the tyres that the shop sells.
+    Ref<Tire_TimeManager> Tire_TimeScript;
     /// Coins of its four items; item 0 is free, and item 3 takes the shop special's price when there is one.
     std::array<int, 4> TireShopPrice{};
     std::array<Ref<Label>, 4> TireShopPriceTxt;

@@ -13,9 +13,6 @@
 namespace qv {
 namespace {
 
-/// How full each bar is at a car's value.
-constexpr float fullTorque = 1000, fullSpeed = 450, fullBrake = 6000;
-
 constexpr std::size_t index(LegacyUpgradeStat stat) {
     return static_cast<std::size_t>(stat);
 }
@@ -57,29 +54,30 @@ float upgradedValue(float base, float percent, int level, bool lowers) {
     return lowers ? base - change : base + change;
 }
 
-void Menu_GameManager::Cars_Upgrade_Manager(LegacyUpgradeCommand _ID) {
+void LegacyUpgrades::Cars_Upgrade_Manager(LegacyUpgradeCommand _ID) {
     switch (_ID) {
         case LegacyUpgradeCommand::Open:
-            if (!Current_Car) return refuse(texts::legacy::pleaseChooseACar);
-            MAnimM_Script->CarsUpgradeMenuEnter();
+            if (!hub_.Current_Car) return hub_.refuse(texts::legacy::pleaseChooseACar);
+            hub_.MAnimM_Script->CarsUpgradeMenuEnter();
             playSfx(sfx::buttonClick);
             Cars_Upgrade_Manager(LegacyUpgradeCommand::Refresh);
-            CameraM_Controller->cameraState = CameraState::Locked;
+            hub_.CameraM_Controller->cameraState = CameraState::Locked;
             return;
         case LegacyUpgradeCommand::Close:
-            MAnimM_Script->CarsUpgradeMenuExit();
+            hub_.MAnimM_Script->CarsUpgradeMenuExit();
             playSfx(sfx::buttonClickBack);
-            CameraM_Controller->cameraState = CameraState::Free;
-            return CameraM_Controller->ResetCamera();
+            hub_.CameraM_Controller->cameraState = CameraState::Free;
+            return hub_.CameraM_Controller->ResetCamera();
         case LegacyUpgradeCommand::Refresh: break;
     }
-    if (!Current_Car) return;
-    const CarRecord* model = FindCarDB_ByName(Current_Car->Car_ID);
+    if (!hub_.Current_Car) return;
+    const CarDB_Input& shown = *hub_.Current_Car;
+    const CarRecord* model = hub_.FindCarDB_ByName(shown.Car_ID);
     if (!model) return;
-    const CarCopy copy = Current_Car->copy();
-    Vehicle& car = *Current_Car->_carController;
-    fillHeaders(*model, {&UpgradeCarHeader});
-    storeDefaults(ListOfCars, model->Car_ID);
+    const CarCopy copy = shown.copy();
+    Vehicle& car = *shown._carController;
+    fillHeaders(*model, hub_.CarsClass, {&UpgradeCarHeader});
+    storeDefaults(hub_.ListOfCars, model->Car_ID);
 
     for (const LegacyUpgradeStat stat :
          {LegacyUpgradeStat::Engine, LegacyUpgradeStat::Speed, LegacyUpgradeStat::Brake, LegacyUpgradeStat::Steer}) {
@@ -121,8 +119,8 @@ void Menu_GameManager::Cars_Upgrade_Manager(LegacyUpgradeCommand _ID) {
     }
 }
 
-void Menu_GameManager::Upgrade_Car_Btn(LegacyUpgradeStat _ID) {
-    if (!Current_Car) return;
+void LegacyUpgrades::Upgrade_Car_Btn(LegacyUpgradeStat _ID) {
+    if (!hub_.Current_Car) return;
     UpgradeStat_Input& row = UpgradeStats[index(_ID)];
     if (row._currentLvl >= legacyUpgradeLevels) {
         logInfo("Maximum Of Engine Level");
@@ -130,9 +128,9 @@ void Menu_GameManager::Upgrade_Car_Btn(LegacyUpgradeStat _ID) {
         return playSfx(sfx::buttonClick);
     }
     const int price = row.UpgradePrice[row._currentLvl];
-    if (prefs().get(keys::legacyCoins) < price) return refuse(texts::legacy::upgradeNotEnoughCoins);
-    AddOrReduce_QvCoin(price, false);
-    const CarCopy copy = Current_Car->copy();
+    if (prefs().get(keys::legacyCoins) < price) return hub_.refuse(texts::legacy::upgradeNotEnoughCoins);
+    hub_.AddOrReduce_QvCoin(price, false);
+    const CarCopy copy = hub_.Current_Car->copy();
     row._currentLvl = storedLevel(_ID, copy) + 1;
     prefs().set(keys::legacy::upgradeLevel(index(_ID), copy), row._currentLvl);
     Cars_Upgrade_Manager(LegacyUpgradeCommand::Refresh);

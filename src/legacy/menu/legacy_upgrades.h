@@ -4,13 +4,14 @@
 
 #include <array>
 
-#include "engine/ui/image.h"
-#include "engine/ui/label.h"
+#include "legacy/menu/legacy_car_info.h"
 
 namespace qv {
 
+class Menu_GameManager;
+
 enum class LegacyUpgradeCommand { Open = 0, Close = 1, Refresh = 2 };
-/// Also the index of the stat in the hub's list and in the keys.
+/// Also the index of the stat in the screen's list and in the keys.
 enum class LegacyUpgradeStat { Engine = 0, Speed = 1, Brake = 2, Steer = 3 };
 
 constexpr int legacyUpgradeLevels = 10;
@@ -33,5 +34,22 @@ constexpr int validUpgradeLevel(int stored) {
 
 /// `base` after `level` levels of `percent` each: raised, or for steering lowered.
 float upgradedValue(float base, float percent, int level, bool lowers);
+
+/// Owned by the hub, for as long as the scene lasts.
+class LegacyUpgrades {
+public:
+    explicit LegacyUpgrades(Menu_GameManager& hub) : hub_(hub) {}
+
+    /// By LegacyUpgradeStat.
+    std::array<UpgradeStat_Input, 4> UpgradeStats;
+    CarHeader UpgradeCarHeader;
+    CarStatBars UpgradeCarStats;
+
+    void Cars_Upgrade_Manager(LegacyUpgradeCommand _ID);
+    void Upgrade_Car_Btn(LegacyUpgradeStat _ID);
+
+private:
+    Menu_GameManager& hub_;
+};
 
 }  // namespace qv

@@ -18,9 +18,6 @@ constexpr int firstSlots = 5;
 /// The counter shows this many values on its way to the new balance.
 constexpr int counterSteps = 30;
 
-/// How full each bar is at a car's value.
-constexpr float fullTorque = 1000, fullSpeed = 450, fullBrake = 6000;
-
 }  // namespace
 
 void Menu_GameManager::onStart() {
@@ -79,18 +76,6 @@ int Menu_GameManager::FindCarID_ByName(std::string_view carName) const {
 
 CarDB_Input& Menu_GameManager::showCar(const CarRecord& model) {
     return showOnStand(*AllCars_Parrent, model, Current_Car);
-}
-
-void Menu_GameManager::fillHeaders(const CarRecord& model, std::initializer_list<CarHeader*> headers) const {
-    const bool hasClass = model.CarClass_ID >= 0 && model.CarClass_ID < std::ssize(CarsClass);
-    for (CarHeader* header : headers) {
-        if (header->logo) header->logo->setSprite(model.CarLogo);
-        if (header->company) header->company->setText(model.CarCompanyName);
-        if (header->name) header->name->setText(model.CarName);
-        if (!hasClass) continue;
-        if (header->classIcon) header->classIcon->setSprite(CarsClass[model.CarClass_ID]._CassIcon);
-        if (header->className) header->className->setText(CarsClass[model.CarClass_ID]._ClassName);
-    }
 }
 
 void Menu_GameManager::showStats(CarStatBars& bars, std::string_view torque, std::string_view speed,

@@ -3,16 +3,12 @@
 // own. The other managers of the older garage reach each other through it.
 #pragma once
 
-#include <array>
 #include <span>
 
 #include "engine/core/signal.h"
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/label.h"
-#include "engine/ui/slider.h"
 #include "foundation/camera/camera_controller.h"
-#include "foundation/car/car_record.h"
+#include "legacy/menu/legacy_car_info.h"
 #include "legacy/menu/legacy_customise.h"
 #include "legacy/menu/legacy_profile.h"
 #include "legacy/menu/legacy_tire_shop.h"
@@ -31,32 +27,12 @@ class Notification_Manager;
 class ScreenShotManager;
 class Setting_Menu;
 class Shop_Manager;
-class Tire_TimeManager;
 
 enum class LegacyMyCarsCommand { Open = 0, Close = 1, Rebuild = 2, Select = 3 };
 enum class LegacySlotCommand { Open = 0, Close = 1, Buy = 2 };
 enum class LegacyCarShopCommand { Open = 0, Close = 1, Build = 2, Buy = 3, Shop = 5 };
 enum class LegacyArrowCommand { Previous = 0, Next = 1, Refresh = 2 };
 enum class PhotoCommand { Open = 0, Close = 1, Take = 2 };
-
-struct CardClass_Input {
-    std::string _ClassName;
-    Sprite _CassIcon;
-    int lavazemiPrice_Darsad = 0;  ///< Percent of a card's price that a car of this class pays to fit it.
-};
-
-/// The badge, maker, model and class of a car above one of the panels.
-struct CarHeader {
-    Ref<Image> logo, classIcon;
-    Ref<Label> company, name, className;
-};
-
-/// A car's four bars: engine torque, top speed, brakes and steering help.
-struct CarStatBars {
-    Ref<Image> enginePower, engineSpeed, brake;
-    Ref<Slider> steer;
-    Ref<Label> enginePowerValue, engineSpeedValue, brakeValue, steerValue;
-};
 
 class Menu_GameManager : public Component {
 public:
@@ -69,7 +45,6 @@ public:
     Ref<Setting_Menu> SettingM_Script;
     Ref<Lavazemi_Manager> LavazemiM_Script;
     Ref<Level_Manager> LevelM_Script;
-    Ref<Tire_TimeManager> Tire_TimeScript;
 
     std::span<const CarRecord> ListOfCars;
     std::vector<CardClass_Input> CarsClass;
@@ -165,13 +140,10 @@ public:
 
     // Upgrades: legacy_upgrades.cpp
 
-    /// By LegacyUpgradeStat.
-    std::array<UpgradeStat_Input, 4> UpgradeStats;
-    CarHeader UpgradeCarHeader;
-    CarStatBars UpgradeCarStats;
+    LegacyUpgrades upgrades{*this};
 
-    void Cars_Upgrade_Manager(LegacyUpgradeCommand _ID);
-    void Upgrade_Car_Btn(LegacyUpgradeStat _ID);
+    void Cars_Upgrade_Manager(LegacyUpgradeCommand _ID) { upgrades.Cars_Upgrade_Manager(_ID); }
+    void Upgrade_Car_Btn(LegacyUpgradeStat _ID) { upgrades.Upgrade_Car_Btn(_ID); }
 
     // The tyre shop: legacy_tire_shop.cpp
 
@@ -192,7 +164,6 @@ private:
     Routine Coin_ReduceValue_Animate(int from, int step) { return countCoins(from, step, false); }
     Routine countCoins(int from, int step, bool adding);
     CarDB_Input& showCar(const CarRecord& model);
-    void fillHeaders(const CarRecord& model, std::initializer_list<CarHeader*> headers) const;
     void showStats(CarStatBars& bars, std::string_view torque, std::string_view speed, std::string_view brake,
                    std::string_view steer) const;
 

@@ -38,7 +38,7 @@ void buildLegacyTireShop(LegacyGarageLayout& garage) {
     auto& store = garage.scene.add<Tire_TimeManager>();
     store.RestoreDuration = tireMinutes;
     store.All_TiresValu_Text = garage.tireCount;
-    hub.Tire_TimeScript = store;
+    hub.tireShop.Tire_TimeScript = store;
     hub.tireShop.TireShopPrice = tirePrices;
     garage.entries.tuningShop->clicked.connect([&hub] { hub.TireShop_Manager(LegacyTireShopCommand::Open); });
 

@@ -22,7 +22,7 @@ struct StatCard {
 
 void buildCard(LegacyGarageLayout& garage, Node& menu, const StatCard& spec) {
     Menu_GameManager& hub = garage.hub;
-    UpgradeStat_Input& stat = hub.UpgradeStats[static_cast<std::size_t>(spec.stat)];
+    UpgradeStat_Input& stat = hub.upgrades.UpgradeStats[static_cast<std::size_t>(spec.stat)];
     stat._currentUpDarsad = spec.percent;
     stat.UpgradePrice = levelPrices;
 
@@ -77,11 +77,11 @@ void buildLegacyUpgrades(LegacyGarageLayout& garage) {
     menus.CarsUpgrade_BackBtn = hang(back, anchor::topLeft, Vec2(36));
     menus.CarsUpgrade_BackBtn->setPosition(menus.places.upgradeBack.hidden);
 
-    Node& name = carNamePanel(menu, "name", hub.UpgradeCarHeader);
+    Node& name = carNamePanel(menu, "name", hub.upgrades.UpgradeCarHeader);
     menus.CarsUpgrade_CarsName_Panel = hang(name, anchor::topLeft, {170, 52});
     menus.CarsUpgrade_CarsName_Panel->setPosition(menus.places.upgradeName.hidden);
 
-    Node& info = carStatsPanel(menu, {170, 164}, hub.UpgradeCarStats);
+    Node& info = carStatsPanel(menu, {170, 164}, hub.upgrades.UpgradeCarStats);
     menus.CarsUpgrade_CarsInfoPanel = hang(info, anchor::right, {170, 164});
     menus.CarsUpgrade_CarsInfoPanel->setPosition(menus.places.upgradeInfo.hidden);
 
