@@ -210,6 +210,12 @@ TEST(LegacyProfile, TheLongestNameThatAFieldTakesStillFitsTheMainScreensTile) {
     garage.game.runFor(2s);
     EXPECT_EQ(garage.hub().profile.CurrentName_Txt->text(), longest);
     EXPECT_THAT(untidy(), testing::IsEmpty());
+
+    // Cut short rather than shrunk out of reading, as a racer's name is in a drive.
+    const Label& label = *garage.hub().profile.CurrentName_Txt;
+    const TextBlock& shown = label.block(label.rect().extent());
+    EXPECT_GE(shown.size, 0.85f * label.style().size);
+    EXPECT_EQ(shown.lines.at(0).visual.back(), U'\u2026');
 }
 
 }  // namespace
