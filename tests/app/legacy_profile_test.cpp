@@ -13,6 +13,7 @@
 #include "play/playtest.h"
 #include "play/targets.h"
 #include "support/owned_car.h"
+#include "support/racer_name.h"
 #include "vehicle/vehicle.h"
 
 namespace qv::test {
@@ -210,12 +211,7 @@ TEST(LegacyProfile, TheLongestNameThatAFieldTakesStillFitsTheMainScreensTile) {
     garage.game.runFor(2s);
     EXPECT_EQ(garage.hub().profile.CurrentName_Txt->text(), longest);
     EXPECT_THAT(untidy(), testing::IsEmpty());
-
-    // Cut short rather than shrunk out of reading, as a racer's name is in a drive.
-    const Label& label = *garage.hub().profile.CurrentName_Txt;
-    const TextBlock& shown = label.block(label.rect().extent());
-    EXPECT_GE(shown.size, 0.85f * label.style().size);
-    EXPECT_EQ(shown.lines.at(0).visual.back(), U'\u2026');
+    expectReadablyCutShort(*garage.hub().profile.CurrentName_Txt);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/button.h"
-#include "engine/ui/label.h"
 #include "foundation/keys.h"
 #include "foundation/settings/setting_menu_m.h"
 #include "foundation/texts.h"
@@ -11,6 +10,7 @@
 #include "garage/profile/shop_slide_show.h"
 #include "garage/profile/status_bar.h"
 #include "garage/shop/menu_shop_m.h"
+#include "support/racer_name.h"
 #include "support/scripted_garage.h"
 
 namespace qv::test {
@@ -32,12 +32,7 @@ TEST(Profile, TheLongestNameThatTheFieldTakesStillFitsTheMainScreensTile) {
     const std::string longest(20, 'W');
     ScriptedGarage menu("set PlayerName text " + longest);
     menu.play("wait 1\nexpect tidy\nexpect text playerName " + longest);
-
-    // Cut short rather than shrunk out of reading, as a racer's name is in a drive.
-    const Label& label = *play::findTarget("playerName")->get<Label>();
-    const TextBlock& shown = label.block(label.rect().extent());
-    EXPECT_GE(shown.size, 0.85f * label.style().size);
-    EXPECT_EQ(shown.lines.at(0).visual.back(), U'\u2026');
+    expectReadablyCutShort(*play::findTarget("playerName")->get<Label>());
 }
 
 TEST(Profile, SavesOnlyAChangeThatHasANameAndForgetsAnAbandonedEdit) {
