@@ -6,6 +6,7 @@
 #include "engine/net/packets.h"
 #include "lan/rooms/short_line.h"
 #include "lan/sync/player_sync_network_data.h"
+#include "support/racer_name.h"
 
 namespace qv::test {
 namespace {
@@ -92,6 +93,10 @@ TEST(Rooms, AFullRoomLooksTidyAndRefusesMoreAndOnlyTheHostKicks) {
         lan.game.runFor(1s);
         EXPECT_THAT(untidy(), IsEmpty());
     }
+    const std::vector<VisibleElement> shown = visibleElements();
+    const auto widest = std::ranges::find(shown, std::string(longestName, 'W'), &VisibleElement::text);
+    ASSERT_NE(widest, shown.end());
+    expectReadablyCutShort(*widest->node->get<Label>());
 
     // Neither the host's own slot nor one that nobody has can be kicked.
     for (const int slot : {0, 8, 3}) lan.room().localPlayer()->CmdKickPlayer(slot);

@@ -13,6 +13,7 @@
 #include "play/playtest.h"
 #include "play/targets.h"
 #include "support/owned_car.h"
+#include "support/racer_name.h"
 #include "vehicle/vehicle.h"
 
 namespace qv::test {
@@ -210,6 +211,7 @@ TEST(LegacyProfile, TheLongestNameThatAFieldTakesStillFitsTheMainScreensTile) {
     garage.game.runFor(2s);
     EXPECT_EQ(garage.hub().profile.CurrentName_Txt->text(), longest);
     EXPECT_THAT(untidy(), testing::IsEmpty());
+    expectReadablyCutShort(*garage.hub().profile.CurrentName_Txt);
 }
 
 }  // namespace

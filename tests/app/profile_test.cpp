@@ -10,6 +10,7 @@
 #include "garage/profile/shop_slide_show.h"
 #include "garage/profile/status_bar.h"
 #include "garage/shop/menu_shop_m.h"
+#include "support/racer_name.h"
 #include "support/scripted_garage.h"
 
 namespace qv::test {
@@ -31,6 +32,7 @@ TEST(Profile, TheLongestNameThatTheFieldTakesStillFitsTheMainScreensTile) {
     const std::string longest(20, 'W');
     ScriptedGarage menu("set PlayerName text " + longest);
     menu.play("wait 1\nexpect tidy\nexpect text playerName " + longest);
+    expectReadablyCutShort(*play::findTarget("playerName")->get<Label>());
 }
 
 TEST(Profile, SavesOnlyAChangeThatHasANameAndForgetsAnAbandonedEdit) {

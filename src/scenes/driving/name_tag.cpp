@@ -29,11 +29,6 @@ void buildNameTag(Node& node) {
 
 }  // namespace
 
-Label& racerName(Label& label) {
-    constexpr float smallest = 0.85f;  ///< Of its size: smaller, a name in a race is hard to read.
-    return label.cutsShort(smallest);
-}
-
 Template nameTag() {
     return {"nameTag", buildNameTag};
 }

@@ -2,6 +2,7 @@
 #include "lan/lobby/simple_ui.h"
 #include "scenes/kit/kit.h"
 #include "scenes/lan/local_network.h"
+#include "scenes/shared/racer_name.h"
 
 namespace qv::lanScreens {
 namespace {
@@ -37,8 +38,8 @@ void buildPlayerRow(Node& row) {
     entry.hostIndicator = roleBadge(row, "host", icons::crown, palette.gold);
     entry.LocalIndicator = roleBadge(row, "guest", icons::wifi, palette.selection);
     entry.playerNameText =
-        kit::pin(kit::label(row, "name").setSize(16).setBold().setAlignment(anchor::right).cutsShort(),
-                 anchor::topRight, {-86, -8}, {100, 30});
+        kit::pin(racerName(kit::label(row, "name").setSize(16).setBold().setAlignment(anchor::right)), anchor::topRight,
+                 {-86, -8}, {100, 30});
     entry.ipAddressText =
         kit::pin(kit::note(row, "address").setAlignment(anchor::right), anchor::bottomRight, {-86, 10}, {100, 18});
     entry.CarIconText = kit::pin(kit::image(row, "car", TexturePtr()), anchor::topLeft, {88, 0}, {92, 50});

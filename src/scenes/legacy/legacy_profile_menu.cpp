@@ -1,5 +1,6 @@
 #include "scenes/legacy/legacy_layout.h"
 #include "scenes/shared/avatars.h"
+#include "scenes/shared/racer_name.h"
 
 namespace qv {
 namespace {
@@ -20,7 +21,7 @@ void fillEntry(LegacyGarageLayout& garage) {
     LegacyProfile& profile = garage.hub.profile;
     profile.CurrentAvatar_Img = kit::stretch(kit::image(chip, "avatar"), 1);
     profile.CurrentName_Txt = tile.node().find("label")->get<Label>();
-    profile.CurrentName_Txt->cutsShort();
+    racerName(*profile.CurrentName_Txt);
 }
 
 Template avatarButton() {

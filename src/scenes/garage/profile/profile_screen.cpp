@@ -1,6 +1,7 @@
 #include "garage/profile/profile_popup.h"
 #include "scenes/garage/profile/profile_screens.h"
 #include "scenes/shared/avatars.h"
+#include "scenes/shared/racer_name.h"
 #include "scenes/shared/toast.h"
 
 namespace qv {
@@ -23,11 +24,10 @@ void buildEntry(GarageLayout& garage, ProfilePopup& profile) {
     profile.ProfileAvatar_Icon = kit::sized(kit::image(button, "avatar"), Vec2(36));
 
     Node& lines = kit::grow(kit::area(button, "lines"));
-    profile.ProfileNameInUI_Txt = kit::dock(kit::label(lines, "playerName"), Side::Top, 22, {0, 3})
-                                      .setSize(13)
-                                      .setBold()
-                                      .setAlignment(anchor::right)
-                                      .cutsShort();
+    profile.ProfileNameInUI_Txt = racerName(kit::dock(kit::label(lines, "playerName"), Side::Top, 22, {0, 3})
+                                                .setSize(13)
+                                                .setBold()
+                                                .setAlignment(anchor::right));
     Node& cars = kit::dock(kit::row(lines, "cars", {.spacing = 4}), Side::Bottom, 16, {0, 4});
     kit::icon(cars, "icon", icons::car, 14).setColor(palette.selection);
     garage.hub.ProfileMyCarsInUI_Txt = kit::note(cars, "carCount").setBold();
