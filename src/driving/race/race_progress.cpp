@@ -83,9 +83,8 @@ void GPlayLevel_Manager::Racing_RaceFinished() {
     logInfo("Racing_RaceFinished");
     showRaceResults();
     if (!CheckIfPlayerWon()) return;
-    // A racing level pays its coins at once. The win also climbs a step of the ladder, whose reward the garage hands
-    // out once its last step is reached.
-    prefs().set(keys::ladderStepReached(racingPrize.ladderRiward, racingPrize.ladderStep), Flag::Yes);
+    // A racing level pays its coins at once; the ladder's reward waits in the garage.
+    racingPrize.reach();
     EncVal::AdVal(racingPrize.coins);
 }
 
