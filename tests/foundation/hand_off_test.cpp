@@ -70,6 +70,16 @@ TEST_F(HandOff, KeysAreJoinedFromTheLevelAsTheyWereAlways) {
     EXPECT_THAT(savedKeys.findRaw("Parking_Riward0"), testing::Pointee(PrefValue(900)));
 }
 
+TEST_F(HandOff, AWinClimbsTheStepOfTheLadderThatItsPrizeNames) {
+    prize.reach();
+    EXPECT_THAT(savedKeys.findRaw("RaceLevelRiward23"), testing::Pointee(PrefValue(2)));
+    EXPECT_TRUE(RacingPrize::isReached(2, 3));
+    EXPECT_FALSE(RacingPrize::isReached(2, 2)) << "the steps below are climbed by wins of their own";
+    EXPECT_FALSE(RacingPrize::isReached(3, 3));
+    savedKeys.setRaw("RaceLevelRiward22", 1);
+    EXPECT_FALSE(RacingPrize::isReached(2, 2)) << "a step is reached only by 2";
+}
+
 TEST_F(HandOff, MissingKeysReadAsNothingAskedFor) {
     EXPECT_EQ(StoryRaceHandOff::read(), StoryRaceHandOff{});
     EXPECT_EQ(RacingLevelHandOff::read(), RacingLevelHandOff{});

@@ -76,9 +76,8 @@ public:
     GPlay_RaceSetup* FindRaceByID(std::string_view _RaceID) const;
     void Story_LoadData();
     void Racing_LoadData();
-    // Both kinds of race start alike.
-    void Story_RaceSetupAndStart() { RaceSetupAndStart(); }
-    void Racing_RaceSetupAndStart() { RaceSetupAndStart(); }
+    void Story_RaceSetupAndStart();
+    void Racing_RaceSetupAndStart();
     static std::string GenerateAIRandomName();
 
     // Running a race: race/race_progress.cpp

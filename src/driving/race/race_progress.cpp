@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "foundation/race_texts.h"
 #include "foundation/wallet/enc_val.h"
 
@@ -55,7 +56,7 @@ void GPlayLevel_Manager::FinishRace() {
     logInfo("Race Finished!!!");
     BrakeAllRacersCars();
     UpdateRankings();
-    const GameMode mode = prefs().get(keys::gameMode);
+    const GameMode mode = handedOverMode();
     if (mode == GameMode::Story) Story_RaceFinished();
     if (mode == GameMode::Racing) Racing_RaceFinished();
 }
@@ -82,9 +83,8 @@ void GPlayLevel_Manager::Racing_RaceFinished() {
     logInfo("Racing_RaceFinished");
     showRaceResults();
     if (!CheckIfPlayerWon()) return;
-    // A racing level pays its coins at once. The win also climbs a step of the ladder, whose reward the garage hands
-    // out once its last step is reached.
-    prefs().set(keys::ladderStepReached(racingPrize.ladderRiward, racingPrize.ladderStep), Flag::Yes);
+    // A racing level pays its coins at once; the ladder's reward waits in the garage.
+    racingPrize.reach();
     EncVal::AdVal(racingPrize.coins);
 }
 

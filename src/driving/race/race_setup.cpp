@@ -186,6 +186,15 @@ std::string GPlayLevel_Manager::GenerateAIRandomName() {
     return name + std::to_string(least + rng().below(beyond - least));
 }
 
+// Both kinds of race start alike.
+void GPlayLevel_Manager::Story_RaceSetupAndStart() {
+    RaceSetupAndStart();
+}
+
+void GPlayLevel_Manager::Racing_RaceSetupAndStart() {
+    RaceSetupAndStart();
+}
+
 void GPlayLevel_Manager::RaceSetupAndStart() {
     std::vector<Ref<Node>> cars;
     cars.reserve(ListOf_AllRacerCars.size());

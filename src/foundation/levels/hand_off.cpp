@@ -123,6 +123,14 @@ RacingPrize RacingPrize::read() {
     return {prefs().get(keys::racingCoins), prefs().get(keys::nextLadderRiward), prefs().get(keys::nextLadderStep)};
 }
 
+void RacingPrize::reach() const {
+    prefs().set(keys::ladderStepReached(ladderRiward, ladderStep), Flag::Yes);
+}
+
+bool RacingPrize::isReached(int ladderRiward, int step) {
+    return prefs().get(keys::ladderStepReached(ladderRiward, step)) == Flag::Yes;
+}
+
 void ParkingLevelHandOff::write() const {
     prefs().set(keys::parkingLevel, level.StageName);
     prefs().set(keys::parkingLevelIndex, index);

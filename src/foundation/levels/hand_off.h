@@ -84,6 +84,11 @@ struct RacingPrize {
     void write() const;
     static RacingPrize read();
 
+    /// The win, which climbs the prize's step. The garage reads the ladder back, and hands out a reward whose last
+    /// step is reached.
+    void reach() const;
+    static bool isReached(int ladderRiward, int step);
+
     bool operator==(const RacingPrize&) const = default;
 };
 

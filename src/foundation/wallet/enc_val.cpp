@@ -22,6 +22,14 @@ void EncVal::AdVal(float _val) {
     tween(EncVal_Txt).count(before, GeVal(), 1s, show).ease(Ease::OutQuad);
 }
 
+bool EncVal::HasEnough(float val) {
+    return val <= GeVal();
+}
+
+void EncVal::RdVal(float _val) {
+    AdVal(-_val);
+}
+
 void EncVal::SDffQV() {
     if (!prefs().has(keys::coins)) AdVal(firstRunGrant);
 }

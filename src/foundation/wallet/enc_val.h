@@ -17,11 +17,11 @@ public:
     static float GeVal();
     /// The balance as the counter shows it.
     static std::string GeValTx();
-    static bool HasEnough(float val) { return val <= GeVal(); }
+    static bool HasEnough(float val);
 
     static void AdVal(float _val);
     /// Has no floor: ask HasEnough first.
-    static void RdVal(float _val) { AdVal(-_val); }
+    static void RdVal(float _val);
 
     /// Grants the first coins, unless there already is a balance.
     static void SDffQV();

@@ -101,7 +101,7 @@ int RaceRiwardItemBtn_Input::loadSteps() {
     int count = 0;
     bool reached = false;
     for (int step = 0; const auto& icon : CollectStep_Icons) {
-        reached = prefs().get(keys::ladderStepReached(LevelID, step++)) == Flag::Yes;
+        reached = RacingPrize::isReached(LevelID, step++);
         icon->setColor(reached ? CollectedColor : DefaultColor);
         count += reached;
     }
