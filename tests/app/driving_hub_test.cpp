@@ -340,6 +340,9 @@ TEST(PositionReset, StandsTheCarAtItsLastResetPoint) {
     expectBackAtStart();
     drive.game.runFor(4.5s);
     EXPECT_TRUE(drive.hub().positionReset.ResetPosition_btn->isUsable());
+    drive.car().placeAt({start.position + Vec3(-2, 1, 3), fromEuler({0, -40, 90})});
+    drive.hub().ResetPositionBtn();
+    expectBackAtStart();
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST(LegacyFuel, AnEmptyTankHoldsTheCarUntilFuelIsBoughtByTheFifth) {
     GameplayManager& hub = drive.hub();
     EXPECT_NEAR(drive.engine().fuelTank, 0.5f, 0.1f) << "the tank is the copy's";
     drive.engine().fuelTank = 0;
-    hub.fuel.CarFuelSystem_Check();
+    hub.CarFuelSystem_Check();
     EXPECT_TRUE(hub.fuel.FuelEnded);
     EXPECT_TRUE(drive.isFrozen());
     EXPECT_FALSE(hub.fuel.FuelEndMenu_BackBtn->isShown());
@@ -85,7 +85,7 @@ TEST(LegacyFuel, AnEmptyTankHoldsTheCarUntilFuelIsBoughtByTheFifth) {
     EXPECT_TRUE(drive.engine().engineRunning);
 
     drive.engine().fuelTank = 0;
-    hub.fuel.CarFuelSystem_Check();
+    hub.CarFuelSystem_Check();
     hub.fuel.FuelAdverts->RewardedAd_Collect(legacyFuelRewards::fuelEnd);
     EXPECT_FLOAT_EQ(drive.engine().fuelTank, 40) << "an advert watched to its end fills the tank";
     EXPECT_TRUE(hub.fuel.FuelEndMenu_BackBtn->isShown());
@@ -136,13 +136,13 @@ TEST(LegacyFuel, TheGaugeShowsAThirdForAnAlmostEmptyTankAndFreeDriveSavesWhatIsB
     for (const auto& c : cases) {
         drive.engine().fuelTank = c.litres;
         hub.fuel.nextFuelSave_ = {};  // As when a second has passed since the last save.
-        hub.fuel.CarFuelSystem_Check();
+        hub.CarFuelSystem_Check();
         EXPECT_NEAR(hub.fuel.MapFuelFill_Img->fill(), c.fill, 0.001f) << c.litres;
         EXPECT_FLOAT_EQ(prefs().get(tankKey), c.litres);
     }
     // Every change of the save is flushed to disk at the end of its frame, so the burn is saved once a second.
     drive.engine().fuelTank = 10;
-    hub.fuel.CarFuelSystem_Check();
+    hub.CarFuelSystem_Check();
     EXPECT_FLOAT_EQ(prefs().get(tankKey), 60);
     drive.game.runFor(upkeep::fuelSaveInterval + 0.1s);
     EXPECT_NEAR(prefs().get(tankKey), 10, 0.1f);
@@ -163,7 +163,7 @@ TEST(LegacyFuel, UnlimitedFuelAndTestDrivesLeaveTheCopysTankAlone) {
         EXPECT_EQ(hub.fuel.UIFuelMenuBtn->isShown(), c.buttonShown);
         prefs().remove(keys::isTestDrive);  // As the end of a test drive does, while its car is still on the road.
         drive.engine().fuelTank = 30;
-        hub.fuel.CarFuelSystem_Check();
+        hub.CarFuelSystem_Check();
         drive.fuel(LegacyFuelCode::Load);
         EXPECT_FLOAT_EQ(prefs().get(tankKey), c.saved);
     }
@@ -303,7 +303,7 @@ TEST(LegacyPositionReset, StandsTheCarUprightAtItsResetPointFacingItsOwnWay) {
     drive.car().placeAt({start.position + Vec3(20, 3, 20), fromEuler({20, 70, 180})});
     drive.game.runFrame();
     const Vec3 heading = glm::normalize(drive.car().node().forward() * Vec3(1, 0, 1));
-    hub.positionReset.ResetPosition_Btn();
+    hub.ResetPosition_Btn();
     expectBackAtStart(heading);
     EXPECT_FALSE(hub.positionReset.ResetPositionBtn->findBelow<Button>()->isUsable());
     drive.game.runFor(3.5s);
@@ -313,7 +313,7 @@ TEST(LegacyPositionReset, StandsTheCarUprightAtItsResetPointFacingItsOwnWay) {
     expectBackAtStart(start.rotation * axis::forward);
 
     prefs().set(keys::gameMode, GameMode::Parking);
-    hub.positionReset.ResetPosition_Btn();
+    hub.ResetPosition_Btn();
     EXPECT_EQ(drive.takeToast(), tx::resetOnlyInFreeDrive.str());
 }
 

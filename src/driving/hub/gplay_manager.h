@@ -185,6 +185,8 @@ public:
     void CarRepairMenu_Manager(RepairCommand ID) { carRepair.CarRepairMenu_Manager(ID); }
     void CarFuelMenu_Manager(FuelCommand ID) { carFuel.CarFuelMenu_Manager(ID); }
     void FuelOpenMenu_Manager(FuelMode ModeID) { carFuel.FuelOpenMenu_Manager(ModeID); }
+    void OnChangeCarFuel_Slider() { carFuel.OnChangeCarFuel_Slider(); }
+    void ResetPositionBtn() { positionReset.ResetPositionBtn(); }
     void ResetPosition_Action() { positionReset.ResetPosition_Action(); }
 
 private:

@@ -46,7 +46,7 @@ void GameplayManager::onStart() {
 }
 
 void GameplayManager::onLateFrame() {
-    fuel.CarFuelSystem_Check();
+    CarFuelSystem_Check();
     watchThrottle();
     ShopFreeDriveMode_Check();
     runPenumatic();

@@ -164,8 +164,11 @@ public:
     LegacyPositionReset positionReset{*this};
 
     void CarEndFuelSystem_Manager(int _ID) { fuel.CarEndFuelSystem_Manager(_ID); }
+    /// Every frame.
+    void CarFuelSystem_Check() { fuel.CarFuelSystem_Check(); }
     void GasStationFuel_Manager(int _ID) { fuel.GasStationFuel_Manager(_ID); }
     void CarDamageSystem_Manager(int _ID) { repair.CarDamageSystem_Manager(_ID); }
+    void ResetPosition_Btn() { positionReset.ResetPosition_Btn(); }
     void ResetCarPosition() { positionReset.ResetCarPosition(); }
     void Check_CarEngineOffCheck();
     /// Every frame: the moment that the player gives gas, a car whose engine is off says to start it.

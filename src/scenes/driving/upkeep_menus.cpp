@@ -88,7 +88,7 @@ FuelMenu_Input fuelLayout(Node& panel, GPlay_Manager& hub, const char* name, int
                    {tankSize.x * step / fuelSteps, 0}, {3, tankSize.y});
     Slider& slider = kit::slider(card, "steps", {0, fuelSteps, true}, Side::Right);
     kit::pin(slider, anchor::topLeft, {tankX - knobRoom, -50}, {tankSize.x + 2 * knobRoom, 36});
-    slider.changed.connect(hub, [&hub] { hub.carFuel.OnChangeCarFuel_Slider(); });
+    slider.changed.connect(hub, [&hub] { hub.OnChangeCarFuel_Slider(); });
     kit::pin(kit::note(card, "rate", fmt::format("هر خانه {} سکه", price)), anchor::bottomLeft, {tankX, 6},
              {tankSize.x, 20});
     return {.PricePerIndex = price, .Menu = card, .Slider = slider, .Fill_Slider = fill};

@@ -39,7 +39,8 @@ void buildCityZones(DrivingScene& scene, const City& city) {
 void buildPositionReset(DrivingScene& scene) {
     PositionReset& reset = scene.hub.positionReset;
     reset.ResetPosition_btn = scene.controls.reset;
-    reset.ResetPosition_btn->clicked.connect(scene.hub, [&reset] { reset.ResetPositionBtn(); });
+    GPlay_Manager& hub = scene.hub;
+    reset.ResetPosition_btn->clicked.connect(hub, [&hub] { hub.ResetPositionBtn(); });
     reset.RP_BlackScreenGroup = kit::image(scene.canvas, "blackScreen", {}, rgb(0x000000)).node().add<Group>();
     reset.RP_BlackScreenGroup->node().hide();
 

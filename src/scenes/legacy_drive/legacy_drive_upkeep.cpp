@@ -130,7 +130,7 @@ void buildRepairMenu(LegacyDrive& drive) {
 
 void buildResetControls(LegacyDrive& drive) {
     GameplayManager& hub = drive.hub;
-    drive.controls.reset.clicked.connect(hub, [&hub] { hub.positionReset.ResetPosition_Btn(); });
+    drive.controls.reset.clicked.connect(hub, [&hub] { hub.ResetPosition_Btn(); });
     hub.positionReset.ResetPositionBtn = drive.controls.reset.node();
     Image& black = kit::stretch(kit::image(drive.popupLayer, "blackScreen", {}, rgb(0x000000)));
     hub.positionReset.BlackScreenDelayAnim = black.node().add<Group>();
