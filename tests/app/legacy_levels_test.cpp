@@ -270,5 +270,19 @@ TEST(LegacyTireShop, UnlimitedTyresStartEveryLevelForNothingAndKeepTheShopShut) 
     EXPECT_FALSE(hub.MAnimM_Script->Tire_Menu.Dialog->isShown());
 }
 
+TEST(LegacyTireShop, TheUnlimitedTyresReadTheirPriceBeforeItsUnit) {
+    LevelGarage garage([] { ownCar("Gonjeshk"); });
+    garage.tap("main/tuningShop");
+    Node& price = *play::findTarget("tireShop/panel/items/unlimited/price");
+    Box amount, unit;
+    for (const VisibleElement& part : visibleElements()) {
+        if (part.node == price.find("amount")) amount = part.box;
+        if (part.node == price.find("unit")) unit = part.box;
+    }
+    ASSERT_FALSE(amount.isEmpty());
+    ASSERT_FALSE(unit.isEmpty());
+    EXPECT_LE(unit.max.x, amount.min.x) << "a line read from the right names the unit after the number";
+}
+
 }  // namespace
 }  // namespace qv::test

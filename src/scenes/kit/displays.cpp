@@ -153,8 +153,9 @@ void Caption::arrange() {
     const float pictureWidth = picture && picture->node().isShown() ? picture->size().x : 0;
     const float taken = pictureWidth > 0 && wanted > 0 ? pictureWidth + spacing : pictureWidth;
     const float width = glm::clamp(room.x - taken, 0.f, wanted);
-    if (picture) picture->place(anchor::center, {(width + taken - pictureWidth) / 2, 0}, picture->size());
-    if (label) label->rect().place(anchor::center, {-taken / 2, 0}, {width, room.y});
+    const float side = trailing ? -1 : 1;
+    if (picture) picture->place(anchor::center, {side * (width + taken - pictureWidth) / 2, 0}, picture->size());
+    if (label) label->rect().place(anchor::center, {-side * taken / 2, 0}, {width, room.y});
 }
 
 }  // namespace qv::kit

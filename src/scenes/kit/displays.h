@@ -63,6 +63,8 @@ class Caption : public Widget {
 public:
     Ref<Rect> picture;
     Ref<Label> label;
+    /// The picture follows the label, to its left, as a unit word follows an amount.
+    bool trailing = false;
 
     void arrange() override;
 };

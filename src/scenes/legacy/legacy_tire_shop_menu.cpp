@@ -28,6 +28,7 @@ kit::Caption& withoutCoin(Label& price) {
 void showInToman(Label& price) {
     kit::Caption& caption = withoutCoin(price);
     caption.picture = kit::sized(kit::note(kit::frameOf(price), "unit", "تومان").setSize(11), {26, 20}).rect();
+    caption.trailing = true;
 }
 
 }  // namespace
