@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/inspection.h"
 #include "foundation/keys.h"
 #include "legacy/menu/box_collect_dialog.h"
 #include "legacy/menu/lavazemi_manager.h"
@@ -232,6 +233,35 @@ TEST(LegacyShop, EveryBoxDrawsACardForEachOfItsEntries) {
             EXPECT_EQ(drawBoxCards(box.BoxGroup_Collect, garage.shop().ListOf_LavazemiCards, random).size(), entries)
                 << box.Items_ID;
         }
+    }
+}
+
+TEST(LegacyShop, APriceInMoneyNamesItsUnitAfterTheNumberWhereverItShows) {
+    const struct {
+        std::vector<std::string> taps;
+        std::string number, unit;
+    } cases[] = {
+        {{}, "Bundle_Starter/price/label", "Bundle_Starter/price/unit"},
+        {{"Bundle_Starter"}, "bundleDialog/panel/buttons/buy/label", "bundleDialog/panel/buttons/buy/unit"},
+        {{"shop/panel/header/tabs/4.Box", "BoxItem.5"},
+         "boxDialog/panel/buttons/buy/label",
+         "boxDialog/panel/buttons/buy/paid"},
+    };
+    for (const auto& c : cases) {
+        LegacyShop garage;
+        for (const std::string& target : c.taps) garage.tap(target);
+        const Node* number = play::findTarget(c.number);
+        const Node* unit = play::findTarget(c.unit);
+        ASSERT_TRUE(number && unit) << c.unit;
+        Box numberBox, unitBox;
+        for (const VisibleElement& part : visibleElements()) {
+            if (part.node == number) numberBox = part.box;
+            if (part.node == unit) unitBox = part.box;
+        }
+        ASSERT_FALSE(numberBox.isEmpty()) << c.number;
+        ASSERT_FALSE(unitBox.isEmpty()) << c.unit;
+        EXPECT_LE(unitBox.max.x, numberBox.min.x) << c.unit << ": read from the right, the unit follows the number";
+        EXPECT_LT(std::abs(unitBox.center().y - numberBox.center().y), 2) << c.unit;
     }
 }
 

@@ -22,6 +22,19 @@ Template lineTemplate(std::string name, const std::function<void(Node&, Image&, 
             }};
 }
 
+/// A mark at the left end of a buy button, beside its price.
+Node& buttonMark(std::string name, Node& content, Vec2 size = Vec2(20)) {
+    rectOf(content).pin(anchor::left, {10, 0}, size);
+    content.setName(std::move(name));
+    return content;
+}
+
+/// The unit of a price paid in money, which follows the price, as it does on the shop's cards.
+Node& moneyUnit(std::string name, Button& buy) {
+    Label& unit = kit::note(buy, "mark", "تومان").setSize(11).setColor(kit::paletteOf(buy.node()).ink);
+    return buttonMark(std::move(name), unit.node(), {30, 20});
+}
+
 Node& picture(Node& panel, Ref<Image>& image, float height) {
     Node& frame = kit::sized(kit::area(panel, "picture"), {0, height});
     image = showpiece(frame, kit::paletteOf(panel).selection);
@@ -46,7 +59,10 @@ void buildBundleDialog(LegacyGarageLayout& garage, Shop_Manager& shop) {
         panel,
         {{"buy", icons::cart, "", [&view] { view.BundleBuyBtn_Click(); }, kit::Primary},
          {"close", icons::close, "بستن", [&shop] { shop.BundleItems_DialogManager(LegacyDialogCommand::Close); }}});
-    view.PriceTxt = kit::labelOf(*buttons.find("buy")->get<Button>());
+    Button& buy = *buttons.find("buy")->get<Button>();
+    view.PriceTxt = kit::labelOf(buy);
+    // Every bundle is paid for in money.
+    moneyUnit("unit", buy);
     buttons.find("close")->get<Button>()->bindKey(Key::Escape);
 }
 
@@ -74,15 +90,10 @@ void buildBoxDialog(LegacyGarageLayout& garage, Shop_Manager& shop) {
     Button& buy = *buttons.find("buy")->get<Button>();
     view.PriceTxt = kit::labelOf(buy);
     buttons.find("close")->get<Button>()->bindKey(Key::Escape);
-    const auto mark = [&](std::string name, Node& content, Vec2 size = Vec2(20)) -> Ref<Node> {
-        rectOf(content).pin(anchor::left, {10, 0}, size);
-        content.setName(std::move(name));
-        return content;
-    };
-    view.Coin_Icon = mark("coin", kit::image(buy, "mark", kit::coinSprite()).node());
+    view.Coin_Icon = buttonMark("coin", kit::image(buy, "mark", kit::coinSprite()).node());
     // A box paid for in money names its unit, as the price on its card does.
-    view.Paid_Icon = mark("paid", kit::note(buy, "mark", "تومان").setSize(11).setColor(palette.ink).node(), {30, 20});
-    view.Free_Icon = mark("free", kit::icon(buy, "mark", icons::gift, 18).setColor(palette.ink).node());
+    view.Paid_Icon = moneyUnit("paid", buy);
+    view.Free_Icon = buttonMark("free", kit::icon(buy, "mark", icons::gift, 18).setColor(palette.ink).node());
 }
 
 void buildCollectCard(Node& node) {
