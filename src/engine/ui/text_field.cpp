@@ -105,16 +105,20 @@ float TextField::caretOffset(int caret) const {
 }
 
 float TextField::lineStart() const {
-    const float room = rect().extent().x - 2 * padding, width = widthOf(line_.visual, style.font) * style.size;
-    if (width <= room) return padding + (room - width) * style.alignment.x;
-    return padding + std::clamp(room / 2 - caretOffset(editing_ ? caret_ : 0), room - width, 0.f);
+    if (fits()) return padding + (room() - lineWidth()) * style.alignment.x;
+    return padding + std::clamp(room() / 2 - caretOffset(editing_ ? caret_ : 0), room() - lineWidth(), 0.f);
+}
+
+float TextField::lineWidth() const {
+    return widthOf(line_.visual, style.font) * style.size;
 }
 
 void TextField::draw(Painter& painter) {
     const Box area = painter.area();
     const float middle = area.center().y, start = lineStart();
     if (editing_) painter.sprite(Sprite::outline(cornerRadius(), 1.5f), area, {caretColor});
-    if (start < padding) painter.clipTo({{padding / 2, 0}, area.max - Vec2(padding / 2, 0)});
+    // A line too long for the field is cut at both ends, also where it starts flush with one of them.
+    if (!fits()) painter.clipTo({{padding / 2, 0}, area.max - Vec2(padding / 2, 0)});
 
     painter.text(line_.visual, style.font, style.size, {start, middle}, style.color);
     if (characters_.empty() && !editing_) {

@@ -46,6 +46,9 @@ private:
     float caretOffset(int caret) const;
     /// Where the line's left end is: aligned if it fits, and otherwise so that the caret shows.
     float lineStart() const;
+    float lineWidth() const;
+    float room() const { return rect().extent().x - 2 * padding; }
+    bool fits() const { return lineWidth() <= room(); }
 
     std::u32string characters_;
     ShapedLine line_;

@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text_field.h"
 #include "stage.h"
 
 namespace qv::test {
@@ -63,6 +64,25 @@ TEST_F(Drawing, AScaleTweenReusesItsPixelsAndAFullAtlasRecovers) {
         const IVec2 middle = (overlay.vertices[0].uv + overlay.vertices[2].uv) / 2.f * Vec2(page.size());
         ASSERT_EQ(page.at(middle.x, middle.y), Pixel(255));
         ASSERT_LE(overlay.batches.size(), 2u);
+    }
+}
+
+TEST_F(Drawing, AFieldShowsNothingOfALongTextOutsideItselfWhetherOrNotItIsEdited) {
+    TextField& field = put<TextField>(canvas, "field", {{100, 100}, {220, 140}});
+    field.setText(std::string(20, 'W'));
+    for (const bool editing : {false, true}) {
+        field.onFocus(editing);
+        const Overlay& overlay = ui().buildOverlay();
+        float left = 800, right = 0;
+        for (const OverlayBatch& batch : overlay.batches)
+            for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+                const float x = std::clamp(overlay.vertices[overlay.indices[i]].position.x,
+                                           static_cast<float>(batch.clipMin.x), static_cast<float>(batch.clipMax.x));
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        EXPECT_GE(left, 100 - 0.5f) << "editing " << editing;
+        EXPECT_LE(right, 220 + 0.5f) << "editing " << editing;
     }
 }
 
