@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/temp_folder.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/screen.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/keys.h"
 #include "foundation/timers/tire_timer_manager.h"
@@ -133,6 +135,53 @@ TEST(LegacyGarage, ACarNeedsAFreeSlotAndNoLessThanItsPrice) {
         EXPECT_EQ(prefs().get(keys::currentCar), c.bought ? "Gonjeshk1" : "Gonjeshk0") << "a new copy is the next";
         EXPECT_EQ(garage.hub().MAnimM_Script->CarsShop_NSlot.Dialog->isShown(), c.offersSlot);
     }
+}
+
+TEST(LegacyGarage, ADialogThatOpensOrRefusesWithAToastKeepsItsTitleClearOfIt) {
+    const struct {
+        const char* dialog;
+        int slots;
+        std::function<void(Menu_GameManager&)> open;
+        const char *tap, *refusal;
+    } cases[] = {
+        {"carShopSlot", 0, [](Menu_GameManager& hub) { hub.CarShopManager(LegacyCarShopCommand::Open); },
+         "carShop/buying/buy", "carShopSlot/panel/buttons/buy"},
+        {"myCarsSlot", 0, [](Menu_GameManager& hub) { hub.MyCarsManager(LegacyMyCarsCommand::Open); },
+         "myCars/cars/content/locked", "myCarsSlot/panel/buttons/buy"},
+        {"tireShop", 1, [](Menu_GameManager&) {}, "main/tuningShop", "tireShop/panel/items/two"},
+    };
+    const auto box = [](const std::string& target) {
+        const Screen laidOut;
+        return rectOf(*play::findTarget(target)).screenBox();
+    };
+    for (const IVec2 size : {IVec2(1280, 720), IVec2(1024, 768), IVec2(1600, 720)})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", c.dialog, size.x, size.y));
+            play::Playtest game({.game{.legacy = true, .size = size}});
+            ownCar("Gonjeshk");
+            prefs().set(keys::legacyCoins, 0);
+            prefs().set(keys::freeSlots, c.slots);
+            game.start();
+            game.settle();
+            game.runFor(1s);
+            c.open(*world().find<Menu_GameManager>());
+            game.runFor(1s);
+            game.press(play::pointToTap(c.tap));
+            game.runFor(1s);
+            // Buying with no coins refuses, with the dialog open.
+            game.press(play::pointToTap(c.refusal));
+            const std::string panel = fmt::format("{}/panel", c.dialog);
+            int framesOverlapping = 0, framesWithToast = 0;
+            for (int frame = 0; frame < 240; ++frame) {
+                game.runFrame();
+                if (!play::findTarget("toasts/toast")) continue;
+                ++framesWithToast;
+                framesOverlapping += !box("toasts/toast").overlap(box(panel + "/title")).isEmpty();
+            }
+            EXPECT_GT(framesWithToast, 0);
+            EXPECT_EQ(framesOverlapping, 0);
+            EXPECT_TRUE(Canvas::screenBox().contains(box(panel)));
+        }
 }
 
 TEST(LegacyGarage, ATestDriveHandsOverTheCarOnShow) {

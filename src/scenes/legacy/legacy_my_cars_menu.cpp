@@ -1,5 +1,6 @@
 #include "scenes/garage/car_widgets.h"
 #include "scenes/legacy/legacy_car_panels.h"
+#include "scenes/shared/toast.h"
 
 namespace qv {
 namespace {
@@ -26,6 +27,7 @@ void buildSlotDialog(LegacyGarageLayout& garage, LegacyDialog& slot, std::string
                      const std::function<void(LegacySlotCommand)>& command) {
     slot = garage.addDialog(std::move(name), "جایگاه جدید", 340);
     Node& panel = slot.Panel->node();
+    placeBelowToasts(panel);  // It opens with the toast that says a slot is wanted, and refuses with one.
     kit::sized(kit::image(panel, "picture", Sprite::svg("pictures/car_slot.svg")), {0, 90});
     kit::label(panel, "text",
                "با هر جایگاه، یک ماشین بیشتر در گاراژ جا می‌شود.");

@@ -1,6 +1,7 @@
 // The tyre store, counted on the top bar, and the tyre shop's dialog.
 #include "legacy/menu/tire_time_manager.h"
 #include "scenes/legacy/legacy_level_menus.h"
+#include "scenes/shared/toast.h"
 
 namespace qv {
 namespace {
@@ -45,6 +46,7 @@ void buildLegacyTireShop(LegacyGarageLayout& garage) {
 
     LegacyDialog& dialog = garage.menus.Tire_Menu = garage.addDialog("tireShop", "فروشگاه تایر", 440);
     Node& panel = dialog.Panel->node();
+    placeBelowToasts(panel);  // Its items refuse with a toast.
     Node& status = kit::sized(kit::card(panel, "status"), {0, 44});
     status.get<Image>()->setColor(palette.raised);
     kit::pin(kit::icon(status, "icon", icons::rim, 22), anchor::right, {-10, 0}, Vec2(26)).setColor(palette.selection);

@@ -31,13 +31,17 @@ void buildLegacyToast(Node& toast) {
     toast.add<Notification_Input>();
 }
 
-/// On a dialog's panel, whose height follows what is in it.
+/// On a dialog's panel, whose height follows what is in it. It lowers the panel through its pivot, so that the panel's
+/// position stays free for the slides that bring it in and take it away.
 class BelowToasts : public Widget {
 public:
     void arrange() override {
-        const float centredTop = (rect().parentExtent().y - rect().extent().y) / 2;
+        const float height = rect().extent().y;
+        if (height <= 0) return;
+        const float centredTop = (rect().parentExtent().y - height) / 2;
         // A toast may reach into the panel's edge above the title.
-        rect().setPosition({0, -std::max(0.f, toastBandDepth - kit::margin - centredTop)});
+        const float drop = std::max(0.f, toastBandDepth - kit::margin - centredTop);
+        rect().setPivot({0.5f, 0.5f + drop / height});
     }
 };
 
