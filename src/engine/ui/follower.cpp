@@ -53,6 +53,24 @@ std::optional<Box> clearOf(Box box, const std::vector<Box>& taken, const std::ve
     return box;
 }
 
+const KeptClearOfFollowers* panelOver(const Box& box) {
+    const auto over = std::ranges::find_if(keptClear(), [&box](const KeptClearOfFollowers* panel) {
+        return panel->node().isLive() && !panel->rect().screenBox().overlap(box).isEmpty();
+    });
+    return over == keptClear().end() ? nullptr : *over;
+}
+
+/// Lowers a box that shows the way below the panels kept clear that it would lie under, as long as it stays on the
+/// screen: a sign waiting at the top edge goes on showing under a list of racers there.
+std::optional<Box> belowKeptClear(Box box) {
+    for (std::size_t step = 0; step <= keptClear().size(); ++step) {
+        const KeptClearOfFollowers* panel = panelOver(box);
+        if (!panel) return box.min.y >= Canvas::screenBox().min.y ? std::optional(box) : std::nullopt;
+        box = moved(box, {0, panel->rect().screenBox().min.y - box.max.y});
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Follower::Follower(Ref<Node> target, Vec3 offset) : target(target), offset(offset) {
@@ -91,7 +109,7 @@ std::optional<Follower::Spot> Follower::ownSpot(const Camera& camera) const {
 std::optional<Box> Follower::sharedSpot(const Camera& camera) const {
     const std::optional<Spot> own = ownSpot(camera);
     if (!own) return std::nullopt;
-    if (!makesWay) return KeptClearOfFollowers::isAnyOver(own->box) ? std::nullopt : std::optional(own->box);
+    if (!makesWay) return ownPlace(own->box);
 
     // Each nearer one has made way in turn for those nearer still; of two as near, the older goes first. The others,
     // such as signs, keep their places.
@@ -106,7 +124,7 @@ std::optional<Box> Follower::sharedSpot(const Camera& camera) const {
         const std::optional<Spot> spot = other->ownSpot(camera);
         if (!spot) continue;
         if (!other->makesWay) {
-            if (!KeptClearOfFollowers::isAnyOver(spot->box)) staying.push_back(spot->box);
+            if (const std::optional<Box> place = other->ownPlace(spot->box)) staying.push_back(*place);
         } else if (spot->distance < own->distance || (spot->distance == own->distance && isOlder)) {
             nearer.push_back(*spot);
         }
@@ -118,6 +136,11 @@ std::optional<Box> Follower::sharedSpot(const Camera& camera) const {
     return clearOf(own->box, taken, staying);
 }
 
+std::optional<Box> Follower::ownPlace(const Box& spot) const {
+    if (staysOnScreen) return belowKeptClear(spot);
+    return KeptClearOfFollowers::isAnyOver(spot) ? std::nullopt : std::optional(spot);
+}
+
 KeptClearOfFollowers::KeptClearOfFollowers() {
     keptClear().push_back(this);
 }
@@ -127,9 +150,7 @@ KeptClearOfFollowers::~KeptClearOfFollowers() {
 }
 
 bool KeptClearOfFollowers::isAnyOver(const Box& box) {
-    return std::ranges::any_of(keptClear(), [&box](const KeptClearOfFollowers* panel) {
-        return panel->node().isLive() && !panel->rect().screenBox().overlap(box).isEmpty();
-    });
+    return panelOver(box) != nullptr;
 }
 
 }  // namespace qv

@@ -1,6 +1,6 @@
 // Keeps its rectangle over a point of the 3D scene, such as a name above a car. It shows only while the point is in
-// front of the main camera and within reach, and not over a panel that is marked to be kept clear. It stays wholly on
-// the screen: one that the edge would cut moves inward.
+// front of the main camera and within reach, and not over a panel that is marked to be kept clear (a sign that shows
+// the way steps below one). It stays wholly on the screen: one that the edge would cut moves inward.
 #pragma once
 
 #include <optional>
@@ -21,8 +21,8 @@ public:
     Ref<Node> target;
     Vec3 offset;             ///< Metres from the target, along the world's axes.
     float reach = INFINITY;  ///< Metres from the camera.
-    /// Where its point lies beyond the screen's edge it waits at the edge, instead of hiding: for a sign that shows
-    /// the way.
+    /// Where its point lies beyond the screen's edge it waits at the edge, instead of hiding, and it steps below a
+    /// panel kept clear: for a sign that shows the way.
     bool staysOnScreen = false;
     /// It makes way for the nearer followers that do too: it rises above one that it would cover, and hides where
     /// that is not enough. Names over cars side by side stay readable so.
@@ -42,6 +42,8 @@ private:
     std::optional<Spot> ownSpot(const Camera& camera) const;
     /// Where it shows once the nearer followers that make way have taken their places.
     std::optional<Box> sharedSpot(const Camera& camera) const;
+    /// Where one that does not make way shows, clear of the panels kept clear; none where it hides.
+    std::optional<Box> ownPlace(const Box& spot) const;
 
     bool isInSight_ = false;
 };

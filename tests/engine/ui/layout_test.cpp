@@ -115,5 +115,18 @@ TEST_F(Layouts, AFollowerStaysWhollyOnTheScreen) {
     }
 }
 
+TEST_F(Layouts, AFollowerThatShowsTheWayStepsBelowAPanelKeptClearInsteadOfHiding) {
+    Follower& sign = tagOverACar();
+    sign.staysOnScreen = true;
+    // High above the screen, so that the sign waits at its top edge, where a list of racers is kept clear.
+    world.scene().find("car")->setPosition({0, 9, 10});
+    put<KeptClearOfFollowers>(canvas, "list", {{300, 400}, {500, 450}});
+    put<KeptClearOfFollowers>(canvas, "more", {{390, 380}, {410, 400}});
+    layOut(canvas);
+    const Vec4 box = edges(sign.rect());
+    ASSERT_NE(Screen().find(sign.node()), nullptr);
+    EXPECT_EQ(box, Vec4(780, 740, 820, 760)) << "below both panels, its size kept";
+}
+
 }  // namespace
 }  // namespace qv::test
