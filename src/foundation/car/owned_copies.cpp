@@ -13,6 +13,11 @@ CarCopy addOwnedCopy(const std::string& carId) {
     return copy;
 }
 
+void grantFirstSlots() {
+    constexpr int firstSlots = 5;
+    if (!prefs().has(keys::freeSlots)) prefs().set(keys::freeSlots, firstSlots);
+}
+
 Signal<>& ownedCopiesChanged() {
     static Signal<> changed;
     return changed;

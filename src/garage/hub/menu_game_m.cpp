@@ -16,7 +16,6 @@
 namespace qv {
 namespace {
 
-constexpr int firstSlots = 5;
 constexpr int renewedPackDays = 20;
 
 }  // namespace
@@ -26,7 +25,7 @@ void MenuGame_M::onStart() {
     EncVal_Txt->setText(EncVal::GeValTx());
     AudioManager::instance->PlayBgAudio_Sounds(ambience::garage);
     AudioManager::instance->PlayMusic_Sounds(music::menu);
-    if (!prefs().has(keys::freeSlots)) prefs().set(keys::freeSlots, firstSlots);
+    grantFirstSlots();
     // It is left behind when the game is closed during a test drive.
     prefs().remove(keys::isTestDrive);
     EncVal::SDffQV();

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/car/car_db_input.h"
+#include "foundation/car/owned_copies.h"
 #include "foundation/culture.h"
 #include "foundation/keys.h"
 #include "legacy/menu/notification_manager.h"
@@ -14,7 +15,6 @@
 namespace qv {
 namespace {
 
-constexpr int firstSlots = 5;
 /// The counter shows this many values on its way to the new balance.
 constexpr int counterSteps = 30;
 
@@ -22,7 +22,7 @@ constexpr int counterSteps = 30;
 
 void Menu_GameManager::onStart() {
     fleet().preset = HandlingPreset::Normal;
-    if (!prefs().has(keys::freeSlots)) prefs().set(keys::freeSlots, firstSlots);
+    grantFirstSlots();
     // It is left behind when the game is closed during a test drive.
     prefs().remove(keys::isTestDrive);
     if (!prefs().has(keys::legacyCoins)) prefs().set(keys::legacyCoins, GameDefaultCoin);
