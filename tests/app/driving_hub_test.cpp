@@ -7,7 +7,9 @@
 #include "engine/audio/speaker.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
+#include "engine/ui/rect.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/audio/sound_names.h"
 #include "foundation/boot/scene_loading.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/keys.h"
@@ -18,6 +20,7 @@
 #include "play/playtest.h"
 #include "play/targets.h"
 #include "support/captured_log.h"
+#include "support/last_effect.h"
 #include "vehicle/fleet.h"
 #include "vehicle/vehicle.h"
 
@@ -114,6 +117,19 @@ TEST(DrivingHub, OneSidePanelIsOpenAtATime) {
     EXPECT_FALSE(drive.carDb().Car_LiveCamera->isEnabled());
     EXPECT_FALSE(play::findTarget("liveMirror"));
     EXPECT_TRUE(play::findTarget("pneumatic/active"));
+}
+
+TEST(DrivingHub, ATestDriveHangsTheSidePanelsBelowItsClockAndRefusesARestart) {
+    HubDrive drive({{"IsFreeDriveMode", 2}, {"FreeDrive_CarID", "Yuz"}});
+    drive.tap("mirror");
+    const Box clock = play::findTarget("testDrive")->get<Rect>()->screenBox();
+    const Box mirror = play::findTarget("liveMirror")->get<Rect>()->screenBox();
+    EXPECT_TRUE(clock.overlap(mirror).isEmpty()) << "the mirror covers the clock";
+
+    drive.tap("pause");
+    drive.tap("RestartLevel");
+    EXPECT_EQ(lastEffect(), sfx::notification);
+    EXPECT_FALSE(Scene_Loading::instance->isLoading()) << "a test drive is not started again";
 }
 
 TEST(DrivingHub, LevelsRefuseDriftAndResetAndDoNotSaveFuel) {

@@ -20,6 +20,7 @@
 #include "legacy/menu/legacy_keys.h"
 #include "legacy/menu/notification_manager.h"
 #include "play/playtest.h"
+#include "play/targets.h"
 #include "support/captured_log.h"
 #include "support/owned_car.h"
 #include "support/table_slides.h"
@@ -113,6 +114,18 @@ TEST(LegacyDriveHub, ATestDriveEndsOnceAfterItsTimeAndGoesBackToTheOlderGarageWh
     ASSERT_TRUE(drive.game.runUntil([] { return world().sceneName() == sceneNames::legacyGarage; }));
     EXPECT_FALSE(prefs().has(keys::isTestDrive));
     EXPECT_EQ(countLines(drive.log, "FreeDriveMode Time IS Up!!!"), 1);
+}
+
+TEST(LegacyDriveHub, ATestDriveHangsTheSidePanelsBelowItsClock) {
+    OlderDrive drive([] {
+        prefs().set(keys::isTestDrive, Flag::Yes);
+        prefs().set(keys::testDriveCar, "Shotor");
+    });
+    drive.hub().LiveMirror_Manager(1);
+    drive.game.runFor(1s);
+    const Box clock = drive.hub().FreeDrive_Timer->get<Rect>()->screenBox();
+    const Box mirror = play::findTarget("liveMirror/mirror")->get<Rect>()->screenBox();
+    EXPECT_TRUE(clock.overlap(mirror).isEmpty()) << "the mirror covers the clock";
 }
 
 TEST(LegacyDriveHub, ThePauseMenuStopsTimeAndEachWayOutSetsItsOwnSpeed) {

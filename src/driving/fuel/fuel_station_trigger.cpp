@@ -3,6 +3,7 @@
 #include "driving/hub/gplay_manager.h"
 #include "engine/physics/trigger.h"
 #include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "foundation/texts.h"
 #include "foundation/toast/notification_m.h"
 #include "vehicle/vehicle.h"
@@ -11,7 +12,7 @@ namespace qv {
 
 void FuelStation_Trigger::onStart() {
     Trigger& forecourt = *node().get<Trigger>();
-    IsFuelStationTriggerEnable = prefs().get(keys::gameMode) == GameMode::FreeDrive;
+    IsFuelStationTriggerEnable = handedOverMode() == GameMode::FreeDrive;
     forecourt.setEnabled(IsFuelStationTriggerEnable);
     const auto forPlayer = [this](void (FuelStation_Trigger::*action)()) {
         return [this, action](Node& visitor) {

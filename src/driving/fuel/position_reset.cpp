@@ -5,6 +5,7 @@
 #include "foundation/boot/scene_loading.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "foundation/texts.h"
 #include "vehicle/vehicle.h"
 
@@ -12,7 +13,7 @@ namespace qv {
 namespace {
 
 bool isFreeDrive() {
-    return prefs().get(keys::gameMode) == GameMode::FreeDrive;
+    return handedOverMode() == GameMode::FreeDrive;
 }
 
 void offer(Button& button, bool isOffered) {

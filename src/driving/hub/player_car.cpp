@@ -3,6 +3,7 @@
 #include "driving/hub/gplay_manager.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "foundation/profile.h"
 #include "foundation/settings/settings.h"
 #include "foundation/texts.h"
@@ -67,7 +68,7 @@ void GPlay_Manager::watchThrottle() {
 }
 
 bool GPlay_Manager::isNetworkPlay() const {
-    return prefs().get(keys::gameMode) == GameMode::Multiplayer;
+    return handedOverMode() == GameMode::Multiplayer;
 }
 
 void GPlay_Manager::Set_GearType(bool AutoMode) {

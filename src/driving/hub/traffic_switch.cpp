@@ -1,12 +1,13 @@
 // The hub's say over the city's traffic.
 #include "driving/hub/gplay_manager.h"
 #include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "vehicle/traffic/traffic.h"
 
 namespace qv {
 
 void GPlay_Manager::SetTraffic_Active(bool active) {
-    if (Traffic_Spawner) Traffic_Spawner->node().setShown(active && prefs().get(keys::gameMode) == GameMode::FreeDrive);
+    if (Traffic_Spawner) Traffic_Spawner->node().setShown(active && handedOverMode() == GameMode::FreeDrive);
 }
 
 void GPlay_Manager::SetTraffic_Density(int Value) {

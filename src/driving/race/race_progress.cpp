@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "foundation/race_texts.h"
 #include "foundation/wallet/enc_val.h"
 
@@ -55,7 +56,7 @@ void GPlayLevel_Manager::FinishRace() {
     logInfo("Race Finished!!!");
     BrakeAllRacersCars();
     UpdateRankings();
-    const GameMode mode = prefs().get(keys::gameMode);
+    const GameMode mode = handedOverMode();
     if (mode == GameMode::Story) Story_RaceFinished();
     if (mode == GameMode::Racing) Racing_RaceFinished();
 }

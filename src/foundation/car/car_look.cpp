@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "foundation/scene_names.h"
 #include "vehicle/vehicle.h"
 
@@ -35,7 +36,7 @@ CarDB_Input::CarDB_Input(const CarRecord& record) : CarRecord(record), _carContr
 
 void CarDB_Input::onStart() {
     if (prefs().get(keys::carSeenInShop(Car_ID)) == Flag::Yes) IsNewCar = false;
-    if (world().sceneName() == sceneNames::driving && prefs().get(keys::gameMode) == GameMode::Multiplayer)
+    if (world().sceneName() == sceneNames::driving && handedOverMode() == GameMode::Multiplayer)
         Horn_AudioSource->range = hornAmongPlayers;
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/car/car_db_input.h"
 #include "foundation/culture.h"
 #include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "legacy/menu/notification_manager.h"
 #include "vehicle/fleet.h"
 #include "vehicle/vehicle.h"
@@ -27,7 +28,7 @@ void Menu_GameManager::onStart() {
     fleet().preset = HandlingPreset::Normal;
     if (!prefs().has(keys::freeSlots)) prefs().set(keys::freeSlots, firstSlots);
     // It is left behind when the game is closed during a test drive.
-    prefs().remove(keys::isTestDrive);
+    TestDrive::end();
     if (!prefs().has(keys::legacyCoins)) prefs().set(keys::legacyCoins, GameDefaultCoin);
     QvCoin_Txt->setText(groupedText(prefs().get(keys::legacyCoins)));
 

@@ -1,5 +1,6 @@
 // The buttons of the car's features, and the mirror and pneumatic panels that two of them open.
 #include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "scenes/driving/driving_parts.h"
 #include "scenes/driving/instruments.h"
 #include "scenes/kit/kit.h"
@@ -11,11 +12,11 @@ using instruments::picture;
 
 /// From the top of the screen to below what the mode shows there.
 Vec2 sidePanelOffset() {
-    switch (prefs().get(keys::gameMode)) {
+    switch (handedOverMode()) {
         case GameMode::Story:
         case GameMode::Racing: return {48, -62};
         case GameMode::Parking: return {0, -94};
-        default: return {0, prefs().get(keys::isTestDrive) == Flag::Yes ? -56 : 0};
+        default: return {0, TestDrive::isOn() ? -56 : 0};
     }
 }
 

@@ -3,6 +3,7 @@
 #include "art/city/city.h"
 #include "engine/core/random.h"
 #include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "scenes/driving/driving_parts.h"
 #include "scenes/lan/local_network.h"
 #include "vehicle/camera/chase_camera.h"
@@ -12,7 +13,7 @@
 namespace qv {
 
 SceneBuild buildFreeDriveCity(DrivingScene& scene) {
-    const GameMode mode = prefs().get(keys::gameMode);
+    const GameMode mode = handedOverMode();
     if (mode != GameMode::FreeDrive && mode != GameMode::Multiplayer) co_return;
 
     City city;
