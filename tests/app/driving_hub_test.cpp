@@ -119,13 +119,33 @@ TEST(DrivingHub, OneSidePanelIsOpenAtATime) {
     EXPECT_TRUE(play::findTarget("pneumatic/active"));
 }
 
-TEST(DrivingHub, ATestDriveHangsTheSidePanelsBelowItsClockAndRefusesARestart) {
-    HubDrive drive({{"IsFreeDriveMode", 2}, {"FreeDrive_CarID", "Yuz"}});
-    drive.tap("mirror");
-    const Box clock = play::findTarget("testDrive")->get<Rect>()->screenBox();
-    const Box mirror = play::findTarget("liveMirror")->get<Rect>()->screenBox();
-    EXPECT_TRUE(clock.overlap(mirror).isEmpty()) << "the mirror covers the clock";
+TEST(DrivingHub, TheSidePanelsHangBelowWhatTheModeShowsAtTheTop) {
+    const Keys testDrive{{"IsFreeDriveMode", 2}, {"FreeDrive_CarID", "Yuz"}};
+    const struct {
+        const char* mode;
+        Keys keys;
+        const char* lowest;  ///< Of what the mode shows at the top of the screen.
+    } cases[] = {
+        {"race", race, "raceState/readouts/laps"},
+        {"parking",
+         {{"GameMode", 4}, {"ParkingLevel_ID", "Park1"}, {"ParkingLevel_BronzeTime", 60.f}},
+         "parkingState/list/cup2"},
+        {"test drive", testDrive, "testDrive"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        HubDrive drive(c.keys);
+        drive.game.runFor(4s);  // A level fills its panel as it starts.
+        drive.tap("mirror");
+        const Box top = play::findTarget(c.lowest)->get<Rect>()->screenBox();
+        ASSERT_GT(top.size().x, 0) << c.lowest;
+        const Box mirror = play::findTarget("liveMirror")->get<Rect>()->screenBox();
+        EXPECT_TRUE(top.overlap(mirror).isEmpty()) << "the mirror covers " << c.lowest;
+    }
+}
 
+TEST(DrivingHub, ATestDriveRefusesARestart) {
+    HubDrive drive({{"IsFreeDriveMode", 2}, {"FreeDrive_CarID", "Yuz"}});
     drive.tap("pause");
     drive.tap("RestartLevel");
     EXPECT_EQ(lastEffect(), sfx::notification);

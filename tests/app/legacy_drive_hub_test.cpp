@@ -116,18 +116,6 @@ TEST(LegacyDriveHub, ATestDriveEndsOnceAfterItsTimeAndGoesBackToTheOlderGarageWh
     EXPECT_EQ(countLines(drive.log, "FreeDriveMode Time IS Up!!!"), 1);
 }
 
-TEST(LegacyDriveHub, ATestDriveHangsTheSidePanelsBelowItsClock) {
-    OlderDrive drive([] {
-        prefs().set(keys::isTestDrive, Flag::Yes);
-        prefs().set(keys::testDriveCar, "Shotor");
-    });
-    drive.hub().LiveMirror_Manager(1);
-    drive.game.runFor(1s);
-    const Box clock = drive.hub().FreeDrive_Timer->get<Rect>()->screenBox();
-    const Box mirror = play::findTarget("liveMirror/mirror")->get<Rect>()->screenBox();
-    EXPECT_TRUE(clock.overlap(mirror).isEmpty()) << "the mirror covers the clock";
-}
-
 TEST(LegacyDriveHub, ThePauseMenuStopsTimeAndEachWayOutSetsItsOwnSpeed) {
     OlderDrive drive([] { prefs().set(keys::isTestDrive, Flag::Yes); });
     GameplayManager& hub = drive.hub();
@@ -305,6 +293,50 @@ void handOverParking() {
     prefs().set(lk::parkingMostCollisions, 3);
 }
 
+/// The first race of the first chapter, as the older garage hands it over.
+void handOverStoryRace() {
+    const Keys handOver{{"GameMode", 0},
+                        {"Current_Chapter", 0},
+                        {"CurrentCh1_Level", 0},
+                        {"CurrentCh1_Riwards0", 1200},
+                        {"CurrentCh1_RaceLaps0", 1},
+                        {"CurrentCh1_AICount0", 3},
+                        {"CurrentCh1_RaceClass0", 0},
+                        {"FianlLevelID", 5},
+                        {"EnName0", "Kamran"}};
+    for (const auto& [key, value] : handOver) prefs().setRaw(key, value);
+}
+
+TEST(LegacyDriveHub, TheSidePanelsHangBelowWhatTheModeShowsAtTheTop) {
+    const auto testDrive = [] {
+        prefs().set(keys::isTestDrive, Flag::Yes);
+        prefs().set(keys::testDriveCar, "Shotor");
+    };
+    const auto racePanel = [](GameplayManager& hub) { return hub.Gplay_LvlM_Script->ListOfUI[legacyPanel::raceHud]; };
+    const auto parkingPanel = [](GameplayManager& hub) {
+        return hub.Gplay_LvlM_Script->ListOfUI[legacyPanel::parkingHud];
+    };
+    const auto clock = [](GameplayManager& hub) { return hub.FreeDrive_Timer; };
+    const struct {
+        const char* mode;
+        std::function<void()> setUp;
+        std::function<Ref<Node>(GameplayManager&)> top;
+    } cases[] = {{"story race", handOverStoryRace, racePanel},
+                 {"parking", handOverParking, parkingPanel},
+                 {"test drive", testDrive, clock}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        OlderDrive drive(c.setUp);
+        drive.game.runFor(1s);
+        drive.hub().LiveMirror_Manager(1);
+        drive.game.runFor(1s);
+        const Box top = c.top(drive.hub())->get<Rect>()->screenBox();
+        ASSERT_GT(top.size().x, 0);
+        const Box mirror = play::findTarget("liveMirror/mirror")->get<Rect>()->screenBox();
+        EXPECT_TRUE(top.overlap(mirror).isEmpty()) << "the mirror covers what the mode shows";
+    }
+}
+
 TEST(LegacyDriveHub, EveryControlComesToRestWhollyOnTheScreenInEachWayOfSteering) {
     OlderDrive drive(fitEveryButton);
     GameplayManager& hub = drive.hub();
@@ -338,16 +370,7 @@ TEST(LegacyDriveHub, AControlOrPanelWaitsAtItsTablesPlaceAndSlidesToWhereverTheT
 TEST(LegacyDriveHub, TheRaceAndParkingPanelsCoverNoneOfTheCarsButtonsAndAPhotoLeavesOutTheRestart) {
     const auto storyRace = [] {
         fitEveryButton();
-        const Keys handOver{{"GameMode", 0},
-                            {"Current_Chapter", 0},
-                            {"CurrentCh1_Level", 0},
-                            {"CurrentCh1_Riwards0", 1200},
-                            {"CurrentCh1_RaceLaps0", 1},
-                            {"CurrentCh1_AICount0", 3},
-                            {"CurrentCh1_RaceClass0", 0},
-                            {"FianlLevelID", 5},
-                            {"EnName0", "Kamran"}};
-        for (const auto& [key, value] : handOver) prefs().setRaw(key, value);
+        handOverStoryRace();
     };
     const auto parking = [] {
         fitEveryButton();

@@ -25,6 +25,7 @@ struct TestDrive {
     void write() const;
     /// None unless a test drive was handed over and has not ended.
     static std::optional<TestDrive> read();
+    /// Whether one was handed over and has not ended, without its car.
     static bool isOn();
     static void end();
 
