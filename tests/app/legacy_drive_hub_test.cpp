@@ -10,6 +10,7 @@
 #include "engine/ui/rect.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "foundation/scene_names.h"
 #include "foundation/texts.h"
 #include "legacy/driving/drive_texts.h"
@@ -295,16 +296,9 @@ void handOverParking() {
 
 /// The first race of the first chapter, as the older garage hands it over.
 void handOverStoryRace() {
-    const Keys handOver{{"GameMode", 0},
-                        {"Current_Chapter", 0},
-                        {"CurrentCh1_Level", 0},
-                        {"CurrentCh1_Riwards0", 1200},
-                        {"CurrentCh1_RaceLaps0", 1},
-                        {"CurrentCh1_AICount0", 3},
-                        {"CurrentCh1_RaceClass0", 0},
-                        {"FianlLevelID", 5},
-                        {"EnName0", "Kamran"}};
-    for (const auto& [key, value] : handOver) prefs().setRaw(key, value);
+    handOverMode(GameMode::Story);
+    LegacyStoryHandOff::choose(0, 0);
+    LegacyStoryHandOff{.race = {.coins = 1200, .laps = 1, .cars = 3}, .finalLevel = 5, .bossName = "Kamran"}.write();
 }
 
 TEST(LegacyDriveHub, TheSidePanelsHangBelowWhatTheModeShowsAtTheTop) {
