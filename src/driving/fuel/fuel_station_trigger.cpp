@@ -2,7 +2,6 @@
 
 #include "driving/hub/gplay_manager.h"
 #include "engine/physics/trigger.h"
-#include "foundation/keys.h"
 #include "foundation/levels/hand_off.h"
 #include "foundation/texts.h"
 #include "foundation/toast/notification_m.h"

@@ -4,7 +4,6 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/boot/scene_loading.h"
 #include "foundation/car/car_db_input.h"
-#include "foundation/keys.h"
 #include "foundation/levels/hand_off.h"
 #include "foundation/texts.h"
 #include "vehicle/vehicle.h"

@@ -2,7 +2,6 @@
 #include "driving/hub/gplay_animation_manager.h"
 #include "driving/hub/gplay_manager.h"
 #include "foundation/car/car_db_input.h"
-#include "foundation/keys.h"
 #include "foundation/levels/hand_off.h"
 #include "foundation/profile.h"
 #include "foundation/settings/settings.h"

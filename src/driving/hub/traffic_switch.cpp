@@ -1,6 +1,5 @@
 // The hub's say over the city's traffic.
 #include "driving/hub/gplay_manager.h"
-#include "foundation/keys.h"
 #include "foundation/levels/hand_off.h"
 #include "vehicle/traffic/traffic.h"
 

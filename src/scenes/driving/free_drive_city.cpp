@@ -2,7 +2,6 @@
 #include "art/cars/static_car.h"
 #include "art/city/city.h"
 #include "engine/core/random.h"
-#include "foundation/keys.h"
 #include "foundation/levels/hand_off.h"
 #include "scenes/driving/driving_parts.h"
 #include "scenes/lan/local_network.h"
