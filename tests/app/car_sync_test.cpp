@@ -117,6 +117,8 @@ void showAndSeeEverything(MatchPlayer& me) {
         EXPECT_EQ(world().find<GPlay_Manager>()->PlayerCar.get() == &car.node(), seat == me.seat);
         EXPECT_TRUE(vehicle.engine.engineRunning);
         EXPECT_FALSE(vehicle.damage.useDamage);
+        EXPECT_THAT(car.Horn_AudioSource->range, testing::Optional(testing::Field(&SoundRange::maxDistance, 40)))
+            << "among players a horn is heard where it is, fading out with distance";
     }
     me.meet();
     input().inject(KeyEvent{drivingKeys::smoke.front(), false});

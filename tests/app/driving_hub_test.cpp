@@ -7,7 +7,9 @@
 #include "engine/audio/speaker.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
+#include "engine/ui/rect.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/audio/sound_names.h"
 #include "foundation/boot/scene_loading.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/keys.h"
@@ -18,6 +20,7 @@
 #include "play/playtest.h"
 #include "play/targets.h"
 #include "support/captured_log.h"
+#include "support/last_effect.h"
 #include "vehicle/fleet.h"
 #include "vehicle/vehicle.h"
 
@@ -114,6 +117,39 @@ TEST(DrivingHub, OneSidePanelIsOpenAtATime) {
     EXPECT_FALSE(drive.carDb().Car_LiveCamera->isEnabled());
     EXPECT_FALSE(play::findTarget("liveMirror"));
     EXPECT_TRUE(play::findTarget("pneumatic/active"));
+}
+
+TEST(DrivingHub, TheSidePanelsHangBelowWhatTheModeShowsAtTheTop) {
+    const Keys testDrive{{"IsFreeDriveMode", 2}, {"FreeDrive_CarID", "Yuz"}};
+    const struct {
+        const char* mode;
+        Keys keys;
+        const char* lowest;  ///< Of what the mode shows at the top of the screen.
+    } cases[] = {
+        {"race", race, "raceState/readouts/laps"},
+        {"parking",
+         {{"GameMode", 4}, {"ParkingLevel_ID", "Park1"}, {"ParkingLevel_BronzeTime", 60.f}},
+         "parkingState/list/cup2"},
+        {"test drive", testDrive, "testDrive"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        HubDrive drive(c.keys);
+        drive.game.runFor(4s);  // A level fills its panel as it starts.
+        drive.tap("mirror");
+        const Box top = play::findTarget(c.lowest)->get<Rect>()->screenBox();
+        ASSERT_GT(top.size().x, 0) << c.lowest;
+        const Box mirror = play::findTarget("liveMirror")->get<Rect>()->screenBox();
+        EXPECT_TRUE(top.overlap(mirror).isEmpty()) << "the mirror covers " << c.lowest;
+    }
+}
+
+TEST(DrivingHub, ATestDriveRefusesARestart) {
+    HubDrive drive({{"IsFreeDriveMode", 2}, {"FreeDrive_CarID", "Yuz"}});
+    drive.tap("pause");
+    drive.tap("RestartLevel");
+    EXPECT_EQ(lastEffect(), sfx::notification);
+    EXPECT_FALSE(Scene_Loading::instance->isLoading()) << "a test drive is not started again";
 }
 
 TEST(DrivingHub, LevelsRefuseDriftAndResetAndDoNotSaveFuel) {

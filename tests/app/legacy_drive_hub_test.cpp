@@ -10,6 +10,7 @@
 #include "engine/ui/rect.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "foundation/scene_names.h"
 #include "foundation/texts.h"
 #include "legacy/driving/drive_texts.h"
@@ -20,6 +21,7 @@
 #include "legacy/menu/legacy_keys.h"
 #include "legacy/menu/notification_manager.h"
 #include "play/playtest.h"
+#include "play/targets.h"
 #include "support/captured_log.h"
 #include "support/owned_car.h"
 #include "support/table_slides.h"
@@ -292,6 +294,43 @@ void handOverParking() {
     prefs().set(lk::parkingMostCollisions, 3);
 }
 
+/// The first race of the first chapter, as the older garage hands it over.
+void handOverStoryRace() {
+    handOverMode(GameMode::Story);
+    LegacyStoryHandOff::choose(0, 0);
+    LegacyStoryHandOff{.race = {.coins = 1200, .laps = 1, .cars = 3}, .finalLevel = 5, .bossName = "Kamran"}.write();
+}
+
+TEST(LegacyDriveHub, TheSidePanelsHangBelowWhatTheModeShowsAtTheTop) {
+    const auto testDrive = [] {
+        prefs().set(keys::isTestDrive, Flag::Yes);
+        prefs().set(keys::testDriveCar, "Shotor");
+    };
+    const auto racePanel = [](GameplayManager& hub) { return hub.Gplay_LvlM_Script->ListOfUI[legacyPanel::raceHud]; };
+    const auto parkingPanel = [](GameplayManager& hub) {
+        return hub.Gplay_LvlM_Script->ListOfUI[legacyPanel::parkingHud];
+    };
+    const auto clock = [](GameplayManager& hub) { return hub.FreeDrive_Timer; };
+    const struct {
+        const char* mode;
+        std::function<void()> setUp;
+        std::function<Ref<Node>(GameplayManager&)> top;
+    } cases[] = {{"story race", handOverStoryRace, racePanel},
+                 {"parking", handOverParking, parkingPanel},
+                 {"test drive", testDrive, clock}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        OlderDrive drive(c.setUp);
+        drive.game.runFor(1s);
+        drive.hub().LiveMirror_Manager(1);
+        drive.game.runFor(1s);
+        const Box top = c.top(drive.hub())->get<Rect>()->screenBox();
+        ASSERT_GT(top.size().x, 0);
+        const Box mirror = play::findTarget("liveMirror/mirror")->get<Rect>()->screenBox();
+        EXPECT_TRUE(top.overlap(mirror).isEmpty()) << "the mirror covers what the mode shows";
+    }
+}
+
 TEST(LegacyDriveHub, EveryControlComesToRestWhollyOnTheScreenInEachWayOfSteering) {
     OlderDrive drive(fitEveryButton);
     GameplayManager& hub = drive.hub();
@@ -325,16 +364,7 @@ TEST(LegacyDriveHub, AControlOrPanelWaitsAtItsTablesPlaceAndSlidesToWhereverTheT
 TEST(LegacyDriveHub, TheRaceAndParkingPanelsCoverNoneOfTheCarsButtonsAndAPhotoLeavesOutTheRestart) {
     const auto storyRace = [] {
         fitEveryButton();
-        const Keys handOver{{"GameMode", 0},
-                            {"Current_Chapter", 0},
-                            {"CurrentCh1_Level", 0},
-                            {"CurrentCh1_Riwards0", 1200},
-                            {"CurrentCh1_RaceLaps0", 1},
-                            {"CurrentCh1_AICount0", 3},
-                            {"CurrentCh1_RaceClass0", 0},
-                            {"FianlLevelID", 5},
-                            {"EnName0", "Kamran"}};
-        for (const auto& [key, value] : handOver) prefs().setRaw(key, value);
+        handOverStoryRace();
     };
     const auto parking = [] {
         fitEveryButton();

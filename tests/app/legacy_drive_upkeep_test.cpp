@@ -169,6 +169,13 @@ TEST(LegacyFuel, UnlimitedFuelAndTestDrivesLeaveTheCopysTankAlone) {
     }
 }
 
+TEST(LegacyFuel, ATestDriveOfAModelThePlayerOwnsSavesNothingToTheOwnCopysTank) {
+    UpkeepDrive drive({{tankKey.name, 5.f}, {"IsFreeDriveMode", 2}, {"FreeDrive_CarID", copy.Car_ID}});
+    drive.engine().fuelTank = 30;
+    drive.game.runFor(upkeep::fuelSaveInterval + 0.1s);
+    EXPECT_FLOAT_EQ(prefs().get(tankKey), 5);
+}
+
 TEST(LegacyFuel, GasWithTheEngineOffSaysToStartTheCarOnceAPress) {
     UpkeepDrive drive;
     drive.game.hold({Key::Up}, 0.5s);

@@ -10,12 +10,11 @@
 #include "driving/race/grace_car_setup.h"
 #include "engine/core/error.h"
 #include "engine/render/graphics_settings.h"
-#include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "foundation/scene_names.h"
 #include "legacy/driving/gameplay_level_manager.h"
 #include "legacy/driving/gameplay_manager.h"
 #include "legacy/driving/race_calc.h"
-#include "legacy/menu/legacy_keys.h"
 #include "legacy/menu/level_manager.h"
 #include "vehicle/traffic/traffic.h"
 #include "vehicle/vehicle.h"
@@ -32,11 +31,11 @@ constexpr int usualTraffic = 10;
 /// Races are measured where the most is drawn: see the table of circuits in docs/adding-content.md.
 constexpr std::string_view heaviestCircuit = "old_bridge";
 
-const std::string& raceOnHeaviestCircuit() {
+const CustomRace_Input& raceOnHeaviestCircuit() {
     const auto& levels = levelCatalogue().racingLevels;
     const auto level = std::ranges::find(levels, heaviestCircuit, &CustomRace_Input::circuit);
     if (level == levels.end()) throw FatalError("No racing level is driven on {}.", heaviestCircuit);
-    return level->RaceID;
+    return *level;
 }
 
 /// The older generation's racing class on the same circuit.
@@ -64,12 +63,19 @@ const Generation newer{
     .driving = sceneNames::driving,
     .handOver =
         [](GameMode mode) {
-            prefs().set(keys::gameMode, mode);
-            prefs().set(keys::racingLevel, raceOnHeaviestCircuit());
-            prefs().set(keys::racingLaps, 99);
-            prefs().set(keys::racingOpponents, 7);
-            // Quick enough to stay round the autopilot, and so in the picture.
-            prefs().set(keys::racingDifficulty, 100);
+            // The level as its start and a new profile's racing panel hand it over, raced for longer against the
+            // fullest grid.
+            const CustomRace_Input& level = raceOnHeaviestCircuit();
+            handOverMode(mode);
+            RacingLevelHandOff{.RaceID = level.RaceID,
+                               .laps = 99,
+                               .opponents = 7,
+                               .carClass = level.RaceClass,
+                               // Quick enough to stay round the autopilot, and so in the picture.
+                               .upgradePercent = 100,
+                               .tireUse = level.RaceTireUse}
+                .write();
+            RacingPrize{.coins = static_cast<float>(level.RaceRiwardValue)}.write();
         },
     .playerLaps = [] { return world().find<GPlay_Manager>()->PlayerCar->get<GRaceCar_Setup>()->currentLap; },
     .cityStarts = []() -> const std::vector<Pose>& {
@@ -82,14 +88,15 @@ const Generation older{
     .driving = sceneNames::legacyDriving,
     .handOver =
         [](GameMode mode) {
-            namespace lk = keys::legacy;
-            // A racing class, as the older garage's level selection writes it, with the full grid of the newer race.
+            // A racing class, as the older garage's level selection writes it, with the full grid of the newer race
+            // and no clock, so that it lasts as long as the measuring.
             const int a = classOnHeaviestCircuit();
-            prefs().set(keys::gameMode, mode);
-            prefs().set(lk::racingClass, a);
-            prefs().set(lk::racingLaps(a), 99);
-            prefs().set(lk::racingCarCount(a), 8);
-            prefs().set(lk::racingRaceClass(a), LegacyLevels::load().classes[a].raceClass);
+            LegacyRaceTerms race = LegacyLevels::load().classes[a].terms();
+            race.laps = 99;
+            race.cars = 8;
+            race.seconds = std::nullopt;
+            handOverMode(mode);
+            LegacyRacingHandOff{a, race}.write();
         },
     .playerLaps =
         [] {

@@ -12,6 +12,7 @@
 
 #include "engine/net/transport.h"
 #include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "foundation/scene_names.h"
 #include "lan/lobby/simple_ui.h"
 #include "lan/sync/player_sync_network_data.h"
@@ -144,7 +145,7 @@ void MatchPlayer::enter(const std::string& Car_ID) {
                     table_.discoveryPort, playerCount);
     setenv(settingsVariable, settings.c_str(), true);
     prefs().set(keys::currentCarId, Car_ID);
-    prefs().set(keys::gameMode, GameMode::Multiplayer);
+    handOverMode(GameMode::Multiplayer);
     game.load(game.isLegacy() ? sceneNames::legacyDriving : sceneNames::driving);
     game.settle();
 

@@ -6,6 +6,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/boot/scene_loading.h"
 #include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "foundation/settings/setting_menu_m.h"
 #include "foundation/wallet/enc_val.h"
 #include "vehicle/dashboard/dashboard.h"
@@ -97,12 +98,12 @@ void GPlay_Manager::leaveForGarage() {
         if (network) run(network->LeaveAndReturnToMenu());
         return;
     }
-    if (prefs().get(keys::isTestDrive) == Flag::Yes) prefs().remove(keys::isTestDrive);
+    if (TestDrive::isOn()) TestDrive::end();
     Scene_Loading::LoadSceneStatic(sceneNames::garage);
 }
 
 void GPlay_Manager::restartLevel() {
-    if (prefs().get(keys::isTestDrive) == Flag::Yes) return playSfx(sfx::notification);
+    if (TestDrive::isOn()) return playSfx(sfx::notification);
     closePauseMenu();
     if (PlayerCar) AudioManager::instance->Mute_CarAudioSource(PlayerCar);
     if (network) network->DisconnectFromGame();

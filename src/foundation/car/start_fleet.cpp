@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "vehicle/fleet.h"
 
 namespace qv {
@@ -16,9 +17,7 @@ struct FleetKeeper : Component {
 void startFleet() {
     if (Fleet::exists()) return;
     world().root().add<FleetKeeper>();
-    fleet().isFuelFree = [] {
-        return prefs().get(keys::unlimitedFuel) == Allowance::Unlimited || prefs().get(keys::isTestDrive) == Flag::Yes;
-    };
+    fleet().isFuelFree = [] { return prefs().get(keys::unlimitedFuel) == Allowance::Unlimited || TestDrive::isOn(); };
     fleet().isDamageOff = [] { return prefs().get(keys::unlimitedDamage) == Allowance::Unlimited; };
 }
 

@@ -28,8 +28,12 @@ void TestDrive::write() const {
 }
 
 std::optional<TestDrive> TestDrive::read() {
-    if (prefs().get(keys::isTestDrive) != Flag::Yes) return std::nullopt;
+    if (!isOn()) return std::nullopt;
     return TestDrive{prefs().get(keys::testDriveCar)};
+}
+
+bool TestDrive::isOn() {
+    return prefs().get(keys::isTestDrive) == Flag::Yes;
 }
 
 void TestDrive::end() {
@@ -177,6 +181,10 @@ void LegacyStoryHandOff::choose(int chapter, int level) {
     prefs().set(lk::chosenStoryLevel(chapter + 1), level);
 }
 
+int LegacyStoryHandOff::chosen(int chapter) {
+    return prefs().get(lk::chosenStoryLevel(chapter + 1));
+}
+
 void LegacyStoryHandOff::write() const {
     const int C = chapter + 1;
     prefs().set(lk::storyRiwards(C, level), race.coins);
@@ -194,7 +202,7 @@ void LegacyStoryHandOff::write() const {
 LegacyStoryHandOff LegacyStoryHandOff::read() {
     // No chapter has the last number, which must not overflow as it is counted from 1.
     const int chapter = std::min(prefs().get(lk::currentChapter), std::numeric_limits<int>::max() - 1);
-    const int C = chapter + 1, level = prefs().get(lk::chosenStoryLevel(C));
+    const int C = chapter + 1, level = chosen(chapter);
     LegacyStoryHandOff handOff{.chapter = chapter,
                                .level = level,
                                .race = {.coins = prefs().get(lk::storyRiwards(C, level)),
@@ -230,8 +238,16 @@ LegacyRacingHandOff LegacyRacingHandOff::read() {
                      .raceClass = prefs().get(lk::racingRaceClass(a))}};
 }
 
-void LegacyParkingHandOff::write() const {
+void LegacyParkingHandOff::chooseLevel(int level) {
     prefs().set(lk::currentParkingLevel, level);
+}
+
+int LegacyParkingHandOff::readLevel() {
+    return prefs().get(lk::currentParkingLevel);
+}
+
+void LegacyParkingHandOff::write() const {
+    chooseLevel(level);
     for (int rank = 0; const Cup& cup : cupsByRank) {
         prefs().set(lk::parkingCupCoins(rank), cup.coins);
         prefs().set(lk::parkingCupSeconds(rank++), cup.seconds);
@@ -240,8 +256,7 @@ void LegacyParkingHandOff::write() const {
 }
 
 LegacyParkingHandOff LegacyParkingHandOff::read() {
-    LegacyParkingHandOff handOff{.level = prefs().get(lk::currentParkingLevel),
-                                 .mostCollisions = prefs().get(lk::parkingMostCollisions)};
+    LegacyParkingHandOff handOff{.level = readLevel(), .mostCollisions = prefs().get(lk::parkingMostCollisions)};
     for (int rank = 0; rank < cups; ++rank)
         handOff.cupsByRank.push_back(
             {prefs().get(lk::parkingCupCoins(rank)), prefs().get(lk::parkingCupSeconds(rank))});

@@ -25,6 +25,8 @@ struct TestDrive {
     void write() const;
     /// None unless a test drive was handed over and has not ended.
     static std::optional<TestDrive> read();
+    /// Whether one was handed over and has not ended, without its car.
+    static bool isOn();
     static void end();
 
     bool operator==(const TestDrive&) const = default;
@@ -134,6 +136,7 @@ struct LegacyStoryHandOff {
     bool isBossLevel() const { return level == finalLevel; }
     /// The level is chosen before its race starts, and the drive races the level last chosen in the chapter.
     static void choose(int chapter, int level);
+    static int chosen(int chapter);
     /// All but the choice.
     void write() const;
     static LegacyStoryHandOff read();
@@ -166,6 +169,9 @@ struct LegacyParkingHandOff {
 
     void write() const;
     static LegacyParkingHandOff read();
+    /// Only which level: one that is not there has nothing else to write, and the scene builds that one's place first.
+    static void chooseLevel(int level);
+    static int readLevel();
 
     bool operator==(const LegacyParkingHandOff&) const = default;
 };

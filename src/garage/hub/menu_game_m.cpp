@@ -4,6 +4,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/car/owned_copies.h"
+#include "foundation/levels/hand_off.h"
 #include "foundation/settings/setting_menu_m.h"
 #include "foundation/texts.h"
 #include "foundation/timers/multi_unlimited_timer_manager.h"
@@ -27,7 +28,7 @@ void MenuGame_M::onStart() {
     AudioManager::instance->PlayMusic_Sounds(music::menu);
     grantFirstSlots();
     // It is left behind when the game is closed during a test drive.
-    prefs().remove(keys::isTestDrive);
+    TestDrive::end();
     EncVal::SDffQV();
     walletReady();
 

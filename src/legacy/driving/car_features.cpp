@@ -4,6 +4,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "legacy/driving/drive_texts.h"
 #include "legacy/driving/game_animation_manager.h"
 #include "legacy/driving/gameplay_manager.h"
@@ -17,7 +18,7 @@ namespace qv {
 namespace {
 
 bool isRace() {
-    const GameMode mode = prefs().get(keys::gameMode);
+    const GameMode mode = handedOverMode();
     return mode == GameMode::Story || mode == GameMode::Racing;
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/culture.h"
+#include "foundation/levels/hand_off.h"
 #include "legacy/driving/drive_adverts.h"
 #include "legacy/driving/drive_texts.h"
 #include "legacy/driving/game_animation_manager.h"
@@ -20,7 +21,7 @@ namespace tx = texts::legacy::drive;
 
 /// Only free drive and local-network play save what is burnt.
 bool savesBurntFuel() {
-    const GameMode mode = prefs().get(keys::gameMode);
+    const GameMode mode = handedOverMode();
     return mode == GameMode::FreeDrive || mode == GameMode::Multiplayer;
 }
 
@@ -73,7 +74,7 @@ void LegacyFuel::CarFuelSystem_Check() {
 
 bool LegacyFuel::isOwnCarOnRoad() {
     // A test drive's key is deleted while its car is still on the road, so the answer is kept from the start.
-    if (!drivesOwnCar_) drivesOwnCar_ = prefs().get(keys::isTestDrive) != Flag::Yes;
+    if (!drivesOwnCar_) drivesOwnCar_ = !TestDrive::isOn();
     return *drivesOwnCar_;
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/boot/scene_loading.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "foundation/scene_names.h"
 #include "foundation/texts.h"
 #include "legacy/driving/gameplay_level_manager.h"
@@ -27,10 +28,6 @@
 
 namespace qv {
 namespace {
-
-bool isTestDrive() {
-    return TestDrive::read().has_value();
-}
 
 /// At least two digits, after the sign.
 std::string twoDigits(int value) {
@@ -54,7 +51,7 @@ void GameplayManager::onLateFrame() {
 
 void GameplayManager::TrafficType_Mode() {
     if (!GameTraffic_Manager || prefs().get(keys::traffic) != 0) return;
-    const GameMode mode = prefs().get(keys::gameMode);
+    const GameMode mode = handedOverMode();
     GameTraffic_Manager->setShown(mode == GameMode::FreeDrive || mode == GameMode::Parking);
 }
 
@@ -83,7 +80,7 @@ void GameplayManager::FreeRide_Load() {
     OnGameUI_Manager();
 
     CarDB_Input& car = *CurrentPlayerCar->get<CarDB_Input>();
-    if (isTestDrive()) {
+    if (TestDrive::isOn()) {
         car.showFactoryColors();
         if (FreeDrive_Timer) FreeDrive_Timer->show();
         current_FreeDrive_Timer = testDriveLength;
@@ -112,7 +109,7 @@ void GameplayManager::OnGameUI_Manager() {
 }
 
 void GameplayManager::ShopFreeDriveMode_Check() {
-    if (!isTestDrive()) return;
+    if (!TestDrive::isOn()) return;
     if (current_FreeDrive_Timer > 0) {
         current_FreeDrive_Timer -= world().frameTime();
         // The last frame takes it past nought, which the clock does not show while the garage loads.
@@ -146,7 +143,7 @@ bool GameplayManager::CanCarEngineOn() {
 }
 
 bool GameplayManager::isNetworkPlay() const {
-    return prefs().get(keys::gameMode) == GameMode::Multiplayer;
+    return handedOverMode() == GameMode::Multiplayer;
 }
 
 bool GameplayManager::isHostingRoom() const {

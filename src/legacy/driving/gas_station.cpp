@@ -4,6 +4,7 @@
 #include "engine/physics/trigger.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "legacy/driving/drive_texts.h"
 #include "legacy/driving/upkeep.h"
 #include "legacy/menu/notification_manager.h"
@@ -21,7 +22,7 @@ bool isPlayer(const Node& visitor) {
 void GasStation_Manager::onStart() {
     mainCamera = GameplayM_Script->MainCamera;
     // Only free drive keeps its stations open; elsewhere the forecourt and the sign that shows it are off.
-    const bool isOpen = prefs().get(keys::gameMode) == GameMode::FreeDrive;
+    const bool isOpen = handedOverMode() == GameMode::FreeDrive;
     Trigger& forecourt = *node().get<Trigger>();
     forecourt.setEnabled(isOpen);
     if (GasSation_Icon) GasSation_Icon->setShown(isOpen);

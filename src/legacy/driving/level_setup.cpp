@@ -11,6 +11,7 @@
 #include "foundation/boot/scene_loading.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "foundation/scene_names.h"
 #include "legacy/driving/gameplay_manager.h"
 #include "legacy/driving/race_calc.h"
@@ -318,7 +319,7 @@ void Gameplay_LevelManager::UiActivate(int _ID) {
     for (const Ref<Node>& panel : ListOfUI)
         if (panel) panel->hide();
     if (_ID >= 0 && _ID < std::ssize(ListOfUI) && ListOfUI[_ID]) ListOfUI[_ID]->show();
-    const GameMode mode = prefs().get(keys::gameMode);
+    const GameMode mode = handedOverMode();
     const bool isLevel = mode == GameMode::Story || mode == GameMode::Racing || mode == GameMode::Parking;
     if (GPManager_Script && GPManager_Script->MissionRestartBtn)
         GPManager_Script->MissionRestartBtn->node().setShown(isLevel);

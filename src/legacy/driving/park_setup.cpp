@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "legacy/driving/gameplay_level_manager.h"
 
 namespace qv {
@@ -38,8 +39,7 @@ Car_Collision::Car_Collision(Gameplay_LevelManager& level) : GPlevelManager(leve
     node().get<Body>()->contactBegan.connect(*this, [this](const Contact& contact) {
         if (contact.layer == layer::ground || CanCollision) return;
         // What the car touches once the level has ended changes nothing.
-        if (prefs().get(keys::gameMode) != GameMode::Parking || !GPlevelManager || GPlevelManager->isParkingOver)
-            return;
+        if (handedOverMode() != GameMode::Parking || !GPlevelManager || GPlevelManager->isParkingOver) return;
         run(Collision_Delay());
     });
 }

@@ -7,6 +7,7 @@
 #include "foundation/boot/scene_loading.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "legacy/driving/drive_texts.h"
 #include "legacy/driving/game_animation_manager.h"
 #include "legacy/driving/gameplay_level_manager.h"
@@ -38,7 +39,7 @@ void handOverLevel(int n) {
     const std::vector<ParkingInput>& levels = LegacyLevels::load().parking;
     if (n >= 0 && n < std::ssize(levels)) return levels[n].handOff(n).write();
     // There is no such level, which the set-up that follows finds out.
-    prefs().set(lk::currentParkingLevel, n);
+    LegacyParkingHandOff::chooseLevel(n);
 }
 
 /// A level that is not there: a word, and back to the garage.
@@ -133,7 +134,7 @@ void Gameplay_LevelManager::Parking_CarSpawnCar() {
 
 void Gameplay_LevelManager::runParking() {
     const Park_Setup* layout = currentParkSetup();
-    if (!layout || prefs().get(keys::gameMode) != GameMode::Parking) return;
+    if (!layout || handedOverMode() != GameMode::Parking) return;
     if (IS_GPSMode && GPS_Arrow) {
         GPS_Arrow->lookAt(layout->PlayerPark_Position);
         const float distance = glm::distance(GPS_Arrow->worldPosition(), layout->PlayerPark_Position);
@@ -274,7 +275,7 @@ void Gameplay_LevelManager::ParkingUi_BtnManager(int _BtnID) {
 
 std::vector<ParkingLeg> Gameplay_LevelManager::parkingRoute() const {
     const Park_Setup* layout = currentParkSetup();
-    if (!layout || prefs().get(keys::gameMode) != GameMode::Parking) return {};
+    if (!layout || handedOverMode() != GameMode::Parking) return {};
     return layout->route;
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/culture.h"
 #include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "foundation/online/screen_shot_manager.h"
 #include "legacy/driving/game_animation_manager.h"
 #include "legacy/driving/game_setting_menu.h"
@@ -71,7 +72,7 @@ void GameplayManager::PauseMenuManager(LegacyPauseCode _ID) {
             if (isNetworkPlay() && Gplay_LvlM_Script) Gplay_LvlM_Script->Exit_MultiplayerMode();
             unmuteAll();
             // A test drive is over however it is left.
-            prefs().remove(keys::isTestDrive);
+            TestDrive::end();
             break;
         case LegacyPauseCode::PhotoMode: Photoshot_Manager(0); break;
         case LegacyPauseCode::RateUs: rateUs(); break;

@@ -4,6 +4,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/car/car_db_input.h"
 #include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "legacy/driving/drive_texts.h"
 #include "legacy/driving/upkeep.h"
 #include "vehicle/vehicle.h"
@@ -35,7 +36,7 @@ void fadeBlack(Group& black, bool toBlack) {
 
 void LegacyPositionReset::ResetPosition_Btn() {
     playSfx(sfx::selectItemClick);
-    if (prefs().get(keys::gameMode) == GameMode::FreeDrive) return ResetCarPosition();
+    if (handedOverMode() == GameMode::FreeDrive) return ResetCarPosition();
     upkeep::refuse(hub_, texts::legacy::drive::resetOnlyInFreeDrive);
 }
 

@@ -306,7 +306,7 @@ void Level_Manager::StoryChapter_BtnAction(int _LevelID) {
 }
 
 int Level_Manager::chosenLevel(int c0) const {
-    const int k = prefs().get(keys::legacy::chosenStoryLevel(c0 + 1));
+    const int k = LegacyStoryHandOff::chosen(c0);
     return k >= 0 && k < static_cast<int>(ChapterPosition[c0].levels.size()) ? k : 0;
 }
 

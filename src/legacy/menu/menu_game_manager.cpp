@@ -8,6 +8,7 @@
 #include "foundation/car/owned_copies.h"
 #include "foundation/culture.h"
 #include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "legacy/menu/notification_manager.h"
 #include "vehicle/fleet.h"
 #include "vehicle/vehicle.h"
@@ -24,7 +25,7 @@ void Menu_GameManager::onStart() {
     fleet().preset = HandlingPreset::Normal;
     grantFirstSlots();
     // It is left behind when the game is closed during a test drive.
-    prefs().remove(keys::isTestDrive);
+    TestDrive::end();
     if (!prefs().has(keys::legacyCoins)) prefs().set(keys::legacyCoins, GameDefaultCoin);
     QvCoin_Txt->setText(groupedText(prefs().get(keys::legacyCoins)));
 

@@ -16,7 +16,7 @@ Vec2 sidePanelOffset() {
         case GameMode::Story:
         case GameMode::Racing: return {48, -62};
         case GameMode::Parking: return {0, -94};
-        default: return {0, prefs().get(keys::isTestDrive) == Flag::Yes ? -56 : 0};
+        default: return {0, TestDrive::isOn() ? -56 : 0};
     }
 }
 

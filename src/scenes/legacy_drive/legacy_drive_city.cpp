@@ -2,6 +2,7 @@
 #include "art/city/city.h"
 #include "engine/core/random.h"
 #include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "scenes/driving/driving_parts.h"
 #include "scenes/legacy_drive/legacy_drive.h"
 #include "vehicle/dashboard/minimap.h"
@@ -10,7 +11,7 @@
 namespace qv {
 
 SceneBuild buildLegacyCity(LegacyDrive& drive) {
-    const GameMode mode = prefs().get(keys::gameMode);
+    const GameMode mode = handedOverMode();
     if (mode != GameMode::FreeDrive && mode != GameMode::Multiplayer) co_return;
 
     City city;

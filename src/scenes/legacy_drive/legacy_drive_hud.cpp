@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "legacy/menu/notification_manager.h"
 #include "scenes/driving/instruments.h"
 #include "scenes/driving/music_player.h"
@@ -146,11 +147,11 @@ void buildRestartButton(LegacyDrive& drive) {
 
 /// From the top of the screen to below what the mode shows there.
 Vec2 sidePanelOffset() {
-    switch (prefs().get(keys::gameMode)) {
+    switch (handedOverMode()) {
         case GameMode::Story:
         case GameMode::Racing: return {48, -140};
         case GameMode::Parking: return {0, -94};
-        default: return {0, prefs().get(keys::isTestDrive) == Flag::Yes ? -60.f : 0.f};
+        default: return {0, TestDrive::isOn() ? -60.f : 0.f};
     }
 }
 

@@ -2,6 +2,7 @@
 // city while a match runs.
 #include "art/city/city.h"
 #include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "scenes/lan/local_network.h"
 #include "scenes/legacy_drive/legacy_drive.h"
 #include "scenes/shared/avatars.h"
@@ -11,13 +12,13 @@ namespace qv {
 
 void buildLegacyNetworkPlay(LegacyDrive& drive) {
     drive.hub.ListOF_ProfileAvatars = profileAvatars();
-    if (prefs().get(keys::gameMode) == GameMode::Multiplayer)
+    if (handedOverMode() == GameMode::Multiplayer)
         drive.level.NetworkManager_Prefab = localNetworkTemplate(kit::legacyPalette);
 }
 
 void buildLegacyNetworkStarts(LegacyDrive& drive, const City& city) {
     drive.level.Multiplayer_LimitWalls = city.networkBlocks;
-    if (prefs().get(keys::gameMode) != GameMode::Multiplayer) return;
+    if (handedOverMode() != GameMode::Multiplayer) return;
     buildStartMarkers(drive.root, city.networkStarts);
     overlookStarts(drive.hub.Current_ChaseCamera->node(), city.networkStarts);
 }

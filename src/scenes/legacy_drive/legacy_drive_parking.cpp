@@ -2,6 +2,7 @@
 // and the results screen with its won and lost parts.
 #include "engine/ui/image.h"
 #include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "legacy/driving/park_setup.h"
 #include "legacy/menu/legacy_keys.h"
 #include "legacy/menu/level_manager.h"
@@ -151,8 +152,8 @@ SceneBuild buildLegacyParkingLayouts(LegacyDrive& drive) {
         };
         level.Park_Levels_Setup.push_back(layout);
     }
-    const int chosen = prefs().get(keys::legacy::currentParkingLevel);
-    if (prefs().get(keys::gameMode) != GameMode::Parking || chosen < 0 || chosen >= count) co_return;
+    const int chosen = LegacyParkingHandOff::readLevel();
+    if (handedOverMode() != GameMode::Parking || chosen < 0 || chosen >= count) co_return;
 
     Park_Setup& layout = *level.Park_Levels_Setup[chosen];
     layout.buildPlace = {};
