@@ -44,7 +44,7 @@ int chapterNumber() {
 }
 
 int storyLevelNumber() {
-    return prefs().get(lk::chosenStoryLevel(chapterNumber()));
+    return LegacyStoryHandOff::chosen(chapterNumber() - 1);
 }
 
 void setText(const Ref<Label>& label, const Text& text) {
@@ -66,7 +66,7 @@ Race_Setup* Gameplay_LevelManager::currentTrack() const {
     const auto at = [](const auto& list, int index) -> Race_Setup* {
         return index >= 0 && index < std::ssize(list) ? list[index].get() : nullptr;
     };
-    switch (prefs().get(keys::gameMode)) {
+    switch (handedOverMode()) {
         case GameMode::Racing: return at(Racing_Levels_Setup, prefs().get(lk::racingClass));
         case GameMode::Story: {
             const int c = prefs().get(lk::currentChapter);
@@ -175,7 +175,7 @@ void Gameplay_LevelManager::CompleteMission_Check() {
     if (player >= 0) PlayerPositionID = player;
     const Car_RaceCalc* racer = player >= 0 ? calcOf(Races_Cars_SpawnList[player]) : nullptr;
     const bool won = racer && (track->IsTimeMode ? racer->Laps == track->MaxLap : racer->PlayerID == WinnedPlayerID);
-    const bool isStory = prefs().get(keys::gameMode) == GameMode::Story;
+    const bool isStory = handedOverMode() == GameMode::Story;
     logInfo("{} ({}) - Active {} UI ", track->IsTimeMode ? "IsTimeMode" : "IsPositionMode",
             isStory ? "Story" : "Racing", won ? "Success" : "Lose");
     Final_LevelUI_Menu(won ? 0 : 1);
@@ -195,7 +195,7 @@ int Gameplay_LevelManager::GetPlayerID() const {
 }
 
 int Gameplay_LevelManager::raceReward() const {
-    switch (prefs().get(keys::gameMode)) {
+    switch (handedOverMode()) {
         case GameMode::Story: return prefs().get(lk::storyRiwards(chapterNumber(), storyLevelNumber()));
         case GameMode::Racing: return prefs().get(lk::racingRiwards(prefs().get(lk::racingClass)));
         default: return 0;
@@ -221,8 +221,8 @@ void Gameplay_LevelManager::Final_LevelUI_Menu(int _State) {
             const long long coins = static_cast<long long>(prefs().get(keys::legacyCoins)) + reward;
             prefs().set(keys::legacyCoins,
                         static_cast<int>(std::min<long long>(coins, std::numeric_limits<int>::max())));
-            const bool isBossLevel = prefs().get(keys::gameMode) == GameMode::Story &&
-                                     storyLevelNumber() == prefs().get(lk::finalStoryLevel);
+            const bool isBossLevel =
+                handedOverMode() == GameMode::Story && storyLevelNumber() == prefs().get(lk::finalStoryLevel);
             if (isBossLevel) return grantBossCar();
             return setShown(Final_RiwardCar, false);
         }
