@@ -60,7 +60,7 @@ private:
             // A text that overflows may well reach past the edge too; that is one fault.
             if (!block.fits)
                 report(placed, "the text overflows its box");
-            else if (isCutByTheEdge(placed, placed.box()) && !isCovered(placed, box, dimmingCoverage))
+            else if (isCutByTheEdge(placed) && !isCovered(placed, box, dimmingCoverage))
                 report(placed, "the screen's edge cuts the text");
             for (const char32_t character : line.visual)
                 if (findGlyph(character, label.style().font).index == 0)
@@ -97,13 +97,13 @@ private:
     }
 
     void checkButton(const Placed& placed) {
-        if (isCutByTheEdge(placed, placed.box())) report(placed, "the screen's edge cuts the button");
+        if (isCutByTheEdge(placed)) report(placed, "the screen's edge cuts the button");
     }
 
     /// Partly on the screen. What is wholly off it counts as hidden, and a list scrolls its items past its edges.
-    static bool isCutByTheEdge(const Placed& placed, const Box& box) {
-        return !box.overlap(placed.clip).grown(-slack).isEmpty() && !Canvas::screenBox().grown(slack).contains(box) &&
-               !placed.node().findAbove<ScrollView>();
+    static bool isCutByTheEdge(const Placed& placed) {
+        return !placed.visibleBox().grown(-slack).isEmpty() &&
+               !Canvas::screenBox().grown(slack).contains(placed.box()) && !placed.node().findAbove<ScrollView>();
     }
 
     Screen screen_;
