@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/follower.h"
 #include "scenes/kit/kit.h"
+#include "scenes/shared/racer_name.h"
 
 namespace qv {
 namespace {

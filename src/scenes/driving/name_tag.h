@@ -2,7 +2,6 @@
 #pragma once
 
 #include "engine/core/node.h"
-#include "scenes/shared/racer_name.h"
 
 namespace qv {
 

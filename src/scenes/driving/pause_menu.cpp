@@ -3,8 +3,8 @@
 #include "foundation/culture.h"
 #include "scenes/driving/driving_parts.h"
 #include "scenes/driving/instruments.h"
-#include "scenes/driving/name_tag.h"
 #include "scenes/kit/kit.h"
+#include "scenes/shared/racer_name.h"
 
 namespace qv {
 namespace {

@@ -2,9 +2,9 @@
 #include "driving/race/racing_ui_manager.h"
 #include "driving/race/ranking_rows.h"
 #include "scenes/driving/driving_parts.h"
-#include "scenes/driving/name_tag.h"
 #include "scenes/driving/results_frame.h"
 #include "scenes/kit/kit.h"
+#include "scenes/shared/racer_name.h"
 
 namespace qv {
 namespace {

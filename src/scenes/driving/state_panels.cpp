@@ -4,9 +4,9 @@
 #include "engine/ui/follower.h"
 #include "scenes/driving/driving_parts.h"
 #include "scenes/driving/medal_art.h"
-#include "scenes/driving/name_tag.h"
 #include "scenes/driving/state_readouts.h"
 #include "scenes/kit/kit.h"
+#include "scenes/shared/racer_name.h"
 
 namespace qv {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "engine/ui/follower.h"
 #include "legacy/driving/gameplay_level_manager.h"
-#include "scenes/driving/name_tag.h"
 #include "scenes/legacy_drive/legacy_drive.h"
+#include "scenes/shared/racer_name.h"
 
 namespace qv {
 namespace {
