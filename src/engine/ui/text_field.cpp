@@ -105,8 +105,10 @@ float TextField::caretOffset(int caret) const {
 }
 
 float TextField::lineStart() const {
-    if (fits()) return padding + (room() - lineWidth()) * style.alignment.x;
-    return padding + std::clamp(room() / 2 - caretOffset(editing_ ? caret_ : 0), room() - lineWidth(), 0.f);
+    // The line is measured once: the draw of every frame asks.
+    const float space = room(), width = lineWidth();
+    if (width <= space) return padding + (space - width) * style.alignment.x;
+    return padding + std::clamp(space / 2 - caretOffset(editing_ ? caret_ : 0), space - width, 0.f);
 }
 
 float TextField::lineWidth() const {
