@@ -43,7 +43,7 @@ public:
     }
     /// A logical text that would overflow even when shrunk to `smallest` of its size is cut short, and ends in an
     /// ellipsis: for the names that players choose.
-    Label& cutsShort(float smallest = 0.5f) {
+    Label& cutsShort(float smallest = smallestShare) {
         restyle(cutsShort_, true);
         return restyle(smallest_, smallest);
     }
@@ -82,7 +82,7 @@ private:
     Hug hug_ = Hug::Nothing;
     float longestHug_ = endless;
     bool cutsShort_ = false;
-    float smallest_ = 0.5f;  ///< Of the size: the least that the text shrinks to.
+    float smallest_ = smallestShare;  ///< Of the size: the least that the text shrinks to.
     mutable Setting drawn_, measured_;
 };
 

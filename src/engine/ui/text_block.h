@@ -21,9 +21,12 @@ struct TextBlock {
     bool fits = true;
 };
 
+/// Of the wanted size: how far a text shrinks to fit unless it is told otherwise.
+inline constexpr float smallestShare = 0.5f;
+
 /// Logical text wraps between words. Either kind shrinks where it would not fit, to no less than `smallest` of its
 /// size; smaller than that, it overflows instead.
-TextBlock typeset(const Text& text, Font font, float size, Vec2 room, Vec2 alignment, float smallest = 0.5f);
+TextBlock typeset(const Text& text, Font font, float size, Vec2 room, Vec2 alignment, float smallest = smallestShare);
 
 /// Draws a text in the middle of `area` (pixels from the picture's bottom left) and shrinks it to fit: for number
 /// plates and shop signs. `size` is in pixels.
