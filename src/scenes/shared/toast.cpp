@@ -9,11 +9,16 @@ namespace {
 constexpr float toastMiddle = 74, toastHeight = 42;
 static_assert(toastMiddle + toastHeight / 2 < toastBandDepth);
 
-void buildToast(Node& toast) {
-    const kit::Palette& palette = kit::paletteOf(toast);
+/// The pill, hung from the top of the screen, that either generation's toast stands on.
+void buildPill(Node& toast, const kit::Palette& palette) {
     kit::place(toast, anchor::top, {0, -toastMiddle}, {0, toastHeight});
     toast.add<Image>(Sprite::shadow(21, 10), Color(0, 0, 0, 0.45f));
     toast.add<Image>(Sprite::circle(), withAlpha(palette.panel, 1));
+}
+
+void buildToast(Node& toast) {
+    const kit::Palette& palette = kit::paletteOf(toast);
+    buildPill(toast, palette);
     toast.add<Image>(Sprite::ring(1.5f), palette.accent);
     toast.add<Stack>(Side::Right, LayoutStyle{.spacing = 10, .padding = {22, 0, 12, 0}, .hugs = true});
     kit::icon(toast, "icon", icons::info).setColor(palette.accent);
@@ -21,10 +26,7 @@ void buildToast(Node& toast) {
 }
 
 void buildLegacyToast(Node& toast) {
-    const kit::Palette& palette = kit::paletteOf(toast);
-    kit::place(toast, anchor::top, {0, -toastMiddle}, {0, toastHeight});
-    toast.add<Image>(Sprite::shadow(21, 10), Color(0, 0, 0, 0.45f));
-    toast.add<Image>(Sprite::circle(), withAlpha(palette.panel, 1));
+    buildPill(toast, kit::paletteOf(toast));
     toast.add<Stack>(Side::Right, LayoutStyle{.padding = {22, 0}, .hugs = true});
     kit::label(toast, "title").setBold();
     // It only pops in and out; the label is the legacy toast's.
