@@ -101,9 +101,7 @@ Routine Box_CollectDialog_Input::showCards() {
 }
 
 void Box_CollectDialog_Input::clearCards() {
-    for (const Ref<Box_CollectCardPrefab>& card : CollectCard_List)
-        if (card) card->node().destroy();
-    CollectCard_List.clear();
+    destroyAll(CollectCard_List);
 }
 
 void Box_CollectDialog_Input::Collect_andClose_Box() {

@@ -336,9 +336,7 @@ void Shop_Manager::BundleCollectRiwards_Manager(int index) {
 // Coin packs
 
 void Shop_Manager::buildCoins() {
-    for (const Ref<Coin_ItemType>& view : CoinBtn_List)
-        if (view) view->node().destroy();
-    CoinBtn_List.clear();
+    destroyAll(CoinBtn_List);
     if (!CoinBtn_Parrent || !CoinBtn_Prefab) return;
     for (const CoinsType& pack : ListOfGameCoins) {
         auto* view = CoinBtn_Parrent->spawn(CoinBtn_Prefab).get<Coin_ItemType>();
@@ -371,9 +369,7 @@ void Shop_Manager::CoinPack_Riwards_Manager(int index) {
 // Specials
 
 void Shop_Manager::buildSpecials() {
-    for (const Ref<Specials_Item_Type>& view : SpecialBtn_List)
-        if (view) view->node().destroy();
-    SpecialBtn_List.clear();
+    destroyAll(SpecialBtn_List);
     if (!SpecialBtn_Parrent || !SpecialBtn_Prefab) return;
     for (const SpecialType& special : ListOfGameSpecial) {
         auto* view = SpecialBtn_Parrent->spawn(SpecialBtn_Prefab).get<Specials_Item_Type>();
@@ -422,9 +418,7 @@ void Shop_Manager::SpecialRiwards_Manager(int index) {
 // Free items
 
 void Shop_Manager::buildFree() {
-    for (const Ref<FreeCoin_ItemType>& view : FreeCoinlBtn_List)
-        if (view) view->node().destroy();
-    FreeCoinlBtn_List.clear();
+    destroyAll(FreeCoinlBtn_List);
     if (!FreeCoinBtn_Parrent || !FreeCoinBtn_Prefab) return;
     const bool waiting = FreeCoin_IsLimit();
     for (const FreeCoinType& item : ListOfGameFreeCoin) {

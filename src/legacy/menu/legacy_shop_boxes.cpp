@@ -183,9 +183,7 @@ void Shop_Manager::GiftBox_CollectBtn() {
 // The daily cards
 
 void Shop_Manager::buildCards() {
-    for (const Ref<CardItem_Type>& view : CardBtn_List)
-        if (view) view->node().destroy();
-    CardBtn_List.clear();
+    destroyAll(CardBtn_List);
     if (!CardBtn_Parrent || !CardBtn_Prefab) return;
     TimerButton* period = ShopTimer_Script ? ShopTimer_Script->FindTimerButtonID(legacyShopTimers::cards) : nullptr;
     const bool drawing = prefs().get(keys::legacy::dailyCardsDrawn) != Flag::Yes;
