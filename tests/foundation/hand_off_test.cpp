@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <functional>
 
 #include "foundation/keys.h"
 #include "support/sandbox.h"
@@ -49,6 +50,34 @@ TEST_F(HandOff, EveryRecordReadsBackAsItWasWritten) {
     TestDrive::end();
     EXPECT_EQ(TestDrive::read(), std::nullopt);
     EXPECT_EQ(handedOverMode(), GameMode::FreeDrive) << "the mode stays for the next drive";
+}
+
+TEST_F(HandOff, TheSceneLearnsWhichLevelFromItsOwnKeysAlone) {
+    bossRace.write();
+    racingLevel.write();
+    parkingLevel.write();
+    std::vector<std::string> reads;
+    savedKeys.watchReads([&reads](const std::string& read) { reads.push_back(read); });
+    const struct {
+        const char* record;
+        std::function<bool()> readsTheWrittenLevel;
+        std::vector<std::string> keys;
+    } cases[] = {
+        {"story",
+         [] { return StoryRaceHandOff::readLevel() == bossRace.level; },
+         {"StoryRace_ChapterID", "StoryRace_LevelID1"}},
+        {"racing", [] { return RacingLevelHandOff::readRaceId() == racingLevel.RaceID; }, {"RaceingLevel_RaceID"}},
+        {"parking",
+         [] { return ParkingLevelHandOff::readStageName() == parkingLevel.level.StageName; },
+         {"ParkingLevel_ID"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        reads.clear();
+        EXPECT_TRUE(c.readsTheWrittenLevel());
+        EXPECT_EQ(reads, c.keys);
+    }
+    savedKeys.watchReads({});
 }
 
 TEST_F(HandOff, KeysAreJoinedFromTheLevelAsTheyWereAlways) {

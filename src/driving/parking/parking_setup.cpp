@@ -13,7 +13,7 @@ namespace qv {
 
 const ParkingSetupInput* GPlayLevel_Manager::handedOverParking() const {
     if (handedOverMode() != GameMode::Parking) return nullptr;
-    return FindParkingByID(ParkingLevelHandOff::read().level.StageName);
+    return FindParkingByID(ParkingLevelHandOff::readStageName());
 }
 
 const ParkingSetupInput* GPlayLevel_Manager::FindParkingByID(std::string_view _levelID) const {

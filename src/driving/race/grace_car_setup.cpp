@@ -5,7 +5,6 @@
 #include "driving/race/player_name_input_ui.h"
 #include "driving/race/race_track.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
 #include "foundation/texts.h"
 #include "vehicle/opponent_driver.h"
 #include "vehicle/vehicle.h"

@@ -48,7 +48,7 @@ bool has(const auto& list, int index) {
 
 GPlay_RaceSetup* GPlayLevel_Manager::handedOverRace() const {
     const GameMode mode = handedOverMode();
-    if (mode == GameMode::Racing) return FindRaceByID(RacingLevelHandOff::read().RaceID);
+    if (mode == GameMode::Racing) return FindRaceByID(RacingLevelHandOff::readRaceId());
     const auto [chapter, level] = StoryRaceHandOff::readLevel();
     if (mode != GameMode::Story || !has(ListOf_StoryLevels, chapter)) return nullptr;
     const auto& layouts = ListOf_StoryLevels[chapter].ListOFLevelRaces;

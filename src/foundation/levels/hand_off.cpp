@@ -109,12 +109,16 @@ void RacingLevelHandOff::write() const {
 }
 
 RacingLevelHandOff RacingLevelHandOff::read() {
-    return {.RaceID = prefs().get(keys::racingLevel),
+    return {.RaceID = readRaceId(),
             .laps = prefs().get(keys::racingLaps),
             .opponents = prefs().get(keys::racingOpponents),
             .carClass = prefs().get(keys::racingClass),
             .upgradePercent = prefs().get(keys::racingDifficulty),
             .tireUse = prefs().get(keys::racingTireUse)};
+}
+
+std::string RacingLevelHandOff::readRaceId() {
+    return prefs().get(keys::racingLevel);
 }
 
 void RacingPrize::write() const {
@@ -148,12 +152,16 @@ void ParkingLevelHandOff::write() const {
 }
 
 ParkingLevelHandOff ParkingLevelHandOff::read() {
-    return {.level = {.StageName = prefs().get(keys::parkingLevel),
+    return {.level = {.StageName = readStageName(),
                       .Collisions = prefs().get(keys::parkingCollisions),
                       .Gold = {prefs().get(keys::parkingGoldTime), prefs().get(keys::parkingGoldCoins)},
                       .Silver = {prefs().get(keys::parkingSilverTime), prefs().get(keys::parkingSilverCoins)},
                       .Bronze = {prefs().get(keys::parkingBronzeTime), prefs().get(keys::parkingBronzeCoins)}},
             .index = prefs().get(keys::parkingLevelIndex)};
+}
+
+std::string ParkingLevelHandOff::readStageName() {
+    return prefs().get(keys::parkingLevel);
 }
 
 void ListToReopen::askRaceList(GameMode mode) {

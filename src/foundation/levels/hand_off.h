@@ -73,6 +73,8 @@ struct RacingLevelHandOff {
 
     void write() const;
     static RacingLevelHandOff read();
+    /// Only which level, as the scene needs to know before it is built.
+    static std::string readRaceId();
 
     bool operator==(const RacingLevelHandOff&) const = default;
 };
@@ -100,6 +102,8 @@ struct ParkingLevelHandOff {
 
     void write() const;
     static ParkingLevelHandOff read();
+    /// Only which level, as the scene needs to know before it is built.
+    static std::string readStageName();
 
     bool operator==(const ParkingLevelHandOff&) const = default;
 };

@@ -39,14 +39,6 @@ void sortByRank(std::vector<Ref<Node>>& cars) {
     sortIntoRaceOrder(cars, [](const Ref<Node>& car) { return calcOf(car)->standing(); });
 }
 
-int chapterNumber() {
-    return prefs().get(lk::currentChapter) + 1;
-}
-
-int storyLevelNumber() {
-    return LegacyStoryHandOff::chosen(chapterNumber() - 1);
-}
-
 void setText(const Ref<Label>& label, const Text& text) {
     if (label) label->setText(text);
 }
@@ -70,8 +62,9 @@ Race_Setup* Gameplay_LevelManager::currentTrack() const {
         case GameMode::Racing: return at(Racing_Levels_Setup, prefs().get(lk::racingClass));
         case GameMode::Story: {
             const int c = prefs().get(lk::currentChapter);
-            return c >= 0 && c < std::ssize(Story_Levels) ? at(Story_Levels[c].Levels_Setup, storyLevelNumber())
-                                                          : nullptr;
+            return c >= 0 && c < std::ssize(Story_Levels)
+                       ? at(Story_Levels[c].Levels_Setup, LegacyStoryHandOff::chosen(c))
+                       : nullptr;
         }
         default: return nullptr;
     }
@@ -179,7 +172,8 @@ void Gameplay_LevelManager::CompleteMission_Check() {
     logInfo("{} ({}) - Active {} UI ", track->IsTimeMode ? "IsTimeMode" : "IsPositionMode",
             isStory ? "Story" : "Racing", won ? "Success" : "Lose");
     Final_LevelUI_Menu(won ? 0 : 1);
-    if (won && isStory) prefs().set(lk::storyLevelState(chapterNumber(), storyLevelNumber()), LevelState::Completed);
+    if (won && isStory)
+        prefs().set(lk::storyLevelState(storyHandOff.chapter + 1, storyHandOff.level), LevelState::Completed);
 }
 
 Routine Gameplay_LevelManager::ApplyBrakeToCar(Ref<Node> car, float duration, std::function<void(bool)> onComplete) {
@@ -196,7 +190,7 @@ int Gameplay_LevelManager::GetPlayerID() const {
 
 int Gameplay_LevelManager::raceReward() const {
     switch (handedOverMode()) {
-        case GameMode::Story: return prefs().get(lk::storyRiwards(chapterNumber(), storyLevelNumber()));
+        case GameMode::Story: return storyHandOff.race.coins;
         case GameMode::Racing: return prefs().get(lk::racingRiwards(prefs().get(lk::racingClass)));
         default: return 0;
     }
@@ -221,9 +215,7 @@ void Gameplay_LevelManager::Final_LevelUI_Menu(int _State) {
             const long long coins = static_cast<long long>(prefs().get(keys::legacyCoins)) + reward;
             prefs().set(keys::legacyCoins,
                         static_cast<int>(std::min<long long>(coins, std::numeric_limits<int>::max())));
-            const bool isBossLevel =
-                handedOverMode() == GameMode::Story && storyLevelNumber() == prefs().get(lk::finalStoryLevel);
-            if (isBossLevel) return grantBossCar();
+            if (handedOverMode() == GameMode::Story && storyHandOff.isBossLevel()) return grantBossCar();
             return setShown(Final_RiwardCar, false);
         }
         case 1: showPanel(ListOfUI, legacyPanel::raceLost); return playSfx(sfx::levelLose);
@@ -249,9 +241,8 @@ void Gameplay_LevelManager::grantBossCar() {
     setShown(Final_RiwardCar, true);
     const std::vector<CarRecord>& cars = GPManager_Script->AllCars_Prefab;
     if (cars.empty()) return;
-    const int C = chapterNumber();
-    const std::string id = prefs().get(lk::chapterBossCar(C - 1));
-    const auto boss = std::ranges::find(cars, id, &CarRecord::Car_ID);
+    const int C = storyHandOff.chapter + 1;
+    const auto boss = std::ranges::find(cars, storyHandOff.bossCar, &CarRecord::Car_ID);
     const CarRecord& car = boss == cars.end() ? cars.front() : *boss;
     // Shown after every win of the level, so that the panel is never empty; given only after the first.
     if (Final_RiwardCar) {
