@@ -105,8 +105,9 @@ public:
 
     /// The opponents' drivers: at 0 they dawdle, at 1 they drive as well as their cars allow.
     static constexpr float leastSkill = 0.05f, skillPerClass = 0.09f, bossSkill = 0.1f;
-    bool isDriveRefused = false;      ///< The keys name no race that can be driven; the garage follows.
-    LegacyStoryHandOff storyHandOff;  ///< Read as a story race is set up; its results pay and give by it too.
+    bool isDriveRefused = false;        ///< The keys name no race that can be driven; the garage follows.
+    LegacyStoryHandOff storyHandOff;    ///< Read as a story race is set up; its results pay and give by it too.
+    LegacyRacingHandOff racingHandOff;  ///< Read as a racing class is set up; its results pay by it too.
     /// What RandmNumber has given for each range, which it falls back on once `numbers` holds the whole range.
     std::map<std::pair<int, int>, std::vector<int>> drawnByRange;
 

@@ -99,13 +99,13 @@ void Gameplay_LevelManager::StoryRaceSetup_LoadValues() {
 
 void Gameplay_LevelManager::Racing_RaceSetup_LoadValues() {
     setUpDriving(*GPManager_Script, *this);
-    const LegacyRacingHandOff racing = LegacyRacingHandOff::read();
-    const int a = racing.raceClassIndex;
+    racingHandOff = LegacyRacingHandOff::read();
+    const int a = racingHandOff.raceClassIndex;
     for (const Ref<Race_Setup>& track : Racing_Levels_Setup)
         if (track) track->node().hide();
     Race_Setup* track = has(Racing_Levels_Setup, a) ? Racing_Levels_Setup[a].get() : nullptr;
     if (!track) return refuseDrive(fmt::format("there is no racing class {}", a));
-    takeTrack(track, racing.race);
+    takeTrack(track, racingHandOff.race);
 }
 
 Race_Setup* Gameplay_LevelManager::takeTrack(Race_Setup* track, const LegacyRaceTerms& race) {

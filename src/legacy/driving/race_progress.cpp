@@ -191,7 +191,7 @@ int Gameplay_LevelManager::GetPlayerID() const {
 int Gameplay_LevelManager::raceReward() const {
     switch (handedOverMode()) {
         case GameMode::Story: return storyHandOff.race.coins;
-        case GameMode::Racing: return prefs().get(lk::racingRiwards(prefs().get(lk::racingClass)));
+        case GameMode::Racing: return racingHandOff.race.coins;
         default: return 0;
     }
 }
