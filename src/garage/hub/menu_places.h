@@ -13,6 +13,8 @@ namespace qv {
 struct GarageMenuPlaces {
     /// In place of a coordinate that the element keeps from its builder.
     static constexpr float kept = std::numeric_limits<float>::infinity();
+    /// The place, with each coordinate that it keeps taken from where the element stands now.
+    static Vec2 resolve(Vec2 place, Vec2 now) { return glm::mix(place, now, glm::isinf(place)); }
 
     /// The back button, which comes in along the top bar.
     Travel backButton{{400, -17}, {-850, -17}};
