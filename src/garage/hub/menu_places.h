@@ -1,7 +1,8 @@
 // Where every element that the garage's navigator moves stands while its menu is open, and where it waits while the
 // menu is closed. The builders hang each element at its shown place, and the navigator's tweens move it between the
-// two, so a place changed here changes on the screen. Anchored positions in canvas units, but for the reward popup's
-// title strip, which moves in local position.
+// two, so a place changed here changes on the screen; the challenge list and the reward popup's title strip the tweens
+// alone put in place, each time they come in. Anchored positions in canvas units, but for the title strip, which
+// moves in local position, and the list, whose edges move.
 #pragma once
 
 #include <limits>
