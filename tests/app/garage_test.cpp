@@ -197,6 +197,28 @@ TEST(Garage, AnElementRestsAtItsTablesPlaceAndSlidesToWhereverTheTableMovesIt) {
     for (const auto& slide : slides) expectSlidesByTable(garage.game, manager, manager.places, slide);
 }
 
+TEST(Garage, AnElementKeepsTheCoordinateThatItsTableLeavesToItsBuilder) {
+    Garage garage;
+    AllMenuAnimation_M& manager = *garage.hub().AllMenuAnimM_Script;
+    GarageMenuPlaces& places = manager.places;
+    Rect& tabs = *manager.CustomizeTabs_Menu;  // Its table gives the x alone.
+    Rect& pages = *manager.CustomizeMenus;     // Its table gives the y alone.
+    const float tabsY = tabs.position().y, pagesX = pages.position().x;
+    EXPECT_EQ(tabs.position().x, places.customizeTabs.shown.x) << "the builder rests it at the table's x";
+    EXPECT_EQ(pages.position().y, places.customizeMenus.shown.y) << "the builder rests it at the table's y";
+
+    places.customizeTabs.hidden.x -= 40;
+    places.customizeMenus.shown.y += 12;
+    manager.CustomizeCarsUI_AnimOpen();
+    garage.game.runFor(1s);
+    EXPECT_EQ(tabs.position(), Vec2(places.customizeTabs.shown.x, tabsY));
+    EXPECT_EQ(pages.position(), Vec2(pagesX, places.customizeMenus.shown.y));
+    manager.CustomizeCarsUI_AnimClose();
+    garage.game.runFor(1s);
+    EXPECT_EQ(tabs.position(), Vec2(places.customizeTabs.hidden.x, tabsY));
+    EXPECT_EQ(pages.position(), Vec2(pagesX, places.customizeMenus.hidden.y));
+}
+
 /// A bare navigator with three menus and the back button.
 struct Navigator : Stage {
     Navigator() {

@@ -1,7 +1,8 @@
 // Where every element that the garage's navigator moves stands while its menu is open, and where it waits while the
 // menu is closed. The builders hang each element at its shown place, and the navigator's tweens move it between the
-// two, so a place changed here changes on the screen. Anchored positions in canvas units, but for the reward popup's
-// title strip, which moves in local position.
+// two, so a place changed here changes on the screen; the challenge list and the reward popup's title strip the tweens
+// alone put in place, each time they come in. Anchored positions in canvas units, but for the title strip, which
+// moves in local position, and the list, whose edges move.
 #pragma once
 
 #include <limits>
@@ -13,6 +14,8 @@ namespace qv {
 struct GarageMenuPlaces {
     /// In place of a coordinate that the element keeps from its builder.
     static constexpr float kept = std::numeric_limits<float>::infinity();
+    /// The place, with each coordinate that it keeps taken from where the element stands now.
+    static Vec2 resolve(Vec2 place, Vec2 now) { return glm::mix(place, now, glm::isinf(place)); }
 
     /// The back button, which comes in along the top bar.
     Travel backButton{{400, -17}, {-850, -17}};

@@ -41,7 +41,7 @@ void hideAfter(const Ref<Node>& container, Seconds delay) {
 void play(const Slide& slide, bool opening) {
     if (!slide.element) return;
     Rect& rect = *slide.element;
-    const auto resolved = [&](Vec2 to) { return glm::mix(to, rect.position(), glm::isinf(to)); };
+    const auto resolved = [&](Vec2 to) { return GarageMenuPlaces::resolve(to, rect.position()); };
     const Motion& motion = opening ? slide.in : slide.out;
     if (opening && motion.ease == defaultEase)
         return AllMenuAnimation_M::KillAndAnimate(rect, resolved(slide.travel.hidden), resolved(slide.travel.shown),

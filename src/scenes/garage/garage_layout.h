@@ -24,7 +24,7 @@ inline Rect& hang(kit::Element element, Vec2 anchor, Vec2 size, std::optional<Ve
 /// Puts an element that the navigator moves at its shown place, where it rests while its menu is open. A coordinate
 /// that the element keeps stays as its builder set it.
 inline Rect& rest(Rect& element, const Travel& travel) {
-    element.setPosition(glm::mix(travel.shown, element.position(), glm::isinf(travel.shown)));
+    element.setPosition(GarageMenuPlaces::resolve(travel.shown, element.position()));
     return element;
 }
 
