@@ -138,7 +138,7 @@ void buildLostPart(LegacyDrive& drive, Node& stage) {
 
 SceneBuild buildLegacyParkingLayouts(LegacyDrive& drive) {
     Gameplay_LevelManager& level = drive.level;
-    level.PlayerPark_Prefab = {"parkSensor", [](Node& sensor) { buildCarSensor(sensor, parkSensorTag, "Gps_Arroow"); }};
+    level.PlayerPark_Prefab = {"parkSensor", [](Node& sensor) { buildCarSensor(sensor, carSensorTag, "Gps_Arroow"); }};
     Node& lots = drive.root.addChild("parking");
     const int count = static_cast<int>(LegacyLevels::load().parking.size());
     for (int n = 0; n < count; ++n) {
