@@ -19,9 +19,7 @@ namespace qv {
 void SettingMenu_M::SendNotification(const Text& message) {
     if (!inMenu_Scene) return;
     playSfx(sfx::notification);
-    replaceToast(Current_Notification, *AllNotification_Parrent, Notification_Prefab)
-        .get<Notification_Input>()
-        ->Title_Txt->setText(message);
+    showToast(Current_Notification, *AllNotification_Parrent, Notification_Prefab, message);
 }
 
 void SettingMenu_M::Check_GiftCode() {
