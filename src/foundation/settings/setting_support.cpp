@@ -5,7 +5,6 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/car/car_record.h"
 #include "foundation/car/owned_copies.h"
-#include "foundation/keys.h"
 #include "foundation/online/gift_code_exchange.h"
 #include "foundation/online/store_rating.h"
 #include "foundation/settings/setting_menu_m.h"
