@@ -1,10 +1,10 @@
 // The older drive's parking levels: their places, the panel at the top of the screen with the hold panel below it,
 // and the results screen with its won and lost parts.
+#include <fmt/format.h>
+
 #include "engine/ui/image.h"
-#include "foundation/keys.h"
 #include "foundation/levels/hand_off.h"
 #include "legacy/driving/park_setup.h"
-#include "legacy/menu/legacy_keys.h"
 #include "legacy/menu/level_manager.h"
 #include "scenes/driving/medal_art.h"
 #include "scenes/driving/parking_places.h"
