@@ -40,7 +40,7 @@ void GPlayLevel_Manager::FreeRide_LoadData() {
 }
 
 void GPlayLevel_Manager::runTestDriveClock() {
-    if (!FreeDriveMode_Menu->isShown() || !TestDrive::read()) return;
+    if (!FreeDriveMode_Menu->isShown() || !TestDrive::isOn()) return;
     if (FreeDrive_Timer > 0) {
         FreeDrive_Timer -= world().frameTime();
         return FreeDriveTimer_Txt->setText(TimerShowToST(FreeDrive_Timer));

@@ -7,7 +7,7 @@
 #include "engine/core/world.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/boot/scene_loading.h"
-#include "foundation/keys.h"
+#include "foundation/levels/hand_off.h"
 #include "foundation/settings/settings.h"
 #include "foundation/texts.h"
 #include "foundation/timers/tire_timer_manager.h"

@@ -8,8 +8,6 @@
 #include "driving/hub/drive_hub.h"
 #include "driving/hub/mobile_apps.h"
 #include "driving/hub/network_drive.h"
-#include "engine/ui/button.h"
-#include "engine/ui/group.h"
 #include "foundation/car/car_record.h"
 #include "foundation/settings/settings_hubs.h"
 #include "vehicle/dashboard/dashboard_hub.h"

@@ -5,7 +5,6 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/car/car_record.h"
 #include "foundation/car/owned_copies.h"
-#include "foundation/keys.h"
 #include "foundation/online/gift_code_exchange.h"
 #include "foundation/online/store_rating.h"
 #include "foundation/settings/setting_menu_m.h"
@@ -19,9 +18,7 @@ namespace qv {
 void SettingMenu_M::SendNotification(const Text& message) {
     if (!inMenu_Scene) return;
     playSfx(sfx::notification);
-    replaceToast(Current_Notification, *AllNotification_Parrent, Notification_Prefab)
-        .get<Notification_Input>()
-        ->Title_Txt->setText(message);
+    showToast(Current_Notification, *AllNotification_Parrent, Notification_Prefab, message);
 }
 
 void SettingMenu_M::Check_GiftCode() {

@@ -21,10 +21,12 @@ Node& replaceToast(Ref<Node>& current, Node& parent, const Template& prefab) {
     return toast;
 }
 
+void showToast(Ref<Node>& current, Node& parent, const Template& prefab, const Text& title) {
+    replaceToast(current, parent, prefab).get<Notification_Input>()->Title_Txt->setText(title);
+}
+
 void Notification_M::Set_Notification(const Text& title) {
-    replaceToast(Current_Notification, *AllNotification_Parrent, Notification_Prefab)
-        .get<Notification_Input>()
-        ->Title_Txt->setText(title);
+    showToast(Current_Notification, *AllNotification_Parrent, Notification_Prefab, title);
 }
 
 }  // namespace qv

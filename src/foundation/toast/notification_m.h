@@ -9,6 +9,8 @@ namespace qv {
 /// There is one toast on the screen at a time: this destroys the one in `current`, if any, and puts a new one made
 /// from `prefab` under `parent` in its place.
 Node& replaceToast(Ref<Node>& current, Node& parent, const Template& prefab);
+/// The same for a template with a Notification_Input, which then shows `title`.
+void showToast(Ref<Node>& current, Node& parent, const Template& prefab, const Text& title);
 
 /// On the toast's template.
 class Notification_Input : public Component {

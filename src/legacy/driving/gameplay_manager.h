@@ -5,7 +5,6 @@
 
 #include "driving/hub/drive_hub.h"
 #include "engine/ui/button.h"
-#include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"

@@ -1,7 +1,6 @@
 #include "legacy/driving/park_setup.h"
 
 #include "engine/core/log.h"
-#include "foundation/keys.h"
 #include "foundation/levels/hand_off.h"
 #include "legacy/driving/gameplay_level_manager.h"
 

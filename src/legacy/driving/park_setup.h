@@ -15,8 +15,6 @@ namespace qv {
 class Gameplay_LevelManager;
 class Park_Setup;
 
-inline constexpr auto parkSensorTag = carSensorTag;
-
 class Park_Trigger : public ParkTrigger {
 public:
     Ref<Park_Setup> ParkSetup_Script;

@@ -3,7 +3,6 @@
 #include "engine/tween/tween.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/car/car_db_input.h"
-#include "foundation/keys.h"
 #include "foundation/levels/hand_off.h"
 #include "legacy/driving/drive_texts.h"
 #include "legacy/driving/upkeep.h"

@@ -11,18 +11,11 @@
 #include "legacy/menu/tire_time_manager.h"
 
 namespace qv {
-namespace {
-
-bool unlimited() {
-    return prefs().get(keys::infiniteTires) == Flag::Yes;
-}
-
-}  // namespace
 
 void LegacyTireShop::TireShop_Manager(LegacyTireShopCommand _ID) {
     switch (_ID) {
         case LegacyTireShopCommand::Open:
-            if (unlimited()) return hub_.refuse(texts::legacy::unlimitedTiresActive);
+            if (Tire_TimeManager::hasUnlimited()) return hub_.refuse(texts::legacy::unlimitedTiresActive);
             hub_.MAnimM_Script->TireMenuEnter();
             playSfx(sfx::buttonClick);
             hub_.CameraM_Controller->cameraState = CameraState::Locked;
@@ -34,7 +27,7 @@ void LegacyTireShop::TireShop_Manager(LegacyTireShopCommand _ID) {
             return;
         case LegacyTireShopCommand::Refresh: break;
     }
-    if (unlimited() && Tire_TimeScript) Tire_TimeScript->UpdateEnergy();
+    if (Tire_TimeManager::hasUnlimited() && Tire_TimeScript) Tire_TimeScript->UpdateEnergy();
     if (InfinityTires_Price > 0) TireShopPrice[3] = InfinityTires_Price;
     for (size_t i = 0; i < TireShopPriceTxt.size(); ++i)
         if (TireShopPriceTxt[i]) TireShopPriceTxt[i]->setText(groupedText(TireShopPrice[i]));
@@ -66,14 +59,14 @@ void LegacyTireShop::AddTire_Value(int Btn_ID) {
             if (tires >= 1) return hub_.refuse(texts::legacy::cannotAddTenTires);
             return buy(10, texts::legacy::tenTiresAdded);
         case 3:
-            if (unlimited()) return hub_.refuse(texts::legacy::unlimitedTiresActive);
+            if (Tire_TimeManager::hasUnlimited()) return hub_.refuse(texts::legacy::unlimitedTiresActive);
             return SetInfinity_Tires();
         default: return;
     }
 }
 
 bool LegacyTireShop::CheckTires_CanUse() {
-    if (unlimited()) return true;
+    if (Tire_TimeManager::hasUnlimited()) return true;
     if (prefs().get(keys::legacy::tireCount) <= 0) {
         hub_.NotificationM_Script->warn(texts::legacy::notEnoughTires);
         TireShop_Manager(LegacyTireShopCommand::Open);

@@ -6,7 +6,6 @@
 #include <span>
 
 #include "engine/core/signal.h"
-#include "engine/ui/button.h"
 #include "foundation/camera/camera_controller.h"
 #include "legacy/menu/legacy_car_info.h"
 #include "legacy/menu/legacy_customise.h"

@@ -40,10 +40,6 @@ bool Tire_TimeManager::spendSaved() {
     return true;
 }
 
-DateTime Tire_TimeManager::StringToDate(const std::string& text) {
-    return parseDateTime(text).value_or(now());
-}
-
 void Tire_TimeManager::Save() {
     prefs().set(keys::legacy::tireCount, My_AllTires);
     prefs().set(keys::legacy::nextTireTime, NextEnergyTime);
@@ -81,7 +77,7 @@ void Tire_TimeManager::UseTire() {
     --My_AllTires;
     UpdateEnergy();
     if (!RestoreFinished) {
-        if (My_AllTires + 1 == MaxTire) NextEnergyTime = AddDuration(now(), RestoreDuration);
+        if (My_AllTires + 1 == MaxTire) NextEnergyTime = now() + refilling().period;
         startRestore();
     }
     // Saved at once, so that quitting in this frame keeps the tyre spent.
@@ -95,7 +91,7 @@ void Tire_TimeManager::AddTire(int count) {
     UpdateEnergy();
     Save();
     if (RestoreFinished) return;
-    if (My_AllTires + count > MaxTire) NextEnergyTime = AddDuration(now(), RestoreDuration);
+    if (My_AllTires + count > MaxTire) NextEnergyTime = now() + refilling().period;
     startRestore();
 }
 

@@ -1,5 +1,4 @@
 // The buttons of the car's features, and the mirror and pneumatic panels that two of them open.
-#include "foundation/keys.h"
 #include "foundation/levels/hand_off.h"
 #include "scenes/driving/driving_parts.h"
 #include "scenes/driving/instruments.h"

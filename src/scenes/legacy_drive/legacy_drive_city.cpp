@@ -1,7 +1,6 @@
 // The city of free drive, test drives and local-network play, with its traffic.
 #include "art/city/city.h"
 #include "engine/core/random.h"
-#include "foundation/keys.h"
 #include "foundation/levels/hand_off.h"
 #include "scenes/driving/driving_parts.h"
 #include "scenes/legacy_drive/legacy_drive.h"

@@ -4,7 +4,6 @@
 #include "driving/music/music_player_x.h"
 #include "engine/core/world.h"
 #include "foundation/audio/audio_manager.h"
-#include "foundation/keys.h"
 #include "foundation/levels/hand_off.h"
 #include "legacy/menu/notification_manager.h"
 #include "scenes/driving/instruments.h"

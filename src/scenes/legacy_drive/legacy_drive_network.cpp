@@ -1,7 +1,6 @@
 // Local-network play in the older drive: the room with its lobby, the cars' start markers, and the walls that close the
 // city while a match runs.
 #include "art/city/city.h"
-#include "foundation/keys.h"
 #include "foundation/levels/hand_off.h"
 #include "scenes/lan/local_network.h"
 #include "scenes/legacy_drive/legacy_drive.h"

@@ -1,5 +1,7 @@
 // The older drive's parking levels: their places, the panel at the top of the screen with the hold panel below it,
 // and the results screen with its won and lost parts.
+#include <fmt/format.h>
+
 #include "engine/ui/image.h"
 #include "foundation/levels/hand_off.h"
 #include "legacy/driving/park_setup.h"
@@ -136,7 +138,7 @@ void buildLostPart(LegacyDrive& drive, Node& stage) {
 
 SceneBuild buildLegacyParkingLayouts(LegacyDrive& drive) {
     Gameplay_LevelManager& level = drive.level;
-    level.PlayerPark_Prefab = {"parkSensor", [](Node& sensor) { buildCarSensor(sensor, parkSensorTag, "Gps_Arroow"); }};
+    level.PlayerPark_Prefab = {"parkSensor", [](Node& sensor) { buildCarSensor(sensor, carSensorTag, "Gps_Arroow"); }};
     Node& lots = drive.root.addChild("parking");
     const int count = static_cast<int>(LegacyLevels::load().parking.size());
     for (int n = 0; n < count; ++n) {
