@@ -40,6 +40,10 @@ bool Tire_TimeManager::spendSaved() {
     return true;
 }
 
+DateTime Tire_TimeManager::StringToDate(const std::string& text) {
+    return parseDateTime(text).value_or(now());
+}
+
 void Tire_TimeManager::Save() {
     prefs().set(keys::legacy::tireCount, My_AllTires);
     prefs().set(keys::legacy::nextTireTime, NextEnergyTime);

@@ -33,6 +33,10 @@ public:
     /// nothing; false, with nothing taken, when none is left.
     static bool spendSaved();
 
+    /// A saved time; an empty or unreadable text is now.
+    static DateTime StringToDate(const std::string& text);
+    static DateTime AddDuration(DateTime from, int minutes) { return from + Seconds(minutes * 60.0); }
+
 private:
     /// A tyre comes only once its time is past, and never sooner than a period after the last refill.
     TireRefill refilling() const {
