@@ -58,6 +58,7 @@ public:
 
     /// Draws the ladder, and saves what the next win pays and which step it climbs.
     void LevelRiwardsPack_LoadData();
+    void LevelStartRaceBtnAction();
 
 private:
     std::vector<Ref<RaceRiwardItemBtn_Input>> AllLevelRiwardBtns_List;

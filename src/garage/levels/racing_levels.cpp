@@ -70,6 +70,10 @@ void RacingLvlBtn_Input::OnRacingLvlBtn_Click() {
     levelsOf(*this).RacingLevels_Select(RaceID);
 }
 
+void RLevelInformation_Input::LevelStartRaceBtnAction() {
+    levelsOf(*this).RacingLevelStartRaceBtn();
+}
+
 void RLevelInformation_Input::LevelRiwardsPack_LoadData() {
     GeneralLevel = 0;
     MenuGame_M::ClearList(AllLevelRiwardBtns_List);

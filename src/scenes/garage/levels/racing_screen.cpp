@@ -63,7 +63,7 @@ void buildLadder(Node& page, RLevelInformation_Input& info) {
     info.LevelRiwardBtn_Prefab = {"reward", buildLadderRiward};
 }
 
-RLevelInformation_Input& buildLevelPanel(Node& page, MenuLevels_M& levels) {
+RLevelInformation_Input& buildLevelPanel(Node& page) {
     Node& panel = fromLeft(kit::panel(page, "level"), Vec2(0), {sheetSize.x - listSize.x - kit::gap, listSize.y});
     auto& info = panel.add<RLevelInformation_Input>();
     info.Title_Txt = kit::dock(kit::title(panel, "name"), Side::Top, 36, {12, 6});
@@ -75,7 +75,7 @@ RLevelInformation_Input& buildLevelPanel(Node& page, MenuLevels_M& levels) {
     const Opposition rivals = opposition(panel, 178);
     info.raceClass = rivals.carClass;
     info.difficulty = rivals.difficulty;
-    info.UseTireCount_Txt = startButton(panel, [&levels] { levels.RacingLevelStartRaceBtn(); });
+    info.UseTireCount_Txt = startButton(panel, [&info] { info.LevelStartRaceBtnAction(); });
     return info;
 }
 
@@ -89,7 +89,7 @@ void buildRacing(Node& page, MenuLevels_M& levels) {
     levels.RacingItemBtns_Parrent = fromRight(kit::scrollGrid(page, "list", cardSize), Vec2(0), listSize).content();
     levels.RacingItemBtns_Parrent->get<Grid>()->style.padding = 0;
     levels.RacingItemBtn_Prefab = {"level", buildLevelCard};
-    levels.RLevelInfo_Script = buildLevelPanel(page, levels);
+    levels.RLevelInfo_Script = buildLevelPanel(page);
     buildLadder(page, *levels.RLevelInfo_Script);
 }
 
